@@ -1,0 +1,30 @@
+#include <benchmark/benchmark.h>
+
+#include <sstream>
+
+#include "board/menu.h"
+#include "seeker/busca.h"
+#include "seeker/fechado.h"
+
+namespace {
+
+// One whole search from a menu board, including the clearing of the closed
+// list and the release of the nodes that a fresh process gets for free.
+void BM_busca(benchmark::State& state) {
+    const auto escolha = static_cast<std::size_t>(state.range(0));
+    int cont_fechado = 0;
+    for (auto _ : state) {
+        descartar_estados();
+        limpar_fechado();
+        ESTADO raiz{TABULEIROS_MENU[escolha - 1], 0, nullptr, nullptr};
+        cont_fechado = 0;
+        std::ostringstream out;
+        benchmark::DoNotOptimize(busca(&raiz, 0, cont_fechado, out));
+    }
+    state.counters["fechados"] = cont_fechado;
+}
+BENCHMARK(BM_busca)->DenseRange(1, 8)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,33 @@
+// The 3x3 board, the goal test, the blank search, the move and the printout.
+#pragma once
+
+#include <array>
+#include <iostream>
+
+// Row-major 3x3 board; 0 is the blank, 1 to 8 the tiles.
+using Puzzle = std::array<std::array<int, 3>, 3>;
+
+// Value v belongs at row v / 3, column v % 3.
+inline constexpr Puzzle OBJETIVO{{{0, 1, 2}, {3, 4, 5}, {6, 7, 8}}};
+
+// Move codes: where the blank goes.
+inline constexpr int CIMA = 0;
+inline constexpr int BAIXO = 1;
+inline constexpr int ESQUERDA = 2;
+inline constexpr int DIREITA = 3;
+
+// 1 when the board is the goal board, else 0.
+int verificar(const Puzzle& PUZZLE);
+
+// Row and column of the blank; with no blank they keep their values.
+void posicao_zero(const Puzzle& PUZZLE, int& linha, int& coluna);
+
+// 1 when move `mov` keeps a blank at (lin, col) on the board, else 0.
+int movimento_possivel(int mov, int lin, int col);
+
+// Exchanges cell (lin, col) with its neighbour in direction `mov`; an
+// impossible move or an unknown code leaves the board as it was.
+void trocar(Puzzle& PUZZLE, int mov, int lin, int col);
+
+// The five-line printout: column labels, an empty line, one line per row.
+void imprimir_puzzle(const Puzzle& PUZZLE, std::ostream& out = std::cout);

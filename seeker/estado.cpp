@@ -1,0 +1,74 @@
+#include "seeker/estado.h"
+
+#include <memory>
+#include <vector>
+
+#include "board/menu.h"
+
+namespace {
+
+// One allocation per block instead of one per node: a search makes up to
+// about 726,000 nodes and frees none of them.
+constexpr std::size_t NOS_POR_BLOCO = 1 << 14;
+
+std::vector<std::unique_ptr<ESTADO[]>> blocos;
+std::size_t usados_no_bloco = NOS_POR_BLOCO;
+
+ESTADO* novo_estado() {
+    if (usados_no_bloco == NOS_POR_BLOCO) {
+        blocos.push_back(std::make_unique_for_overwrite<ESTADO[]>(NOS_POR_BLOCO));
+        usados_no_bloco = 0;
+    }
+    return &blocos.back()[usados_no_bloco++];
+}
+
+}  // namespace
+
+void descartar_estados() {
+    blocos.clear();
+    usados_no_bloco = NOS_POR_BLOCO;
+}
+
+int verificar(const ESTADO* estado) {
+    return verificar(estado->PUZZLE);
+}
+
+void posicao_zero(const ESTADO* estado, int& linha, int& coluna) {
+    posicao_zero(estado->PUZZLE, linha, coluna);
+}
+
+void trocar(ESTADO* estado, int mov, int lin, int col) {
+    trocar(estado->PUZZLE, mov, lin, col);
+}
+
+void imprimir(const ESTADO* estado, std::ostream& out) {
+    imprimir_puzzle(estado->PUZZLE, out);
+}
+
+ESTADO* criar_raiz(std::istream& in, std::ostream& out) {
+    ESTADO* raiz = novo_estado();
+    raiz->reservado = 0;
+    raiz->prox = nullptr;
+    raiz->pai = nullptr;
+    return criar_puzzle(raiz->PUZZLE, TEXTOS_SEEKER, in, out) ? raiz : nullptr;
+}
+
+ESTADO* expandir(ESTADO* estado) {
+    int linha = 0;
+    int coluna = 0;
+    posicao_zero(estado, linha, coluna);
+    ESTADO* primeiro = nullptr;
+    ESTADO* ultimo = nullptr;
+    for (int mov = CIMA; mov <= DIREITA; ++mov) {
+        if (!movimento_possivel(mov, linha, coluna)) continue;
+        ESTADO* filho = novo_estado();
+        filho->PUZZLE = estado->PUZZLE;
+        filho->reservado = 0;
+        filho->pai = estado;
+        filho->prox = nullptr;
+        trocar(filho, mov, linha, coluna);
+        (ultimo ? ultimo->prox : primeiro) = filho;
+        ultimo = filho;
+    }
+    return primeiro;
+}

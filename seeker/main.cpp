@@ -1,0 +1,5 @@
+#include "seeker/busca.h"
+
+int main() {
+    return executar_seeker();
+}
