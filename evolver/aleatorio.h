@@ -1,0 +1,27 @@
+// The one source of the evolver's random draws. A normal run seeds it from
+// the clock; a test fixes the seed to make a run repeat exactly.
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+// The Mersenne Twister of std::mt19937 on a 32-bit word: the same numbers,
+// more than twice as fast as std::mt19937's 64-bit word on x86-64.
+using Gerador =
+    std::mersenne_twister_engine<std::uint32_t, 32, 624, 397, 31, 0x9908b0dfu, 11, 0xffffffffu, 7,
+                                 0x9d2c5680u, 15, 0xefc60000u, 18, 1812433253u>;
+
+namespace aleatorio {
+extern Gerador gerador;
+}
+
+// Seeds the generator for the run: from the clock, unless a seed was fixed.
+void semear();
+
+// Makes every later semear() use `semente` instead of the clock.
+void fixar_semente(std::uint32_t semente);
+
+// A draw taken modulo `quantidade`.
+inline int sortear(int quantidade) {
+    return static_cast<int>(aleatorio::gerador() % static_cast<std::uint32_t>(quantidade));
+}

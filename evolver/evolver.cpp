@@ -1,0 +1,45 @@
+#include "evolver/evolver.h"
+
+#include <memory>
+
+#include "board/heuristics.h"
+#include "board/menu.h"
+#include "board/pausa.h"
+#include "evolver/operadores.h"
+#include "evolver/relatorio.h"
+
+void evoluir(const Puzzle& PUZZLE, Populacao& POPULACAO, Populacao& POP_AUX,
+             VetAptidao& VET_APTIDAO, Solucoes& solucoes, std::ostream& out) {
+    int geracao = 0;
+    populacao_inicial(PUZZLE, POPULACAO);
+    aptidao(POPULACAO, PUZZLE, VET_APTIDAO, geracao, solucoes, out);
+    while (geracao < GERACOES) {
+        ++geracao;
+        operadores(PUZZLE, POPULACAO, POP_AUX, VET_APTIDAO);
+        aptidao(POPULACAO, PUZZLE, VET_APTIDAO, geracao, solucoes, out);
+    }
+}
+
+int executar_evolver(std::istream& in, std::ostream& out, std::ostream& err, int fd_teclado) {
+    Populacao POPULACAO = nova_populacao();
+    Populacao POP_AUX = nova_populacao();
+    VetAptidao VET_APTIDAO{};
+    const auto solucoes = std::make_unique<Solucoes>();
+
+    Puzzle PUZZLE{};
+    if (!criar_puzzle(PUZZLE, TEXTOS_EVOLVER, in, out)) {
+        err << SEM_ESCOLHA << std::endl;
+        return 1;
+    }
+    out << "\npecas trocadas: " << pecas_trocadas(PUZZLE)
+        << "\ndistancia de manhatan: " << distancia_man(PUZZLE)
+        << "\ninversoes: " << inversoes(PUZZLE) << "\n";
+    pausar(out, fd_teclado);
+    out << "\n------------------------ algoritmos geneticos -----------------------------\n"
+        << "resolvendo...";
+
+    evoluir(PUZZLE, POPULACAO, POP_AUX, VET_APTIDAO, *solucoes, out);
+    imprimir_solucoes(*solucoes, out);
+    pausar(out, fd_teclado);
+    return 0;
+}

@@ -1,0 +1,5 @@
+#include "evolver/evolver.h"
+
+int main() {
+    return executar_evolver();
+}

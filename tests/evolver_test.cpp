@@ -1,0 +1,380 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <numeric>
+#include <sstream>
+#include <vector>
+
+#include "board/heuristics.h"
+#include "board/menu.h"
+#include "evolver/aleatorio.h"
+#include "evolver/aptidao.h"
+#include "evolver/operadores.h"
+#include "evolver/ordena.h"
+#include "evolver/relatorio.h"
+
+namespace {
+
+const Puzzle& menu(int escolha) {
+    return TABULEIROS_MENU[static_cast<std::size_t>(escolha - 1)];
+}
+
+// Every draw in these tests comes from a fixed seed.
+class Evolver : public testing::Test {
+  protected:
+    void SetUp() override {
+        fixar_semente(20261215);
+        semear();
+    }
+};
+
+// Replays genes with the board operations themselves, as a reader of the
+// rules would: the oracle for the fast evaluation.
+Avaliacao replay(Puzzle PUZZLE, const Cromossomo& genes) {
+    int cont = 0;
+    for (int j = 0; j < TAM_CROMOSSOMO; ++j) {
+        int linha = 0;
+        int coluna = 0;
+        posicao_zero(PUZZLE, linha, coluna);
+        trocar(PUZZLE, genes[j], linha, coluna);
+        cont += 36 * pecas_trocadas(PUZZLE) + 18 * distancia_man(PUZZLE) + 2 * inversoes(PUZZLE);
+        if (verificar(PUZZLE)) return {cont, j + 1};
+    }
+    return {cont, 0};
+}
+
+// True when every gene moves the blank, starting from `PUZZLE`.
+bool passeio_legal(Puzzle PUZZLE, const Cromossomo& genes, int de = 0) {
+    for (int j = 0; j < TAM_CROMOSSOMO; ++j) {
+        int linha = 0;
+        int coluna = 0;
+        posicao_zero(PUZZLE, linha, coluna);
+        if (j >= de && !movimento_possivel(genes[j], linha, coluna)) return false;
+        trocar(PUZZLE, genes[j], linha, coluna);
+    }
+    return true;
+}
+
+// From menu board 1 a walk of downs and ups never meets the goal.
+Cromossomo sem_solucao() {
+    Cromossomo genes;
+    for (int j = 0; j < TAM_CROMOSSOMO; ++j) genes[j] = j % 2 == 0 ? BAIXO : CIMA;
+    return genes;
+}
+
+Cromossomo comecando_com(std::initializer_list<int> cabeca) {
+    Cromossomo genes = sem_solucao();
+    std::copy(cabeca.begin(), cabeca.end(), genes.begin());
+    return genes;
+}
+
+TEST_F(Evolver, RandomMoveIsALegalCandidateChosenByDrawModuloCount) {
+    struct Caso {
+        Puzzle PUZZLE;
+        std::vector<int> candidatos;
+    };
+    const Caso casos[] = {
+        {OBJETIVO, {BAIXO, DIREITA}},                 // corner
+        {menu(1), {BAIXO, ESQUERDA, DIREITA}},        // edge
+        {menu(4), {CIMA, BAIXO, ESQUERDA, DIREITA}},  // centre
+    };
+    for (const Caso& caso : casos) {
+        std::vector<bool> visto(4);
+        for (int vez = 0; vez < 200; ++vez) {
+            Gerador proximo = aleatorio::gerador;
+            const auto n = static_cast<std::uint32_t>(caso.candidatos.size());
+            const int esperado = caso.candidatos[proximo() % n];
+            Puzzle PUZZLE = caso.PUZZLE;
+            const int mov = sortear_movimento(PUZZLE);
+            ASSERT_EQ(mov, esperado);
+            visto[static_cast<std::size_t>(mov)] = true;
+            Puzzle trocado = caso.PUZZLE;
+            int linha = 0;
+            int coluna = 0;
+            posicao_zero(trocado, linha, coluna);
+            trocar(trocado, mov, linha, coluna);
+            EXPECT_EQ(PUZZLE, trocado);
+            EXPECT_NE(PUZZLE, caso.PUZZLE);
+        }
+        for (int mov : caso.candidatos) EXPECT_TRUE(visto[static_cast<std::size_t>(mov)]);
+    }
+}
+
+TEST_F(Evolver, InitialPopulationIsRepeatableLegalWalksFromTheStart) {
+    for (int escolha : {1, 4, 8}) {
+        const Puzzle inicio = menu(escolha);
+        Puzzle PUZZLE = inicio;
+        Populacao POPULACAO = nova_populacao();
+        populacao_inicial(PUZZLE, POPULACAO);
+        EXPECT_EQ(PUZZLE, inicio);
+        for (const Cromossomo& genes : POPULACAO) ASSERT_TRUE(passeio_legal(inicio, genes));
+        Populacao de_novo = nova_populacao();
+        populacao_inicial(PUZZLE, de_novo);  // seeds again, from the fixed seed
+        EXPECT_EQ(de_novo, POPULACAO);
+    }
+}
+
+TEST_F(Evolver, FitnessOfWorkedExamplesAndOfRandomGenes) {
+    EXPECT_EQ(replay(menu(1), comecando_com({3, 2, 2})).aptidao, 290);
+    struct Caso {
+        std::initializer_list<int> cabeca;
+        int aptidao, movimentos;
+    };
+    const Caso casos[] = {
+        {{ESQUERDA}, 0, 1},
+        {{DIREITA, ESQUERDA, ESQUERDA}, 290, 3},
+        {{DIREITA, DIREITA, ESQUERDA, ESQUERDA}, 470, 4},  // the second right is refused
+        {{BAIXO, CIMA, ESQUERDA}, 290, 3},
+        {{CIMA, CIMA, CIMA, CIMA, ESQUERDA}, 440, 5},
+    };
+    for (const Caso& caso : casos) {
+        const Avaliacao a = avaliar(menu(1), comecando_com(caso.cabeca));
+        EXPECT_EQ(a.aptidao, caso.aptidao);
+        EXPECT_EQ(a.movimentos, caso.movimentos);
+    }
+    EXPECT_EQ(avaliar(menu(1), sem_solucao()).movimentos, 0);
+
+    // Any genes, legal or not, from every menu board.
+    for (int escolha = 1; escolha <= 8; ++escolha) {
+        for (int vez = 0; vez < 300; ++vez) {
+            Cromossomo genes;
+            for (int& gene : genes) gene = sortear(6) - 1;  // -1 and 4 are no moves
+            const Avaliacao esperada = replay(menu(escolha), genes);
+            const Avaliacao a = avaliar(menu(escolha), genes);
+            ASSERT_EQ(a.aptidao, esperada.aptidao);
+            ASSERT_EQ(a.movimentos, esperada.movimentos);
+        }
+    }
+}
+
+struct Registro {
+    int num, ind, apt;
+    bool operator==(const Registro&) const = default;
+};
+
+TEST_F(Evolver, SolutionsAreRecordedWhenTheyBeatTheMostRecentRecord) {
+    const Cromossomo C = comecando_com({3, 3, 2, 2});     // 4 moves, 470
+    const Cromossomo B = comecando_com({3, 2, 2});        // 3 moves, 290
+    const Cromossomo D = comecando_com({1, 0, 2});        // 3 moves, 290
+    const Cromossomo F = comecando_com({0, 0, 0, 0, 2});  // 5 moves, 440
+    struct Caso {
+        const char* nome;
+        std::vector<std::pair<int, const Cromossomo*>> linhas;
+        std::vector<Registro> registros;
+        std::string marcas;
+    };
+    const Caso casos[] = {
+        {"first record", {{7, &C}}, {{4, 7, 470}}, "\nAchei!!!\n1"},
+        {"lower fitness", {{3, &C}, {5, &B}}, {{4, 3, 470}, {3, 5, 290}}, "\nAchei!!!\n1\t2"},
+        {"equal is not recorded", {{3, &B}, {5, &D}}, {{3, 3, 290}}, "\nAchei!!!\n1"},
+        {"worse in both", {{3, &B}, {5, &C}}, {{3, 3, 290}}, "\nAchei!!!\n1"},
+        {"shorter but higher",
+         {{0, &F}, {999, &C}},
+         {{5, 0, 440}, {4, 999, 470}},
+         "\nAchei!!!\n1\t2"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        Populacao POPULACAO(TAM_POPULACAO, sem_solucao());
+        for (const auto& [linha, genes] : caso.linhas)
+            POPULACAO[static_cast<std::size_t>(linha)] = *genes;
+        Puzzle PUZZLE = menu(1);
+        VetAptidao VET_APTIDAO{};
+        auto s = std::make_unique<Solucoes>();
+        std::ostringstream out;
+        aptidao(POPULACAO, PUZZLE, VET_APTIDAO, 12, *s, out);
+
+        EXPECT_EQ(PUZZLE, menu(1));
+        EXPECT_EQ(out.str(), caso.marcas);
+        std::vector<Registro> registros;
+        for (int k = 0; k < s->cont_solucao; ++k) {
+            registros.push_back({s->num_mov[k], s->ind_mov[k], s->apt_mov[k]});
+            EXPECT_EQ(s->gera_mov[k], 12);
+        }
+        EXPECT_EQ(registros, caso.registros);
+        for (std::size_t i = 0; i < POPULACAO.size(); ++i)
+            ASSERT_EQ(VET_APTIDAO[i], replay(menu(1), POPULACAO[i]).aptidao);
+        // The moves kept are those of the lowest fitness, earliest among equals.
+        const Registro melhor =
+            *std::min_element(registros.begin(), registros.end(),
+                              [](const Registro& a, const Registro& b) { return a.apt < b.apt; });
+        const Cromossomo& genes = POPULACAO[static_cast<std::size_t>(melhor.ind)];
+        EXPECT_TRUE(std::equal(genes.begin(), genes.begin() + melhor.num, s->movimentos.begin()));
+    }
+}
+
+TEST_F(Evolver, NoRecordBeyondCapacity) {
+    Populacao POPULACAO(TAM_POPULACAO, sem_solucao());
+    POPULACAO[0] = comecando_com({ESQUERDA});
+    VetAptidao VET_APTIDAO{};
+    auto s = std::make_unique<Solucoes>();
+    s->cont_solucao = CAPACIDADE_SOLUCOES;
+    s->apt_mov.back() = 1000;
+    s->num_mov.back() = 90;
+    std::ostringstream out;
+    aptidao(POPULACAO, menu(1), VET_APTIDAO, 0, *s, out);
+    EXPECT_EQ(s->cont_solucao, CAPACIDADE_SOLUCOES);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(VET_APTIDAO[0], 0);
+}
+
+// Rows tagged by their first gene, so that a test can follow where they go.
+Populacao etiquetadas() {
+    Populacao POPULACAO = nova_populacao();
+    for (std::size_t i = 0; i < POPULACAO.size(); ++i) POPULACAO[i].fill(static_cast<int>(i));
+    return POPULACAO;
+}
+
+std::vector<int> etiquetas(const Populacao& POPULACAO) {
+    std::vector<int> e;
+    for (const Cromossomo& genes : POPULACAO) e.push_back(genes[0]);
+    return e;
+}
+
+TEST(Ordena, StableAscendingRanking) {
+    std::vector<int> identidade(TAM_POPULACAO);
+    std::iota(identidade.begin(), identidade.end(), 0);
+    const std::vector<int> invertida(identidade.rbegin(), identidade.rend());
+
+    struct Caso {
+        const char* nome;
+        std::vector<int> aptidoes;
+        std::vector<int> ordem;  // former rows, in their new order; only the first few
+    };
+    std::vector<int> descendente(TAM_POPULACAO);
+    for (std::size_t i = 0; i < descendente.size(); ++i)
+        descendente[i] = 5000 - static_cast<int>(i);
+    auto dois_iguais = std::vector<int>(TAM_POPULACAO, 100);
+    dois_iguais[5] = dois_iguais[9] = 7;
+    const Caso casos[] = {
+        {"sorted", std::vector<int>(identidade), identidade},
+        {"all equal", std::vector<int>(TAM_POPULACAO, 3), identidade},
+        {"descending", descendente, invertida},
+        {"two equal smallest", dois_iguais, {5, 9, 0, 1, 2, 3, 4, 6, 7, 8, 10}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        Populacao POPULACAO = etiquetadas();
+        VetAptidao VET_APTIDAO;
+        std::copy(caso.aptidoes.begin(), caso.aptidoes.end(), VET_APTIDAO.begin());
+        ordena(POPULACAO, VET_APTIDAO);
+        EXPECT_TRUE(std::is_sorted(VET_APTIDAO.begin(), VET_APTIDAO.end()));
+        const std::vector<int> ordem = etiquetas(POPULACAO);
+        EXPECT_TRUE(std::equal(caso.ordem.begin(), caso.ordem.end(), ordem.begin()));
+        for (std::size_t i = 0; i < POPULACAO.size(); ++i) {
+            const auto origem = static_cast<std::size_t>(ordem[i]);
+            ASSERT_EQ(VET_APTIDAO[i], caso.aptidoes[origem]);  // fitness moved with its row
+            ASSERT_TRUE(std::all_of(POPULACAO[i].begin(), POPULACAO[i].end(),
+                                    [&](int gene) { return gene == ordem[i]; }));
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Evolver, BreedingLaysOutEliteCrossoverMutantsAndRefill) {
+    const Puzzle inicio = menu(3);
+    Puzzle PUZZLE = inicio;
+    Populacao POPULACAO = nova_populacao();
+    Populacao POP_AUX = nova_populacao();
+    populacao_inicial(PUZZLE, POPULACAO);
+    // A crossover child of the first generation carries refused genes: breed
+    // twice so that the mutants and children are made from such rows too.
+    VetAptidao VET_APTIDAO{};
+    auto s = std::make_unique<Solucoes>();
+    std::ostringstream marcas;
+    aptidao(POPULACAO, PUZZLE, VET_APTIDAO, 0, *s, marcas);
+    operadores(PUZZLE, POPULACAO, POP_AUX, VET_APTIDAO);
+    aptidao(POPULACAO, PUZZLE, VET_APTIDAO, 1, *s, marcas);
+
+    // The elite: the 100 lowest fitness values, ties in row order.
+    std::vector<std::size_t> ranking(POPULACAO.size());
+    std::iota(ranking.begin(), ranking.end(), 0);
+    std::stable_sort(ranking.begin(), ranking.end(),
+                     [&](std::size_t a, std::size_t b) { return VET_APTIDAO[a] < VET_APTIDAO[b]; });
+    const Populacao anterior = POPULACAO;
+    Gerador sorteio = aleatorio::gerador;  // predicts the draws of the step
+
+    operadores(PUZZLE, POPULACAO, POP_AUX, VET_APTIDAO);
+
+    EXPECT_EQ(PUZZLE, inicio);
+    EXPECT_EQ(POP_AUX, POPULACAO);
+    for (std::size_t i = 0; i < QTD_CROM; ++i) ASSERT_EQ(POPULACAO[i], anterior[ranking[i]]);
+
+    const auto cabeca_cauda = [](const Cromossomo& cabeca, const Cromossomo& cauda) {
+        Cromossomo filho = cauda;
+        std::copy_n(cabeca.begin(), CROSS, filho.begin());
+        return filho;
+    };
+    for (std::size_t par = 0; par < QTD_CROSS; ++par) {
+        const Cromossomo& pai2 = POPULACAO[sorteio() % QTD_CROM];
+        EXPECT_EQ(POPULACAO[100 + 2 * par], cabeca_cauda(POPULACAO[0], pai2));
+        EXPECT_EQ(POPULACAO[101 + 2 * par], cabeca_cauda(pai2, POPULACAO[0]));
+    }
+
+    for (std::size_t m = 0; m < MUTACAO; ++m) {
+        const Cromossomo& mutante = POPULACAO[120 + m];
+        const Cromossomo& pai = POPULACAO[sorteio() % QTD_CROM];
+        const auto gene = static_cast<int>(sorteio() % TAM_CROMOSSOMO);
+        sorteio.discard(static_cast<unsigned long long>(TAM_CROMOSSOMO - gene));
+        EXPECT_TRUE(std::equal(pai.begin(), pai.begin() + gene, mutante.begin()));
+        EXPECT_TRUE(passeio_legal(inicio, mutante, gene));
+    }
+    for (std::size_t r = 120 + MUTACAO; r < POPULACAO.size(); ++r)
+        ASSERT_TRUE(passeio_legal(inicio, POPULACAO[r]));
+    sorteio.discard((POPULACAO.size() - 120 - MUTACAO) * TAM_CROMOSSOMO);
+    EXPECT_EQ(sorteio, aleatorio::gerador);  // no other draw, no reseeding
+}
+
+// Records as the search leaves them: the most recent record (4 moves, 470)
+// sorts after an earlier one (5 moves, 440), whose moves were kept.
+std::unique_ptr<Solucoes> registros_de_exemplo() {
+    auto s = std::make_unique<Solucoes>();
+    const int registros[][4] = {{5, 17, 0, 440}, {4, 999, 3, 470}, {9, 2, 40, 440}};
+    for (const auto& [num, ind, gera, apt] : registros) {
+        const auto k = static_cast<std::size_t>(s->cont_solucao++);
+        s->num_mov[k] = num;
+        s->ind_mov[k] = ind;
+        s->gera_mov[k] = gera;
+        s->apt_mov[k] = apt;
+    }
+    s->movimentos = comecando_com({0, 0, 0, 0, 2});
+    return s;
+}
+
+TEST(Relatorio, RecordsBestFirstThenTheMovesOfTheFirst) {
+    auto s = registros_de_exemplo();
+    std::ostringstream out;
+    imprimir_solucoes(*s, out);
+    EXPECT_EQ(out.str(),
+              "\n-------------  resolvido!!! ----------------------- \n"
+              "\n-------- solucao [0]---------------- \n"
+              "NUMERO DE MOVIMENTOS: 5\nNUMERO DO INDIVIDUO: 17\n"
+              "NUMERO DA GERACAO: 0\nVALOR DA APTIDAO: 440\n"
+              "\n-------- solucao [1]---------------- \n"
+              "NUMERO DE MOVIMENTOS: 9\nNUMERO DO INDIVIDUO: 2\n"
+              "NUMERO DA GERACAO: 40\nVALOR DA APTIDAO: 440\n"
+              "\n-------- solucao [2]---------------- \n"
+              "NUMERO DE MOVIMENTOS: 4\nNUMERO DO INDIVIDUO: 999\n"
+              "NUMERO DA GERACAO: 3\nVALOR DA APTIDAO: 470\n"
+              "\nMOV: [1] = MOV ->0\n"
+              "\nMOV: [2] = MOV ->0\n"
+              "\nMOV: [3] = MOV ->0\n"
+              "\nMOV: [4] = MOV ->0\n"
+              "\nMOV: [5] = MOV ->2\n"
+              "\n---------------------------- acabou ---------------------------------------\n");
+}
+
+TEST(Relatorio, NoSolution) {
+    Solucoes s;
+    std::ostringstream out;
+    imprimir_solucoes(s, out);
+    EXPECT_EQ(out.str(),
+              "\nNAO ENCONTREI SOLUCAO\n"
+              "\n---------------------------- acabou ---------------------------------------\n");
+}
+
+}  // namespace
