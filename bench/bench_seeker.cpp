@@ -26,5 +26,3 @@ void BM_busca(benchmark::State& state) {
 BENCHMARK(BM_busca)->DenseRange(1, 8)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -40,17 +40,46 @@ constexpr auto PONTOS_LINHA = [] {
 }();
 
 int pontos(Compacto p) {
+    // The board fills 36 bits, so the third row needs no mask.
     return PONTOS_LINHA[0][p & 0xFFF] + PONTOS_LINHA[1][(p >> 12) & 0xFFF] +
-           PONTOS_LINHA[2][(p >> 24) & 0xFFF];
+           PONTOS_LINHA[2][p >> 24];
 }
+
+// A move on a packed board: the tile's nibble is picked with a mask and
+// carried to the blank's cell by a multiplication and a fixed shift, since a
+// shift by a variable amount is slow on x86-64. Entries are indexed by
+// 8 x cell + move code; a refused move, or a code that is no move (4), picks
+// the blank's own nibble, 0, and changes nothing.
+constexpr std::size_t SEM_LANCE = 4;
+
+struct Lances {
+    std::array<Compacto, 72> mascara;
+    std::array<Compacto, 72> fator;
+    std::array<std::uint32_t, 72> proximo;  // 8 x the cell the blank goes to
+};
+
+constexpr Lances LANCES = [] {
+    Lances lances{};
+    for (int b = 0; b < 9; ++b)
+        for (int mov = 0; mov < 8; ++mov) {
+            const int n = mov < 4 ? VIZINHO[b][mov] : b;
+            const auto i = static_cast<std::size_t>(8 * b + mov);
+            lances.mascara[i] = Compacto{15} << (4 * n);
+            lances.fator[i] = Compacto{1} << (12 + 4 * (b - n));
+            lances.proximo[i] = static_cast<std::uint32_t>(8 * n);
+        }
+    return lances;
+}();
 
 Avaliacao avaliar(Compacto p, int b, const Cromossomo& genes) {
     int cont = 0;
+    std::size_t linha = 8 * static_cast<std::size_t>(b);
     for (int j = 0; j < TAM_CROMOSSOMO; ++j) {
-        const int n = casa_seguinte(b, genes[j]);
-        const Compacto t = (p >> (4 * n)) & 15u;
-        p ^= (t << (4 * n)) | (t << (4 * b));
-        b = n;
+        const auto mov = static_cast<std::size_t>(static_cast<unsigned>(genes[j]));
+        const std::size_t i = linha + std::min(mov, SEM_LANCE);
+        const Compacto peca = p & LANCES.mascara[i];
+        p ^= peca | ((peca * LANCES.fator[i]) >> 12);
+        linha = LANCES.proximo[i];
         cont += pontos(p);
         // The goal scores 0, so the positions after it add nothing.
         if (p == OBJETIVO_COMPACTO) return {cont, j + 1};

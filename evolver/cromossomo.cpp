@@ -4,16 +4,17 @@
 
 namespace {
 
+// PASSOS[12 * casa + v % 12] is the move drawn from `casa` by a draw v: the
+// legal moves in code order, indexed by v modulo their count; 12 is a multiple
+// of every count (2, 3 or 4), so v % 12 % count == v % count. Each entry also
+// holds 12 times the cell the blank reaches, the start of that cell's entries.
 struct Passo {
     int mov;
-    int casa;  // where the blank stands afterwards
+    int proximo;
 };
 
-// PASSOS[casa][v % 12] is the move drawn from `casa` by a draw v: the legal
-// moves in code order, indexed by v modulo their count. 12 is a multiple of
-// every count (2, 3 or 4), so v % 12 % count == v % count.
 constexpr auto PASSOS = [] {
-    std::array<std::array<Passo, 12>, 9> passos{};
+    std::array<Passo, 9 * 12> passos{};
     for (int casa = 0; casa < 9; ++casa) {
         std::array<int, 4> legais{};
         int quantidade = 0;
@@ -21,11 +22,18 @@ constexpr auto PASSOS = [] {
             if (VIZINHO[casa][mov] != casa) legais[quantidade++] = mov;
         for (int r = 0; r < 12; ++r) {
             const int mov = legais[r % quantidade];
-            passos[casa][r] = {mov, VIZINHO[casa][mov]};
+            passos[12 * casa + r] = {mov, 12 * VIZINHO[casa][mov]};
         }
     }
     return passos;
 }();
+
+// One draw, one move from the cell whose entries start at `linha`.
+int passo(int& linha) {
+    const Passo& p = PASSOS[static_cast<std::size_t>(linha) + aleatorio::gerador() % 12u];
+    linha = p.proximo;
+    return p.mov;
+}
 
 }  // namespace
 
@@ -37,9 +45,10 @@ int casa_do_branco(const Puzzle& PUZZLE) {
 }
 
 int passo_aleatorio(int& casa) {
-    const Passo& passo = PASSOS[casa][aleatorio::gerador() % 12u];
-    casa = passo.casa;
-    return passo.mov;
+    int linha = 12 * casa;
+    const int mov = passo(linha);
+    casa = linha / 12;
+    return mov;
 }
 
 int sortear_movimento(Puzzle& PUZZLE) {
@@ -53,7 +62,8 @@ int sortear_movimento(Puzzle& PUZZLE) {
 }
 
 void passeio_aleatorio(Cromossomo& genes, int de, int casa) {
-    for (int j = de; j < TAM_CROMOSSOMO; ++j) genes[j] = passo_aleatorio(casa);
+    int linha = 12 * casa;
+    for (int j = de; j < TAM_CROMOSSOMO; ++j) genes[j] = passo(linha);
 }
 
 void populacao_inicial(const Puzzle& PUZZLE, Populacao& POPULACAO) {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <vector>
 
 #include "board/heuristics.h"
@@ -23,12 +22,11 @@ const std::string PAUSA = "Pressione qualquer tecla para continuar. . . ";
 const std::string ACABOU =
     "\n---------------------------- acabou ---------------------------------------\n";
 
-std::vector<int> numeros(const std::string& texto, const std::string& padrao) {
+// The number after every occurrence of `rotulo`, in order.
+std::vector<int> numeros(const std::string& texto, const std::string& rotulo) {
     std::vector<int> achados;
-    const std::regex re(padrao);
-    for (auto it = std::sregex_iterator(texto.begin(), texto.end(), re);
-         it != std::sregex_iterator(); ++it)
-        achados.push_back(std::stoi((*it)[1]));
+    for (auto at = texto.find(rotulo); at != std::string::npos; at = texto.find(rotulo, at + 1))
+        achados.push_back(std::stoi(texto.substr(at + rotulo.size())));
     return achados;
 }
 
@@ -50,7 +48,7 @@ TEST(EvolverCli, ChoiceOneFindsTheOneMoveSolution) {
         "\n-------- solucao [0]---------------- \n"
         "NUMERO DE MOVIMENTOS: 1\nNUMERO DO INDIVIDUO: ";
     EXPECT_NE(r.saida.find(primeiro), std::string::npos);
-    EXPECT_EQ(numeros(r.saida, "VALOR DA APTIDAO: (\\d+)").front(), 0);
+    EXPECT_EQ(numeros(r.saida, "VALOR DA APTIDAO: ").front(), 0);
     const std::string fim = "\nMOV: [1] = MOV ->2\n" + ACABOU + PAUSA;
     EXPECT_EQ(r.saida.substr(r.saida.size() - fim.size()), fim);
     EXPECT_EQ(r.erros, "");
@@ -64,9 +62,9 @@ TEST(EvolverCli, EveryMenuBoardIsSolvedByItsPrintedMoves) {
         SCOPED_TRACE(escolha);
         const Execucao r = executar(EVOLVER_PATH, std::to_string(escolha) + "\n");
         ASSERT_EQ(r.status, 0);
-        const std::vector<int> aptidoes = numeros(r.saida, "VALOR DA APTIDAO: (\\d+)");
-        const std::vector<int> contagens = numeros(r.saida, "NUMERO DE MOVIMENTOS: (\\d+)");
-        const std::vector<int> movimentos = numeros(r.saida, "MOV ->(-?\\d+)");
+        const std::vector<int> aptidoes = numeros(r.saida, "VALOR DA APTIDAO: ");
+        const std::vector<int> contagens = numeros(r.saida, "NUMERO DE MOVIMENTOS: ");
+        const std::vector<int> movimentos = numeros(r.saida, "MOV ->");
         ASSERT_FALSE(aptidoes.empty());
         EXPECT_TRUE(std::is_sorted(aptidoes.begin(), aptidoes.end()));
         ASSERT_EQ(static_cast<int>(movimentos.size()), contagens.front());

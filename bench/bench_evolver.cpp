@@ -1,0 +1,62 @@
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <sstream>
+
+#include "board/menu.h"
+#include "evolver/aleatorio.h"
+#include "evolver/evolver.h"
+#include "evolver/operadores.h"
+
+namespace {
+
+struct Geracao {
+    Puzzle PUZZLE;
+    Populacao POPULACAO = nova_populacao();
+    Populacao POP_AUX = nova_populacao();
+    VetAptidao VET_APTIDAO{};
+    std::unique_ptr<Solucoes> solucoes = std::make_unique<Solucoes>();
+    std::ostringstream marcas;
+
+    explicit Geracao(std::size_t escolha) : PUZZLE(TABULEIROS_MENU[escolha - 1]) {
+        fixar_semente(1);
+        populacao_inicial(PUZZLE, POPULACAO);
+        aptidao(POPULACAO, PUZZLE, VET_APTIDAO, 0, *solucoes, marcas);
+    }
+};
+
+// One fitness evaluation: 1000 chromosomes of 90 genes replayed and scored.
+void BM_aptidao(benchmark::State& state) {
+    Geracao g(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        aptidao(g.POPULACAO, g.PUZZLE, g.VET_APTIDAO, 1, *g.solucoes, g.marcas);
+        benchmark::DoNotOptimize(g.VET_APTIDAO.data());
+    }
+}
+BENCHMARK(BM_aptidao)->Arg(2)->Arg(8)->Unit(benchmark::kMicrosecond);
+
+// One breeding step: ranking, elite, crossover, mutants, refill, copy.
+void BM_operadores(benchmark::State& state) {
+    Geracao g(static_cast<std::size_t>(state.range(0)));
+    const VetAptidao avaliada = g.VET_APTIDAO;
+    for (auto _ : state) {
+        g.VET_APTIDAO = avaliada;  // the ranking reorders it
+        operadores(g.PUZZLE, g.POPULACAO, g.POP_AUX, g.VET_APTIDAO);
+        benchmark::DoNotOptimize(g.POPULACAO.data());
+    }
+}
+BENCHMARK(BM_operadores)->Arg(2)->Arg(8)->Unit(benchmark::kMicrosecond);
+
+// The whole search of one run: 1501 evaluations and 1500 breeding steps.
+void BM_evoluir(benchmark::State& state) {
+    Geracao g(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        auto solucoes = std::make_unique<Solucoes>();
+        std::ostringstream marcas;
+        evoluir(g.PUZZLE, g.POPULACAO, g.POP_AUX, g.VET_APTIDAO, *solucoes, marcas);
+        benchmark::DoNotOptimize(solucoes->cont_solucao);
+    }
+}
+BENCHMARK(BM_evoluir)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
