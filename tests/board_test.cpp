@@ -6,6 +6,7 @@
 
 #include "board/heuristics.h"
 #include "board/menu.h"
+#include "jogadas.h"
 
 namespace {
 
@@ -14,12 +15,7 @@ Puzzle menu(int escolha) {
 }
 
 Puzzle jogar(Puzzle PUZZLE, std::initializer_list<int> movimentos) {
-    for (int mov : movimentos) {
-        int linha = -1;
-        int coluna = -1;
-        posicao_zero(PUZZLE, linha, coluna);
-        trocar(PUZZLE, mov, linha, coluna);
-    }
+    for (int mov : movimentos) mover(PUZZLE, mov);
     return PUZZLE;
 }
 

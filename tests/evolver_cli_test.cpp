@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "board/heuristics.h"
 #include "board/menu.h"
+#include "jogadas.h"
 #include "processo.h"
 
 namespace {
@@ -73,12 +73,8 @@ TEST(EvolverCli, EveryMenuBoardIsSolvedByItsPrintedMoves) {
         int aptidao = 0;
         for (std::size_t k = 0; k < movimentos.size(); ++k) {
             ASSERT_FALSE(verificar(PUZZLE)) << "goal reached before move " << k + 1;
-            int linha = 0;
-            int coluna = 0;
-            posicao_zero(PUZZLE, linha, coluna);
-            trocar(PUZZLE, movimentos[k], linha, coluna);
-            aptidao +=
-                36 * pecas_trocadas(PUZZLE) + 18 * distancia_man(PUZZLE) + 2 * inversoes(PUZZLE);
+            mover(PUZZLE, movimentos[k]);
+            aptidao += pontuacao(PUZZLE);
         }
         EXPECT_TRUE(verificar(PUZZLE));
         EXPECT_EQ(aptidao, aptidoes.front());

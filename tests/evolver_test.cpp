@@ -6,13 +6,13 @@
 #include <sstream>
 #include <vector>
 
-#include "board/heuristics.h"
 #include "board/menu.h"
 #include "evolver/aleatorio.h"
 #include "evolver/aptidao.h"
 #include "evolver/operadores.h"
 #include "evolver/ordena.h"
 #include "evolver/relatorio.h"
+#include "jogadas.h"
 
 namespace {
 
@@ -34,11 +34,8 @@ class Evolver : public testing::Test {
 Avaliacao replay(Puzzle PUZZLE, const Cromossomo& genes) {
     int cont = 0;
     for (int j = 0; j < TAM_CROMOSSOMO; ++j) {
-        int linha = 0;
-        int coluna = 0;
-        posicao_zero(PUZZLE, linha, coluna);
-        trocar(PUZZLE, genes[j], linha, coluna);
-        cont += 36 * pecas_trocadas(PUZZLE) + 18 * distancia_man(PUZZLE) + 2 * inversoes(PUZZLE);
+        mover(PUZZLE, genes[j]);
+        cont += pontuacao(PUZZLE);
         if (verificar(PUZZLE)) return {cont, j + 1};
     }
     return {cont, 0};
@@ -90,10 +87,7 @@ TEST_F(Evolver, RandomMoveIsALegalCandidateChosenByDrawModuloCount) {
             ASSERT_EQ(mov, esperado);
             visto[static_cast<std::size_t>(mov)] = true;
             Puzzle trocado = caso.PUZZLE;
-            int linha = 0;
-            int coluna = 0;
-            posicao_zero(trocado, linha, coluna);
-            trocar(trocado, mov, linha, coluna);
+            mover(trocado, mov);
             EXPECT_EQ(PUZZLE, trocado);
             EXPECT_NE(PUZZLE, caso.PUZZLE);
         }

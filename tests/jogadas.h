@@ -1,0 +1,19 @@
+// Board helpers for the tests, written with the board operations themselves,
+// as a reader of the rules would play them.
+#pragma once
+
+#include "board/board.h"
+#include "board/heuristics.h"
+
+// Finds the blank afresh and plays `mov` on the board.
+inline void mover(Puzzle& PUZZLE, int mov) {
+    int linha = 0;
+    int coluna = 0;
+    posicao_zero(PUZZLE, linha, coluna);
+    trocar(PUZZLE, mov, linha, coluna);
+}
+
+// What one board adds to a chromosome's fitness.
+inline int pontuacao(const Puzzle& PUZZLE) {
+    return 36 * pecas_trocadas(PUZZLE) + 18 * distancia_man(PUZZLE) + 2 * inversoes(PUZZLE);
+}
