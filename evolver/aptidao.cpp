@@ -6,21 +6,22 @@
 
 namespace {
 
-// A board packed four bits a cell, cell k at bits 4k, so that a move is two
-// nibble writes and the goal test one comparison.
+// A board packed four bits a cell, cell k at bits 4k, so that a move is a
+// few operations on one word and the goal test one comparison.
 using Compacto = std::uint64_t;
 
-Compacto compactar(const Puzzle& PUZZLE) {
+constexpr Compacto compactar(const Puzzle& PUZZLE) {
     Compacto p = 0;
     for (int k = 0; k < 9; ++k) p |= Compacto(PUZZLE[k / 3][k % 3]) << (4 * k);
     return p;
 }
 
-const Compacto OBJETIVO_COMPACTO = compactar(OBJETIVO);
+constexpr Compacto OBJETIVO_COMPACTO = compactar(OBJETIVO);
 
 // The score of a board, 36 x misplaced cells + 18 x Manhattan distance + 2 x
-// reversed pairs, is a sum over its three rows, each a function of the row's
-// three values: PONTOS_LINHA[r][row packed in 12 bits].
+// reversed pairs (board/heuristics.h, which the tests hold this to), is a sum
+// over its three rows, each a function of the row's three values:
+// PONTOS_LINHA[r][row packed in 12 bits].
 constexpr auto PONTOS_LINHA = [] {
     std::array<std::array<std::uint16_t, 4096>, 3> pontos{};
     for (int r = 0; r < 3; ++r)

@@ -28,10 +28,11 @@ constexpr auto PASSOS = [] {
     return passos;
 }();
 
-// One draw, one move from the cell whose entries start at `linha`.
-int passo(int& linha) {
-    const Passo& p = PASSOS[static_cast<std::size_t>(linha) + aleatorio::gerador() % 12u];
-    linha = p.proximo;
+// One draw, one move from the cell whose entries start at `entradas`, which
+// then moves on to the entries of the cell reached.
+int passo(int& entradas) {
+    const Passo& p = PASSOS[static_cast<std::size_t>(entradas) + aleatorio::gerador() % 12u];
+    entradas = p.proximo;
     return p.mov;
 }
 
@@ -44,26 +45,19 @@ int casa_do_branco(const Puzzle& PUZZLE) {
     return 3 * linha + coluna;
 }
 
-int passo_aleatorio(int& casa) {
-    int linha = 12 * casa;
-    const int mov = passo(linha);
-    casa = linha / 12;
-    return mov;
-}
-
 int sortear_movimento(Puzzle& PUZZLE) {
     int linha = 0;
     int coluna = 0;
     posicao_zero(PUZZLE, linha, coluna);
-    int casa = 3 * linha + coluna;
-    const int mov = passo_aleatorio(casa);
+    int entradas = 12 * (3 * linha + coluna);
+    const int mov = passo(entradas);
     trocar(PUZZLE, mov, linha, coluna);
     return mov;
 }
 
 void passeio_aleatorio(Cromossomo& genes, int de, int casa) {
-    int linha = 12 * casa;
-    for (int j = de; j < TAM_CROMOSSOMO; ++j) genes[j] = passo(linha);
+    int entradas = 12 * casa;
+    for (int j = de; j < TAM_CROMOSSOMO; ++j) genes[j] = passo(entradas);
 }
 
 void populacao_inicial(const Puzzle& PUZZLE, Populacao& POPULACAO) {

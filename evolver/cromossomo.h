@@ -38,11 +38,8 @@ inline int casa_seguinte(int casa, int mov) {
 // Cell of the blank on a board.
 int casa_do_branco(const Puzzle& PUZZLE);
 
-// Draws one of the legal moves from cell `casa` (listed in code order) as a
-// draw modulo their count, and moves `casa` with it.
-int passo_aleatorio(int& casa);
-
-// Draws a legal move for the board, applies it and returns its code.
+// Draws a legal move for the board (one draw, modulo the number of legal
+// moves, listed in code order), applies it and returns its code.
 int sortear_movimento(Puzzle& PUZZLE);
 
 // Fills genes [de, TAM_CROMOSSOMO) with a random walk of legal moves that
