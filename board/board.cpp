@@ -1,12 +1,5 @@
 #include "board/board.h"
 
-namespace {
-
-constexpr std::array<int, 4> DESLOCAMENTO_LINHA{-1, 1, 0, 0};
-constexpr std::array<int, 4> DESLOCAMENTO_COLUNA{0, 0, -1, 1};
-
-}  // namespace
-
 int verificar(const Puzzle& PUZZLE) {
     return PUZZLE == OBJETIVO ? 1 : 0;
 }
@@ -23,20 +16,23 @@ void posicao_zero(const Puzzle& PUZZLE, int& linha, int& coluna) {
     }
 }
 
+int casa_do_branco(const Puzzle& PUZZLE) {
+    int linha = 0;
+    int coluna = 0;
+    posicao_zero(PUZZLE, linha, coluna);
+    return 3 * linha + coluna;
+}
+
 int movimento_possivel(int mov, int lin, int col) {
-    if (mov < 0 || mov > 3) return 0;
-    const int l = lin + DESLOCAMENTO_LINHA[mov];
-    const int c = col + DESLOCAMENTO_COLUNA[mov];
-    return l >= 0 && l < 3 && c >= 0 && c < 3 ? 1 : 0;
+    const int casa = 3 * lin + col;
+    return casa_seguinte(casa, mov) != casa ? 1 : 0;
 }
 
 void trocar(Puzzle& PUZZLE, int mov, int lin, int col) {
-    if (!movimento_possivel(mov, lin, col)) return;
-    const int l = lin + DESLOCAMENTO_LINHA[mov];
-    const int c = col + DESLOCAMENTO_COLUNA[mov];
+    const int vizinho = casa_seguinte(3 * lin + col, mov);
     const int aux = PUZZLE[lin][col];
-    PUZZLE[lin][col] = PUZZLE[l][c];
-    PUZZLE[l][c] = aux;
+    PUZZLE[lin][col] = PUZZLE[vizinho / 3][vizinho % 3];
+    PUZZLE[vizinho / 3][vizinho % 3] = aux;
 }
 
 void imprimir_puzzle(const Puzzle& PUZZLE, std::ostream& out) {

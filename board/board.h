@@ -22,6 +22,27 @@ int verificar(const Puzzle& PUZZLE);
 // Row and column of the blank; with no blank they keep their values.
 void posicao_zero(const Puzzle& PUZZLE, int& linha, int& coluna);
 
+// Cells are numbered 0 to 8, row by row. VIZINHO[casa][mov] is where the
+// blank goes from `casa` with move `mov`; `casa` itself when the move is refused.
+inline constexpr std::array<std::array<int, 4>, 9> VIZINHO = [] {
+    std::array<std::array<int, 4>, 9> vizinho{};
+    for (int casa = 0; casa < 9; ++casa) {
+        const int l = casa / 3;
+        const int c = casa % 3;
+        vizinho[casa] = {l > 0 ? casa - 3 : casa, l < 2 ? casa + 3 : casa, c > 0 ? casa - 1 : casa,
+                         c < 2 ? casa + 1 : casa};
+    }
+    return vizinho;
+}();
+
+// Where the blank stands after move `mov` from `casa`; an unknown code leaves it.
+inline int casa_seguinte(int casa, int mov) {
+    return mov >= 0 && mov < 4 ? VIZINHO[casa][mov] : casa;
+}
+
+// Cell of the blank (see posicao_zero).
+int casa_do_branco(const Puzzle& PUZZLE);
+
 // 1 when move `mov` keeps a blank at (lin, col) on the board, else 0.
 int movimento_possivel(int mov, int lin, int col);
 

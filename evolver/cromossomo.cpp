@@ -38,13 +38,6 @@ int passo(int& entradas) {
 
 }  // namespace
 
-int casa_do_branco(const Puzzle& PUZZLE) {
-    int linha = 0;
-    int coluna = 0;
-    posicao_zero(PUZZLE, linha, coluna);
-    return 3 * linha + coluna;
-}
-
 int sortear_movimento(Puzzle& PUZZLE) {
     int linha = 0;
     int coluna = 0;
