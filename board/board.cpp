@@ -38,9 +38,9 @@ void trocar(Puzzle& PUZZLE, int mov, int lin, int col) {
 void imprimir_puzzle(const Puzzle& PUZZLE, std::ostream& out) {
     for (int k = 1; k <= 3; ++k) out << '\t' << k;
     out << "\n\n";
-    for (int r = 0; r < 3; ++r) {
-        out << r + 1;
-        for (int valor : PUZZLE[r]) out << '\t' << valor;
+    for (int linha = 0; linha < 3; ++linha) {
+        out << linha + 1;
+        for (int valor : PUZZLE[static_cast<std::size_t>(linha)]) out << '\t' << valor;
         out << '\n';
     }
 }

@@ -27,10 +27,10 @@ void posicao_zero(const Puzzle& PUZZLE, int& linha, int& coluna);
 inline constexpr std::array<std::array<int, 4>, 9> VIZINHO = [] {
     std::array<std::array<int, 4>, 9> vizinho{};
     for (int casa = 0; casa < 9; ++casa) {
-        const int l = casa / 3;
-        const int c = casa % 3;
-        vizinho[casa] = {l > 0 ? casa - 3 : casa, l < 2 ? casa + 3 : casa, c > 0 ? casa - 1 : casa,
-                         c < 2 ? casa + 1 : casa};
+        const int linha = casa / 3;
+        const int coluna = casa % 3;
+        vizinho[casa] = {linha > 0 ? casa - 3 : casa, linha < 2 ? casa + 3 : casa,
+                         coluna > 0 ? casa - 1 : casa, coluna < 2 ? casa + 1 : casa};
     }
     return vizinho;
 }();

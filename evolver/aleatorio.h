@@ -1,8 +1,9 @@
-// The one source of the evolver's random draws. A normal run seeds it from
-// the clock; a test fixes the seed to make a run repeat exactly.
+// The one source of the evolver's random draws. A run seeds it from the
+// clock; a test fixes the seed, or the clock, to make a run repeat exactly.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <random>
 
 // The Mersenne Twister of std::mt19937 on a 32-bit word: the same numbers,
@@ -15,11 +16,21 @@ namespace aleatorio {
 extern Gerador gerador;
 }
 
-// Seeds the generator for the run: from the clock, unless a seed was fixed.
+// A clock reading, as a seed.
+using Relogio = std::uint64_t (*)();
+
+// The calendar time, in whole seconds.
+std::uint64_t relogio_do_sistema();
+
+// Seeds the generator for the run: with the fixed seed if there is one, else
+// with a reading of the clock.
 void semear();
 
-// Makes every later semear() use `semente` instead of the clock.
-void fixar_semente(std::uint32_t semente);
+// Makes every later semear() use `semente`; std::nullopt goes back to the clock.
+void fixar_semente(std::optional<std::uint32_t> semente);
+
+// Replaces the clock that semear() reads (relogio_do_sistema by default).
+void usar_relogio(Relogio relogio);
 
 // A draw taken modulo `quantidade`.
 inline int sortear(int quantidade) {

@@ -1,10 +1,11 @@
-// Fitness of every chromosome (lower is better) and the records of the
-// solutions found on the way.
+// Fitness of every chromosome of a generation (lower is better) and the
+// records of the solutions found on the way.
 #pragma once
 
 #include <array>
 #include <iostream>
 
+#include "evolver/avaliacao.h"
 #include "evolver/cromossomo.h"
 
 using VetAptidao = std::array<int, TAM_POPULACAO>;
@@ -20,20 +21,10 @@ struct Solucoes {
     std::array<int, CAPACIDADE_SOLUCOES> apt_mov;   // fitness
     int cont_solucao = 0;
     // The moves of the record that sorts first (lowest fitness, earliest
-    // among equals), and that record's index among the unsorted records.
+    // among equals), and that record's index among the records.
     Cromossomo movimentos;
     int melhor = 0;
 };
-
-struct Avaliacao {
-    int aptidao;     // sum of the scores of the boards passed through
-    int movimentos;  // genes applied up to and including the goal; 0: not reached
-};
-
-// Replays `genes` from the start board, summing over the boards passed
-// through 36 x misplaced cells + 18 x Manhattan + 2 x reversed pairs. Genes
-// after the goal are ignored.
-Avaliacao avaliar(const Puzzle& PUZZLE, const Cromossomo& genes);
 
 // Scores every row of the population into VET_APTIDAO and records each
 // solution that beats the most recent record in fitness or in move count,

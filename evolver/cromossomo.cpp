@@ -54,7 +54,6 @@ void passeio_aleatorio(Cromossomo& genes, int de, int casa) {
 }
 
 void populacao_inicial(const Puzzle& PUZZLE, Populacao& POPULACAO) {
-    semear();
     // Which moves are legal depends on the blank's cell alone, so a walk
     // follows the blank instead of moving tiles.
     const int inicio = casa_do_branco(PUZZLE);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "board/board.h"
@@ -25,6 +26,6 @@ int sortear_movimento(Puzzle& PUZZLE);
 // starts with the blank at `casa`.
 void passeio_aleatorio(Cromossomo& genes, int de, int casa);
 
-// Seeds the generator for the run, then fills every row with a random walk of
-// legal moves from the start board. The board itself is left as it is.
+// Fills every row with a random walk of legal moves from the start board,
+// drawing from the generator as it stands. The board itself is left as it is.
 void populacao_inicial(const Puzzle& PUZZLE, Populacao& POPULACAO);

@@ -5,11 +5,26 @@
 #include "board/heuristics.h"
 #include "board/menu.h"
 #include "board/pausa.h"
+#include "evolver/aleatorio.h"
 #include "evolver/operadores.h"
 #include "evolver/relatorio.h"
 
+namespace {
+
+constexpr TextosMenu TEXTOS_EVOLVER{
+    "\ndigite 1- exemplo(1 mov)",    "\ndigite 2- exemplo(~94 mov)",
+    "\ndigite 3- exemplo(~137)",     "\ndigite 4- exemplo(~2 mov)",
+    "\ndigite 5- exemplo(~3 mov)",   "\ndigite 6- exemplo(~84 mov)",
+    "\ndigite 7- exemplo(~300 mov)", "\ndigite 8- exemplo(~316 mov)",
+};
+
+}  // namespace
+
 void evoluir(const Puzzle& PUZZLE, Populacao& POPULACAO, Populacao& POP_AUX,
              VetAptidao& VET_APTIDAO, Solucoes& solucoes, std::ostream& out) {
+    // One seeding for the whole run: reseeding from a clock that reads the
+    // same value would repeat the same draws.
+    semear();
     int geracao = 0;
     populacao_inicial(PUZZLE, POPULACAO);
     aptidao(POPULACAO, PUZZLE, VET_APTIDAO, geracao, solucoes, out);

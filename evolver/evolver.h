@@ -7,8 +7,8 @@
 
 inline constexpr int GERACOES = 1500;
 
-// Scores the initial population as generation 0, then breeds and scores
-// GERACOES more generations; never stops early.
+// Seeds the generator, scores the initial population as generation 0, then
+// breeds and scores GERACOES more generations; never stops early.
 void evoluir(const Puzzle& PUZZLE, Populacao& POPULACAO, Populacao& POP_AUX,
              VetAptidao& VET_APTIDAO, Solucoes& solucoes, std::ostream& out = std::cout);
 

@@ -1,42 +1,31 @@
 #include "evolver/relatorio.h"
 
-namespace {
+#include <algorithm>
+#include <numeric>
+#include <vector>
 
-void ordenar_registros(Solucoes& s) {
-    for (int i = 1; i < s.cont_solucao; ++i) {
-        const int a = s.num_mov[i], b = s.ind_mov[i], c = s.gera_mov[i], d = s.apt_mov[i];
-        int j = i - 1;
-        for (; j >= 0 && s.apt_mov[j] > d; --j) {
-            s.num_mov[j + 1] = s.num_mov[j];
-            s.ind_mov[j + 1] = s.ind_mov[j];
-            s.gera_mov[j + 1] = s.gera_mov[j];
-            s.apt_mov[j + 1] = s.apt_mov[j];
-        }
-        s.num_mov[j + 1] = a;
-        s.ind_mov[j + 1] = b;
-        s.gera_mov[j + 1] = c;
-        s.apt_mov[j + 1] = d;
-    }
-}
-
-}  // namespace
-
-void imprimir_solucoes(Solucoes& s, std::ostream& out) {
+void imprimir_solucoes(const Solucoes& s, std::ostream& out) {
     if (s.cont_solucao == 0) {
         out << "\nNAO ENCONTREI SOLUCAO\n";
     } else {
-        ordenar_registros(s);
+        // Best fitness first; a stable sort keeps equal values in recording order.
+        std::vector<int> ordem(static_cast<std::size_t>(s.cont_solucao));
+        std::iota(ordem.begin(), ordem.end(), 0);
+        std::stable_sort(ordem.begin(), ordem.end(),
+                         [&](int a, int b) { return s.apt_mov[a] < s.apt_mov[b]; });
         out << "\n-------------  resolvido!!! ----------------------- \n";
-        for (int i = 0; i < s.cont_solucao; ++i) {
+        for (std::size_t i = 0; i < ordem.size(); ++i) {
+            const auto k = static_cast<std::size_t>(ordem[i]);
             out << "\n-------- solucao [" << i << "]---------------- \n"
-                << "NUMERO DE MOVIMENTOS: " << s.num_mov[i]  //
-                << "\nNUMERO DO INDIVIDUO: " << s.ind_mov[i]
-                << "\nNUMERO DA GERACAO: " << s.gera_mov[i]
-                << "\nVALOR DA APTIDAO: " << s.apt_mov[i] << "\n";
+                << "NUMERO DE MOVIMENTOS: " << s.num_mov[k]  //
+                << "\nNUMERO DO INDIVIDUO: " << s.ind_mov[k]
+                << "\nNUMERO DA GERACAO: " << s.gera_mov[k]
+                << "\nVALOR DA APTIDAO: " << s.apt_mov[k] << "\n";
         }
-        // `movimentos` holds the moves of the record that now stands first.
-        for (int w = 0; w < s.num_mov[0]; ++w)
-            out << "\nMOV: [" << w + 1 << "] = MOV ->" << s.movimentos[w] << "\n";
+        // `movimentos` holds the moves of the record that sorts first.
+        for (int w = 0; w < s.num_mov[static_cast<std::size_t>(s.melhor)]; ++w)
+            out << "\nMOV: [" << w + 1 << "] = MOV ->" << s.movimentos[static_cast<std::size_t>(w)]
+                << "\n";
     }
     out << "\n---------------------------- acabou ---------------------------------------\n";
 }

@@ -5,7 +5,7 @@
 
 #include "evolver/aptidao.h"
 
-// Sorts the records by fitness (equal values keep their recording order) and
-// prints them, then the moves of the record that sorts first; or says that no
-// solution was found. Ends with the closing banner.
-void imprimir_solucoes(Solucoes& solucoes, std::ostream& out = std::cout);
+// Prints the records by fitness, best first (equal values in recording
+// order), then the moves of the record that sorts first; or says that no
+// solution was found. Ends with the closing banner. The records stay as given.
+void imprimir_solucoes(const Solucoes& solucoes, std::ostream& out = std::cout);

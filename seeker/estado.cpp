@@ -7,6 +7,13 @@
 
 namespace {
 
+constexpr TextosMenu TEXTOS_SEEKER{
+    "\ndigite 1- quase ordenado(1 mov)",         "\ndigite 2- exemplo do Ondak(~94 mov)",
+    "\ndigite 3- exemplo do Pelmo(~137)",        "\ndigite 4- exemplo facil de resolver(~2 mov)",
+    "\ndigite 5- exemplo medio de resolver(~3)", "\ndigite 6- exemplo tp1 quiltor(~84 mov)",
+    "\ndigite 7- exemplo tp1 quiltor(~300 mov)", "\ndigite 8- exemplo tp1 quiltor(~316 mov)",
+};
+
 // One allocation per block instead of one per node: a search makes up to
 // about 726,000 nodes and frees none of them.
 constexpr std::size_t NOS_POR_BLOCO = 1 << 14;

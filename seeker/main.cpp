@@ -1,4 +1,4 @@
-#include "seeker/busca.h"
+#include "seeker/seeker.h"
 
 int main() {
     return executar_seeker();

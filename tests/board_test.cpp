@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <vector>
 
 #include "board/heuristics.h"
 #include "board/menu.h"
 #include "jogadas.h"
+#include "textos.h"
 
 namespace {
 
@@ -77,21 +79,15 @@ TEST(Heuristics, TableOfBoards) {
         Puzzle PUZZLE;
         int trocadas, manhattan, invertidas;
     };
-    const Caso casos[] = {
+    std::vector<Caso> casos{
         {OBJETIVO, 0, 0, 0},
-        {menu(1), 2, 2, 1},
-        {menu(2), 9, 20, 0},
-        {menu(3), 8, 22, 1},
-        {menu(4), 3, 4, 0},
-        {menu(5), 4, 6, 0},
-        {menu(6), 8, 18, 1},
-        {menu(7), 9, 20, 0},
-        {menu(8), 7, 14, 0},
         {{{{0, 1, 3}, {2, 4, 5}, {6, 7, 8}}}, 2, 6, 0},
         {{{{0, 4, 2}, {1, 3, 5}, {6, 7, 8}}}, 3, 4, 0},
         {{{{0, 2, 1}, {3, 4, 5}, {6, 7, 8}}}, 2, 2, 1},
         {{{{8, 7, 6}, {5, 4, 3}, {2, 1, 0}}}, 8, 24, 6},
     };
+    for (const textos::Tabuleiro& t : textos::TABULEIROS)
+        casos.push_back({menu(t.escolha), t.trocadas, t.manhattan, t.inversoes});
     for (const Caso& caso : casos) {
         std::ostringstream nome;
         imprimir_puzzle(caso.PUZZLE, nome);
@@ -102,27 +98,27 @@ TEST(Heuristics, TableOfBoards) {
     }
 }
 
-std::string cabecalho(const TextosMenu& textos) {
-    std::string texto;
-    for (std::string_view t : textos) texto += t;
-    return texto + "\n----> ";
-}
+// Any eight texts will do: each program's own are checked end to end.
+constexpr TextosMenu TEXTOS{"\nA", "\nB", "\nC", "\nD", "\nE", "\nF", "\nG", "\nH"};
+const std::string CABECALHO = "\nA\nB\nC\nD\nE\nF\nG\nH" + textos::PROMPT;
 
-const std::string IMPRESSAO_1 = "\t1\t2\t3\n\n1\t1\t0\t2\n2\t3\t4\t5\n3\t6\t7\t8\n";
-const std::string INVALIDA = std::string(ESCOLHA_INVALIDA) + "\n\n----> ";
-
-TEST(Menu, ChoiceOneInBothProgramsFillsAndPrintsTheBoard) {
-    for (const TextosMenu* textos : {&TEXTOS_EVOLVER, &TEXTOS_SEEKER}) {
-        std::istringstream in("1\n");
+TEST(Menu, EveryChoiceFillsAndPrintsItsBoard) {
+    for (int escolha = 1; escolha <= 8; ++escolha) {
+        SCOPED_TRACE(escolha);
+        std::istringstream in(std::to_string(escolha) + "\n");
         std::ostringstream out;
         Puzzle PUZZLE{};
-        ASSERT_TRUE(criar_puzzle(PUZZLE, *textos, in, out));
-        EXPECT_EQ(PUZZLE, menu(1));
-        EXPECT_EQ(out.str(),
-                  cabecalho(*textos) + "----------------------------------\n" + IMPRESSAO_1);
+        ASSERT_TRUE(criar_puzzle(PUZZLE, TEXTOS, in, out));
+        EXPECT_EQ(PUZZLE, menu(escolha));
+        std::ostringstream impressao;
+        imprimir_puzzle(menu(escolha), impressao);
+        EXPECT_EQ(out.str(), CABECALHO + textos::SEPARADOR + impressao.str());
     }
-    EXPECT_EQ(TEXTOS_EVOLVER[7], "\ndigite 8- exemplo(~316 mov)");
-    EXPECT_EQ(TEXTOS_SEEKER[1], "\ndigite 2- exemplo do Ondak(~94 mov)");
+    std::istringstream in("1\n");
+    std::ostringstream out;
+    Puzzle PUZZLE{};
+    criar_puzzle(PUZZLE, TEXTOS, in, out);
+    EXPECT_EQ(out.str(), CABECALHO + textos::SEPARADOR + textos::IMPRESSAO_1);
 }
 
 TEST(Menu, BadInputAsksAgainAndEndOfInputGivesUp) {
@@ -148,9 +144,9 @@ TEST(Menu, BadInputAsksAgainAndEndOfInputGivesUp) {
         SCOPED_TRACE(caso.entrada);
         std::istringstream in(caso.entrada);
         std::ostringstream out;
-        EXPECT_EQ(ler_escolha(TEXTOS_SEEKER, in, out), caso.escolha);
-        std::string esperado = cabecalho(TEXTOS_SEEKER);
-        for (int i = 0; i < caso.recusas; ++i) esperado += INVALIDA;
+        EXPECT_EQ(ler_escolha(TEXTOS, in, out), caso.escolha);
+        std::string esperado = CABECALHO;
+        for (int i = 0; i < caso.recusas; ++i) esperado += textos::RECUSA;
         EXPECT_EQ(out.str(), esperado);
     }
 }
@@ -159,9 +155,9 @@ TEST(Menu, EndOfInputLeavesTheBoardUntouchedAndPrintsNoBoard) {
     std::istringstream in("x\n");
     std::ostringstream out;
     Puzzle PUZZLE = OBJETIVO;
-    EXPECT_FALSE(criar_puzzle(PUZZLE, TEXTOS_EVOLVER, in, out));
+    EXPECT_FALSE(criar_puzzle(PUZZLE, TEXTOS, in, out));
     EXPECT_EQ(PUZZLE, OBJETIVO);
-    EXPECT_EQ(out.str().find(SEPARADOR), std::string::npos);
+    EXPECT_EQ(out.str(), CABECALHO + textos::RECUSA);
 }
 
 }  // namespace

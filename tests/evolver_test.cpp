@@ -1,3 +1,5 @@
+#include "evolver/evolver.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -33,7 +35,7 @@ class Evolver : public testing::Test {
 // rules would: the oracle for the fast evaluation.
 Avaliacao replay(Puzzle PUZZLE, const Cromossomo& genes) {
     int cont = 0;
-    for (int j = 0; j < TAM_CROMOSSOMO; ++j) {
+    for (int j = 0; j < 90; ++j) {
         mover(PUZZLE, genes[j]);
         cont += pontuacao(PUZZLE);
         if (verificar(PUZZLE)) return {cont, j + 1};
@@ -41,22 +43,29 @@ Avaliacao replay(Puzzle PUZZLE, const Cromossomo& genes) {
     return {cont, 0};
 }
 
-// True when every gene moves the blank, starting from `PUZZLE`.
-bool passeio_legal(Puzzle PUZZLE, const Cromossomo& genes, int de = 0) {
-    for (int j = 0; j < TAM_CROMOSSOMO; ++j) {
+// The walk that `sorteio` draws from gene `de` on, after `genes` up to `de`
+// have been played from `PUZZLE`: at each step the legal moves in code order,
+// one picked by a draw modulo their count.
+Cromossomo passeio_esperado(Gerador& sorteio, Puzzle PUZZLE, Cromossomo genes, int de = 0) {
+    for (int j = 0; j < 90; ++j) {
         int linha = 0;
         int coluna = 0;
         posicao_zero(PUZZLE, linha, coluna);
-        if (j >= de && !movimento_possivel(genes[j], linha, coluna)) return false;
-        trocar(PUZZLE, genes[j], linha, coluna);
+        if (j >= de) {
+            std::vector<int> legais;
+            for (int mov = 0; mov < 4; ++mov)
+                if (movimento_possivel(mov, linha, coluna)) legais.push_back(mov);
+            genes[static_cast<std::size_t>(j)] = legais[sorteio() % legais.size()];
+        }
+        trocar(PUZZLE, genes[static_cast<std::size_t>(j)], linha, coluna);
     }
-    return true;
+    return genes;
 }
 
 // From menu board 1 a walk of downs and ups never meets the goal.
 Cromossomo sem_solucao() {
     Cromossomo genes;
-    for (int j = 0; j < TAM_CROMOSSOMO; ++j) genes[j] = j % 2 == 0 ? BAIXO : CIMA;
+    for (int j = 0; j < 90; ++j) genes[j] = j % 2 == 0 ? BAIXO : CIMA;
     return genes;
 }
 
@@ -95,17 +104,19 @@ TEST_F(Evolver, RandomMoveIsALegalCandidateChosenByDrawModuloCount) {
     }
 }
 
-TEST_F(Evolver, InitialPopulationIsRepeatableLegalWalksFromTheStart) {
+TEST_F(Evolver, InitialPopulationIsRowAfterRowOfRandomWalksFromTheStart) {
     for (int escolha : {1, 4, 8}) {
+        SCOPED_TRACE(escolha);
         const Puzzle inicio = menu(escolha);
         Puzzle PUZZLE = inicio;
         Populacao POPULACAO = nova_populacao();
+        Gerador sorteio = aleatorio::gerador;
         populacao_inicial(PUZZLE, POPULACAO);
         EXPECT_EQ(PUZZLE, inicio);
-        for (const Cromossomo& genes : POPULACAO) ASSERT_TRUE(passeio_legal(inicio, genes));
-        Populacao de_novo = nova_populacao();
-        populacao_inicial(PUZZLE, de_novo);  // seeds again, from the fixed seed
-        EXPECT_EQ(de_novo, POPULACAO);
+        ASSERT_EQ(POPULACAO.size(), 1000u);
+        for (const Cromossomo& genes : POPULACAO)
+            ASSERT_EQ(genes, passeio_esperado(sorteio, inicio, genes));
+        EXPECT_EQ(sorteio, aleatorio::gerador);  // 90 000 draws, no more
     }
 }
 
@@ -152,6 +163,7 @@ TEST_F(Evolver, SolutionsAreRecordedWhenTheyBeatTheMostRecentRecord) {
     const Cromossomo B = comecando_com({3, 2, 2});        // 3 moves, 290
     const Cromossomo D = comecando_com({1, 0, 2});        // 3 moves, 290
     const Cromossomo F = comecando_com({0, 0, 0, 0, 2});  // 5 moves, 440
+    const Cromossomo G = comecando_com({4, 0, 0, 0, 2});  // 5 moves, 440, other genes
     struct Caso {
         const char* nome;
         std::vector<std::pair<int, const Cromossomo*>> linhas;
@@ -167,10 +179,16 @@ TEST_F(Evolver, SolutionsAreRecordedWhenTheyBeatTheMostRecentRecord) {
          {{0, &F}, {999, &C}},
          {{5, 0, 440}, {4, 999, 470}},
          "\nAchei!!!\n1\t2"},
+        // G beats C, the most recent record, though not F, the best one; the
+        // moves kept stay F's, the earliest of the two lowest.
+        {"beats the most recent, not the best",
+         {{0, &F}, {1, &C}, {2, &G}},
+         {{5, 0, 440}, {4, 1, 470}, {5, 2, 440}},
+         "\nAchei!!!\n1\t2\t3"},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
-        Populacao POPULACAO(TAM_POPULACAO, sem_solucao());
+        Populacao POPULACAO(1000, sem_solucao());
         for (const auto& [linha, genes] : caso.linhas)
             POPULACAO[static_cast<std::size_t>(linha)] = *genes;
         Puzzle PUZZLE = menu(1);
@@ -195,11 +213,12 @@ TEST_F(Evolver, SolutionsAreRecordedWhenTheyBeatTheMostRecentRecord) {
                               [](const Registro& a, const Registro& b) { return a.apt < b.apt; });
         const Cromossomo& genes = POPULACAO[static_cast<std::size_t>(melhor.ind)];
         EXPECT_TRUE(std::equal(genes.begin(), genes.begin() + melhor.num, s->movimentos.begin()));
+        EXPECT_EQ(s->ind_mov[static_cast<std::size_t>(s->melhor)], melhor.ind);
     }
 }
 
 TEST_F(Evolver, NoRecordBeyondCapacity) {
-    Populacao POPULACAO(TAM_POPULACAO, sem_solucao());
+    Populacao POPULACAO(1000, sem_solucao());
     POPULACAO[0] = comecando_com({ESQUERDA});
     VetAptidao VET_APTIDAO{};
     auto s = std::make_unique<Solucoes>();
@@ -227,7 +246,7 @@ std::vector<int> etiquetas(const Populacao& POPULACAO) {
 }
 
 TEST(Ordena, StableAscendingRanking) {
-    std::vector<int> identidade(TAM_POPULACAO);
+    std::vector<int> identidade(1000);
     std::iota(identidade.begin(), identidade.end(), 0);
     const std::vector<int> invertida(identidade.rbegin(), identidade.rend());
 
@@ -236,14 +255,14 @@ TEST(Ordena, StableAscendingRanking) {
         std::vector<int> aptidoes;
         std::vector<int> ordem;  // former rows, in their new order; only the first few
     };
-    std::vector<int> descendente(TAM_POPULACAO);
+    std::vector<int> descendente(1000);
     for (std::size_t i = 0; i < descendente.size(); ++i)
         descendente[i] = 5000 - static_cast<int>(i);
-    auto dois_iguais = std::vector<int>(TAM_POPULACAO, 100);
+    auto dois_iguais = std::vector<int>(1000, 100);
     dois_iguais[5] = dois_iguais[9] = 7;
     const Caso casos[] = {
         {"sorted", std::vector<int>(identidade), identidade},
-        {"all equal", std::vector<int>(TAM_POPULACAO, 3), identidade},
+        {"all equal", std::vector<int>(1000, 3), identidade},
         {"descending", descendente, invertida},
         {"two equal smallest", dois_iguais, {5, 9, 0, 1, 2, 3, 4, 6, 7, 8, 10}},
     };
@@ -269,6 +288,8 @@ TEST(Ordena, StableAscendingRanking) {
 
 namespace {
 
+// Rows 0-99 the elite, 100-119 ten crossover pairs cut at gene 36, 120-137
+// eighteen mutants, 138-999 fresh walks; every draw predicted in order.
 TEST_F(Evolver, BreedingLaysOutEliteCrossoverMutantsAndRefill) {
     const Puzzle inicio = menu(3);
     Puzzle PUZZLE = inicio;
@@ -290,44 +311,44 @@ TEST_F(Evolver, BreedingLaysOutEliteCrossoverMutantsAndRefill) {
     std::stable_sort(ranking.begin(), ranking.end(),
                      [&](std::size_t a, std::size_t b) { return VET_APTIDAO[a] < VET_APTIDAO[b]; });
     const Populacao anterior = POPULACAO;
-    Gerador sorteio = aleatorio::gerador;  // predicts the draws of the step
+    Gerador sorteio = aleatorio::gerador;
 
     operadores(PUZZLE, POPULACAO, POP_AUX, VET_APTIDAO);
 
     EXPECT_EQ(PUZZLE, inicio);
     EXPECT_EQ(POP_AUX, POPULACAO);
-    for (std::size_t i = 0; i < QTD_CROM; ++i) ASSERT_EQ(POPULACAO[i], anterior[ranking[i]]);
+    ASSERT_EQ(POPULACAO.size(), 1000u);
+    for (std::size_t i = 0; i < 100; ++i) ASSERT_EQ(POPULACAO[i], anterior[ranking[i]]) << i;
 
-    const auto cabeca_cauda = [](const Cromossomo& cabeca, const Cromossomo& cauda) {
-        Cromossomo filho = cauda;
-        std::copy_n(cabeca.begin(), CROSS, filho.begin());
-        return filho;
-    };
-    for (std::size_t par = 0; par < QTD_CROSS; ++par) {
-        const Cromossomo& pai2 = POPULACAO[sorteio() % QTD_CROM];
-        EXPECT_EQ(POPULACAO[100 + 2 * par], cabeca_cauda(POPULACAO[0], pai2));
-        EXPECT_EQ(POPULACAO[101 + 2 * par], cabeca_cauda(pai2, POPULACAO[0]));
+    const Cromossomo& melhor = POPULACAO[0];
+    for (std::size_t par = 0; par < 10; ++par) {
+        SCOPED_TRACE(par);
+        const Cromossomo& pai2 = POPULACAO[sorteio() % 100];
+        Cromossomo filho1 = pai2;
+        Cromossomo filho2 = melhor;
+        std::copy_n(melhor.begin(), 36, filho1.begin());
+        std::copy_n(pai2.begin(), 36, filho2.begin());
+        EXPECT_EQ(POPULACAO[100 + 2 * par], filho1);
+        EXPECT_EQ(POPULACAO[101 + 2 * par], filho2);
     }
 
-    for (std::size_t m = 0; m < MUTACAO; ++m) {
-        const Cromossomo& mutante = POPULACAO[120 + m];
-        const Cromossomo& pai = POPULACAO[sorteio() % QTD_CROM];
-        const auto gene = static_cast<int>(sorteio() % TAM_CROMOSSOMO);
-        sorteio.discard(static_cast<unsigned long long>(TAM_CROMOSSOMO - gene));
-        EXPECT_TRUE(std::equal(pai.begin(), pai.begin() + gene, mutante.begin()));
-        EXPECT_TRUE(passeio_legal(inicio, mutante, gene));
+    for (std::size_t linha = 120; linha < 138; ++linha) {
+        SCOPED_TRACE(linha);
+        const Cromossomo& pai = POPULACAO[sorteio() % 100];
+        const auto gene = static_cast<int>(sorteio() % 90);
+        EXPECT_EQ(POPULACAO[linha], passeio_esperado(sorteio, inicio, pai, gene));
     }
-    for (std::size_t r = 120 + MUTACAO; r < POPULACAO.size(); ++r)
-        ASSERT_TRUE(passeio_legal(inicio, POPULACAO[r]));
-    sorteio.discard((POPULACAO.size() - 120 - MUTACAO) * TAM_CROMOSSOMO);
+    for (std::size_t linha = 138; linha < 1000; ++linha)
+        ASSERT_EQ(POPULACAO[linha], passeio_esperado(sorteio, inicio, Cromossomo{})) << linha;
     EXPECT_EQ(sorteio, aleatorio::gerador);  // no other draw, no reseeding
 }
 
-// Records as the search leaves them: the most recent record (4 moves, 470)
-// sorts after an earlier one (5 moves, 440), whose moves were kept.
+// Records as the search leaves them: the first (4 moves, 470) sorts last; the
+// second (5 moves, 440) sorts first and its moves were kept; the third ties
+// with it and sorts after it.
 std::unique_ptr<Solucoes> registros_de_exemplo() {
     auto s = std::make_unique<Solucoes>();
-    const int registros[][4] = {{5, 17, 0, 440}, {4, 999, 3, 470}, {9, 2, 40, 440}};
+    const int registros[][4] = {{4, 999, 3, 470}, {5, 17, 0, 440}, {3, 2, 40, 440}};
     for (const auto& [num, ind, gera, apt] : registros) {
         const auto k = static_cast<std::size_t>(s->cont_solucao++);
         s->num_mov[k] = num;
@@ -336,20 +357,24 @@ std::unique_ptr<Solucoes> registros_de_exemplo() {
         s->apt_mov[k] = apt;
     }
     s->movimentos = comecando_com({0, 0, 0, 0, 2});
+    s->melhor = 1;
     return s;
 }
 
 TEST(Relatorio, RecordsBestFirstThenTheMovesOfTheFirst) {
-    auto s = registros_de_exemplo();
+    const auto s = registros_de_exemplo();
+    const auto antes = std::make_unique<Solucoes>(*s);
     std::ostringstream out;
     imprimir_solucoes(*s, out);
+    EXPECT_EQ(s->apt_mov, antes->apt_mov);  // printed in order, not reordered
+    EXPECT_EQ(s->num_mov, antes->num_mov);
     EXPECT_EQ(out.str(),
               "\n-------------  resolvido!!! ----------------------- \n"
               "\n-------- solucao [0]---------------- \n"
               "NUMERO DE MOVIMENTOS: 5\nNUMERO DO INDIVIDUO: 17\n"
               "NUMERO DA GERACAO: 0\nVALOR DA APTIDAO: 440\n"
               "\n-------- solucao [1]---------------- \n"
-              "NUMERO DE MOVIMENTOS: 9\nNUMERO DO INDIVIDUO: 2\n"
+              "NUMERO DE MOVIMENTOS: 3\nNUMERO DO INDIVIDUO: 2\n"
               "NUMERO DA GERACAO: 40\nVALOR DA APTIDAO: 440\n"
               "\n-------- solucao [2]---------------- \n"
               "NUMERO DE MOVIMENTOS: 4\nNUMERO DO INDIVIDUO: 999\n"
@@ -369,6 +394,89 @@ TEST(Relatorio, NoSolution) {
     EXPECT_EQ(out.str(),
               "\nNAO ENCONTREI SOLUCAO\n"
               "\n---------------------------- acabou ---------------------------------------\n");
+}
+
+// The loop written out plainly: generation 0 from the walks, then exactly
+// 1500 bred generations numbered 1 to 1500, whatever was found. The run must
+// leave the same records and the generator in the same state.
+TEST_F(Evolver, RunScoresGenerationZeroThenBreeds1500Generations) {
+    for (int escolha : {1, 2}) {
+        SCOPED_TRACE(escolha);
+        const Puzzle& inicio = menu(escolha);
+        Populacao POPULACAO = nova_populacao();
+        Populacao POP_AUX = nova_populacao();
+        VetAptidao VET_APTIDAO{};
+        auto run = std::make_unique<Solucoes>();
+        std::ostringstream marcas_run;
+        evoluir(inicio, POPULACAO, POP_AUX, VET_APTIDAO, *run, marcas_run);
+        const Gerador depois_run = aleatorio::gerador;
+
+        auto ref = std::make_unique<Solucoes>();
+        std::ostringstream marcas_ref;
+        semear();
+        populacao_inicial(inicio, POPULACAO);
+        aptidao(POPULACAO, inicio, VET_APTIDAO, 0, *ref, marcas_ref);
+        for (int geracao = 1; geracao <= 1500; ++geracao) {
+            operadores(inicio, POPULACAO, POP_AUX, VET_APTIDAO);
+            aptidao(POPULACAO, inicio, VET_APTIDAO, geracao, *ref, marcas_ref);
+        }
+
+        EXPECT_EQ(depois_run, aleatorio::gerador);
+        EXPECT_EQ(marcas_run.str(), marcas_ref.str());
+        ASSERT_EQ(run->cont_solucao, ref->cont_solucao);
+        ASSERT_GT(run->cont_solucao, 0);
+        const auto n = static_cast<std::ptrdiff_t>(run->cont_solucao);
+        EXPECT_TRUE(
+            std::equal(run->gera_mov.begin(), run->gera_mov.begin() + n, ref->gera_mov.begin()));
+        EXPECT_TRUE(
+            std::equal(run->ind_mov.begin(), run->ind_mov.begin() + n, ref->ind_mov.begin()));
+        EXPECT_TRUE(
+            std::equal(run->apt_mov.begin(), run->apt_mov.begin() + n, ref->apt_mov.begin()));
+        if (escolha == 1) {
+            // One chromosome in three starts with the solving move.
+            EXPECT_EQ(run->gera_mov[0], 0);
+            EXPECT_EQ(run->apt_mov[static_cast<std::size_t>(n - 1)], 0);
+        } else {
+            EXPECT_GT(run->gera_mov[static_cast<std::size_t>(n - 1)], 1);
+        }
+    }
+}
+
+std::uint64_t relogio_parado() {
+    return 1765800000;
+}
+
+std::uint64_t relogio_adiante() {
+    return 1765800001;
+}
+
+// Without a fixed seed a run follows the clock: equal readings give equal
+// draws, different readings different ones.
+TEST(Aleatorio, WithoutAFixedSeedTheClockSeeds) {
+    fixar_semente(std::nullopt);
+    const auto primeiros = [] {
+        semear();
+        std::vector<std::uint32_t> v;
+        for (int i = 0; i < 8; ++i) v.push_back(aleatorio::gerador());
+        return v;
+    };
+    usar_relogio(relogio_parado);
+    const auto a = primeiros();
+    const auto b = primeiros();
+    usar_relogio(relogio_adiante);
+    const auto c = primeiros();
+    usar_relogio(relogio_do_sistema);
+    EXPECT_EQ(a, b);
+    EXPECT_NE(a, c);
+    Gerador esperado(static_cast<std::uint32_t>(relogio_parado()));
+    EXPECT_EQ(a[0], esperado());
+
+    fixar_semente(7);  // a fixed seed wins over the clock
+    usar_relogio(relogio_parado);
+    const auto d = primeiros();
+    usar_relogio(relogio_do_sistema);
+    EXPECT_EQ(d[0], Gerador(7)());
+    fixar_semente(std::nullopt);
 }
 
 }  // namespace

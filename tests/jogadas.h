@@ -4,6 +4,7 @@
 
 #include "board/board.h"
 #include "board/heuristics.h"
+#include "evolver/avaliacao.h"
 
 // Finds the blank afresh and plays `mov` on the board.
 inline void mover(Puzzle& PUZZLE, int mov) {
@@ -15,5 +16,6 @@ inline void mover(Puzzle& PUZZLE, int mov) {
 
 // What one board adds to a chromosome's fitness.
 inline int pontuacao(const Puzzle& PUZZLE) {
-    return 36 * pecas_trocadas(PUZZLE) + 18 * distancia_man(PUZZLE) + 2 * inversoes(PUZZLE);
+    return PESO_TROCADAS * pecas_trocadas(PUZZLE) + PESO_MANHATTAN * distancia_man(PUZZLE) +
+           PESO_INVERSOES * inversoes(PUZZLE);
 }

@@ -1,27 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "processo.h"
+#include "textos.h"
 
 namespace {
 
-const std::string MENU =
-    "\ndigite 1- quase ordenado(1 mov)"
-    "\ndigite 2- exemplo do Ondak(~94 mov)"
-    "\ndigite 3- exemplo do Pelmo(~137)"
-    "\ndigite 4- exemplo facil de resolver(~2 mov)"
-    "\ndigite 5- exemplo medio de resolver(~3)"
-    "\ndigite 6- exemplo tp1 quiltor(~84 mov)"
-    "\ndigite 7- exemplo tp1 quiltor(~300 mov)"
-    "\ndigite 8- exemplo tp1 quiltor(~316 mov)"
-    "\n----> ";
-const std::string INVALIDA = "Escolha invalida: digite um numero de 1 a 8.\n\n----> ";
-const std::string PAUSA = "Pressione qualquer tecla para continuar. . . ";
-
 TEST(SeekerCli, ChoiceOneTranscript) {
     const Execucao r = executar(SEEKER_PATH, "1\n");
-    EXPECT_EQ(r.saida, MENU +
-                           "----------------------------------\n"
-                           "\t1\t2\t3\n\n1\t1\t0\t2\n2\t3\t4\t5\n3\t6\t7\t8\n"
+    EXPECT_EQ(r.saida, textos::MENU_SEEKER + textos::SEPARADOR + textos::IMPRESSAO_1 +
                            "----------------------------------\n"
                            "Raiz criada!\n"
                            "resolvendo...----------------------------------\n"
@@ -29,59 +15,58 @@ TEST(SeekerCli, ChoiceOneTranscript) {
                            "\nAchei! Com [29] movimentos!!!\n"
                            "\n\nResolvido!\n"
                            "\n" +
-                           PAUSA);
+                           textos::PAUSA);
     EXPECT_EQ(r.erros, "");
     EXPECT_EQ(r.status, 0);
 }
 
 TEST(SeekerCli, EveryChoiceReachesTheGoalAtItsDepth) {
-    const int profundidades[] = {29, 94, 91, 2, 97, 98, 100, 100};
-    for (int escolha = 1; escolha <= 8; ++escolha) {
-        SCOPED_TRACE(escolha);
-        const Execucao r = executar(SEEKER_PATH, std::to_string(escolha) + "\n");
-        const std::string fim = "\nAchei! Com [" + std::to_string(profundidades[escolha - 1]) +
-                                "] movimentos!!!\n\n\nResolvido!\n\n" + PAUSA;
+    for (const textos::Tabuleiro& t : textos::TABULEIROS) {
+        SCOPED_TRACE(t.escolha);
+        const Execucao r = executar(SEEKER_PATH, std::to_string(t.escolha) + "\n");
+        const std::string fim = "\nAchei! Com [" + std::to_string(t.profundidade) +
+                                "] movimentos!!!\n\n\nResolvido!\n\n" + textos::PAUSA;
         ASSERT_GE(r.saida.size(), fim.size());
         EXPECT_EQ(r.saida.substr(r.saida.size() - fim.size()), fim);
         EXPECT_EQ(r.status, 0);
     }
 }
 
+// Every bad line is refused, and then either a valid choice follows or the
+// input ends.
 TEST(SeekerCli, BadInputAsksAgainOrEndsWithAnError) {
     struct Caso {
         const char* entrada;
         int recusas;
-        bool resolve;
     };
     const Caso casos[] = {
-        {"letras\n1\n", 1, true},
-        {"0\n1\n", 1, true},
-        {"9\n1\n", 1, true},
-        {"-1\n1\n", 1, true},
-        {"123456789012345678901234567890\n1\n", 1, true},
-        {"\n\n\n1\n", 0, true},
-        {"letras\n", 1, false},
-        {"0\n", 1, false},
-        {"9\n", 1, false},
-        {"-1\n", 1, false},
-        {"123456789012345678901234567890\n", 1, false},
-        {"\n\n\n", 0, false},
-        {"", 0, false},
+        {"letras\n", 1},
+        {"0\n", 1},
+        {"9\n", 1},
+        {"-1\n", 1},
+        {"123456789012345678901234567890\n", 1},
+        {"0\n9\n", 2},
+        {"\n\n\n", 0},
+        {"", 0},
     };
     for (const Caso& caso : casos) {
-        SCOPED_TRACE(caso.entrada);
-        const Execucao r = executar(SEEKER_PATH, caso.entrada);
-        std::string inicio = MENU;
-        for (int i = 0; i < caso.recusas; ++i) inicio += INVALIDA;
-        if (caso.resolve) {
-            EXPECT_EQ(r.saida.substr(0, inicio.size() + 34), inicio + std::string(34, '-'));
-            EXPECT_NE(r.saida.find("[29] movimentos!!!"), std::string::npos);
-            EXPECT_EQ(r.erros, "");
-            EXPECT_EQ(r.status, 0);
-        } else {
-            EXPECT_EQ(r.saida, inicio);  // no board, no search
-            EXPECT_EQ(r.erros, "Erro: a entrada terminou antes de uma escolha valida (1 a 8).\n");
-            EXPECT_EQ(r.status, 1);
+        for (const bool escolhe : {true, false}) {
+            const std::string entrada = caso.entrada + std::string(escolhe ? "1\n" : "");
+            SCOPED_TRACE(entrada);
+            const Execucao r = executar(SEEKER_PATH, entrada);
+            std::string inicio = textos::MENU_SEEKER;
+            for (int i = 0; i < caso.recusas; ++i) inicio += textos::RECUSA;
+            if (escolhe) {
+                EXPECT_EQ(r.saida.substr(0, inicio.size() + textos::SEPARADOR.size()),
+                          inicio + textos::SEPARADOR);
+                EXPECT_NE(r.saida.find("[29] movimentos!!!"), std::string::npos);
+                EXPECT_EQ(r.erros, "");
+                EXPECT_EQ(r.status, 0);
+            } else {
+                EXPECT_EQ(r.saida, inicio);  // no board, no search
+                EXPECT_EQ(r.erros, textos::SEM_ESCOLHA);
+                EXPECT_EQ(r.status, 1);
+            }
         }
     }
 }

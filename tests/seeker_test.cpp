@@ -1,3 +1,5 @@
+#include "seeker/seeker.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -6,6 +8,7 @@
 #include "board/menu.h"
 #include "seeker/busca.h"
 #include "seeker/fechado.h"
+#include "textos.h"
 
 namespace {
 
@@ -66,6 +69,8 @@ TEST_F(Seeker, RootComesFromTheMenu) {
     std::ostringstream out;
     ESTADO* raiz = criar_raiz(in, out);
     ASSERT_NE(raiz, nullptr);
+    EXPECT_EQ(out.str(), textos::MENU_SEEKER + textos::SEPARADOR +
+                             "\t1\t2\t3\n\n1\t6\t8\t2\n2\t5\t1\t7\n3\t4\t3\t0\n");
     EXPECT_EQ(raiz->PUZZLE, TABULEIROS_MENU[5]);
     EXPECT_EQ(raiz->reservado, 0);
     EXPECT_EQ(raiz->prox, nullptr);
@@ -93,26 +98,20 @@ TEST_F(Seeker, ClosedListComparesWholeBoardsNotNodes) {
     EXPECT_EQ(FECHADO[0], nullptr);
 }
 
-TEST_F(Seeker, DepthOfEveryMenuBoard) {
-    const int profundidades[] = {29, 94, 91, 2, 97, 98, 100, 100};
-    for (int escolha = 1; escolha <= 8; ++escolha) {
-        SCOPED_TRACE(escolha);
+TEST_F(Seeker, DepthAndClosedBoardsOfEveryMenuBoard) {
+    for (const textos::Tabuleiro& t : textos::TABULEIROS) {
+        SCOPED_TRACE(t.escolha);
         SetUp();
-        ESTADO raiz = no(TABULEIROS_MENU[static_cast<std::size_t>(escolha - 1)]);
+        ESTADO raiz = no(TABULEIROS_MENU[static_cast<std::size_t>(t.escolha - 1)]);
         int cont_fechado = 0;
         std::ostringstream out;
         EXPECT_EQ(busca(&raiz, 0, cont_fechado, out), 1);
-        EXPECT_EQ(out.str(), "\nAchei! Com [" + std::to_string(profundidades[escolha - 1]) +
-                                 "] movimentos!!!\n");
+        EXPECT_EQ(out.str(),
+                  "\nAchei! Com [" + std::to_string(t.profundidade) + "] movimentos!!!\n");
+        EXPECT_EQ(cont_fechado, t.fechados);
         EXPECT_EQ(FECHADO[0], &raiz);
         EXPECT_NE(FECHADO[static_cast<std::size_t>(cont_fechado - 1)], nullptr);
         EXPECT_EQ(FECHADO[static_cast<std::size_t>(cont_fechado)], nullptr);
-        if (escolha == 1) {
-            EXPECT_EQ(cont_fechado, 29);  // straight down, never backing up
-        }
-        if (escolha == 4) {
-            EXPECT_EQ(cont_fechado, 147542);
-        }
     }
 }
 

@@ -1,0 +1,95 @@
+#include "evolver/avaliacao.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr int distancia(int a, int b) {
+    return a > b ? a - b : b - a;
+}
+
+// A board's score is a sum over its three rows, each a function of the row's
+// three values: PONTOS_LINHA[linha][the row packed in 12 bits].
+constexpr auto PONTOS_LINHA = [] {
+    std::array<std::array<std::uint16_t, 4096>, 3> pontos{};
+    for (int linha = 0; linha < 3; ++linha)
+        for (unsigned valores = 0; valores < 4096; ++valores) {
+            int soma = 0;
+            for (int coluna = 0; coluna < 3; ++coluna) {
+                const auto v = static_cast<int>((valores >> (4 * coluna)) & 15u);
+                const int manhattan = distancia(v / 3, linha) + distancia(v % 3, coluna);
+                soma += PESO_TROCADAS * (v != 3 * linha + coluna) + PESO_MANHATTAN * manhattan;
+            }
+            const unsigned a = valores & 15u, b = (valores >> 4) & 15u, c = valores >> 8;
+            soma += PESO_INVERSOES * ((a == b + 1) + (b == c + 1));
+            pontos[static_cast<std::size_t>(linha)][valores] = static_cast<std::uint16_t>(soma);
+        }
+    return pontos;
+}();
+
+int pontos(Compacto p) {
+    // The board fills 36 bits, so the third row needs no mask.
+    return PONTOS_LINHA[0][p & 0xFFF] + PONTOS_LINHA[1][(p >> 12) & 0xFFF] +
+           PONTOS_LINHA[2][p >> 24];
+}
+
+constexpr Compacto compactar_constante(const Puzzle& PUZZLE) {
+    Compacto p = 0;
+    for (std::size_t k = 0; k < 9; ++k) p |= Compacto(PUZZLE[k / 3][k % 3]) << (4 * k);
+    return p;
+}
+
+constexpr Compacto OBJETIVO_COMPACTO = compactar_constante(OBJETIVO);
+
+// A move on a packed board: the tile's nibble is picked with a mask and
+// carried to the blank's cell by a multiplication and a fixed shift, since a
+// shift by a variable amount is slow on x86-64. Entries are indexed by
+// 8 x cell + move code; a refused move, or a code that is no move (4), picks
+// the blank's own nibble, 0, and changes nothing.
+constexpr std::size_t SEM_LANCE = 4;
+
+struct Lances {
+    std::array<Compacto, 72> mascara;
+    std::array<Compacto, 72> fator;
+    std::array<std::uint32_t, 72> proximo;  // 8 x the cell the blank goes to
+};
+
+constexpr Lances LANCES = [] {
+    Lances lances{};
+    for (int casa = 0; casa < 9; ++casa)
+        for (int mov = 0; mov < 8; ++mov) {
+            const int destino = mov < 4 ? VIZINHO[casa][mov] : casa;
+            const auto i = static_cast<std::size_t>(8 * casa + mov);
+            lances.mascara[i] = Compacto{15} << (4 * destino);
+            lances.fator[i] = Compacto{1} << (12 + 4 * (casa - destino));
+            lances.proximo[i] = static_cast<std::uint32_t>(8 * destino);
+        }
+    return lances;
+}();
+
+}  // namespace
+
+Compacto compactar(const Puzzle& PUZZLE) {
+    return compactar_constante(PUZZLE);
+}
+
+Avaliacao avaliar(Compacto p, int branco, const Cromossomo& genes) {
+    int cont = 0;
+    std::size_t entradas = 8 * static_cast<std::size_t>(branco);
+    for (int j = 0; j < TAM_CROMOSSOMO; ++j) {
+        const auto mov = static_cast<std::size_t>(static_cast<unsigned>(genes[j]));
+        const std::size_t i = entradas + std::min(mov, SEM_LANCE);
+        const Compacto peca = p & LANCES.mascara[i];
+        p ^= peca | ((peca * LANCES.fator[i]) >> 12);
+        entradas = LANCES.proximo[i];
+        cont += pontos(p);
+        // The goal scores 0, so the positions after it add nothing.
+        if (p == OBJETIVO_COMPACTO) return {cont, j + 1};
+    }
+    return {cont, 0};
+}
+
+Avaliacao avaliar(const Puzzle& PUZZLE, const Cromossomo& genes) {
+    return avaliar(compactar(PUZZLE), casa_do_branco(PUZZLE), genes);
+}
