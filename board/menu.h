@@ -3,6 +3,7 @@
 
 #include <array>
 #include <iostream>
+#include <string>
 #include <string_view>
 
 #include "board/board.h"
@@ -17,13 +18,25 @@ inline constexpr std::string_view SEPARADOR = "---------------------------------
 inline constexpr std::string_view ESCOLHA_INVALIDA = "Escolha invalida: digite um numero de 1 a 8.";
 inline constexpr std::string_view SEM_ESCOLHA =
     "Erro: a entrada terminou antes de uma escolha valida (1 a 8).";
+inline constexpr std::string_view FALHA_NA_ENTRADA = "Erro: nao foi possivel ler a entrada: ";
 
-// Shows the menu and reads a choice, asking again after anything that is not
-// a number from 1 to 8. Returns the choice, or 0 when the input ends first.
-int ler_escolha(const TextosMenu& textos, std::istream& in = std::cin,
-                std::ostream& out = std::cout);
+// How a menu read ended: with a choice from 1 to 8, at the end of the input
+// (op 0, no erro), or on a read error (op 0, erro names its cause).
+struct Escolha {
+    int op = 0;
+    std::string erro;
+};
+
+// Shows the menu and reads lines until one holds a choice: one integer from
+// 1 to 8, alone on its line but for blanks (spaces, tabs) around it and a
+// carriage return at its end. Blank lines are skipped; any other line is
+// refused with ESCOLHA_INVALIDA and the prompt comes again. A last line
+// without a newline counts as a line.
+Escolha ler_escolha(const TextosMenu& textos, std::istream& in = std::cin,
+                    std::ostream& out = std::cout);
 
 // Runs the menu, fills the board with the chosen sample and prints it.
-// Returns false, having written nothing, when the input ends before a choice.
+// Returns false, having written no cell and printed the reason on `err`,
+// when the input ends or fails before a choice.
 bool criar_puzzle(Puzzle& PUZZLE, const TextosMenu& textos, std::istream& in = std::cin,
-                  std::ostream& out = std::cout);
+                  std::ostream& out = std::cout, std::ostream& err = std::cerr);

@@ -1,6 +1,6 @@
 #include "evolver/aleatorio.h"
 
-#include <ctime>
+#include <chrono>
 
 namespace aleatorio {
 Gerador gerador;
@@ -12,11 +12,18 @@ Relogio relogio = relogio_do_sistema;
 }  // namespace
 
 std::uint64_t relogio_do_sistema() {
-    return static_cast<std::uint64_t>(std::time(nullptr));
+    const auto agora = std::chrono::system_clock::now().time_since_epoch();
+    return static_cast<std::uint64_t>(agora.count());
 }
 
 void semear() {
-    aleatorio::gerador.seed(semente_fixa ? *semente_fixa : static_cast<std::uint32_t>(relogio()));
+    if (semente_fixa) {
+        aleatorio::gerador.seed(*semente_fixa);
+        return;
+    }
+    // Both halves of the reading count: runs started a tick apart differ.
+    const std::uint64_t leitura = relogio();
+    aleatorio::gerador.seed(static_cast<std::uint32_t>(leitura ^ (leitura >> 32)));
 }
 
 void fixar_semente(std::optional<std::uint32_t> semente) {

@@ -19,7 +19,8 @@ extern Gerador gerador;
 // A clock reading, as a seed.
 using Relogio = std::uint64_t (*)();
 
-// The calendar time, in whole seconds.
+// The calendar time at the system clock's full resolution (a tick is 1 ns on
+// Linux, 100 ns on Windows).
 std::uint64_t relogio_do_sistema();
 
 // Seeds the generator for the run: with the fixed seed if there is one, else

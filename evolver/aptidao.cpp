@@ -18,10 +18,11 @@ void registrar(Solucoes& s, const Cromossomo& genes, Avaliacao a, int individuo,
         std::copy_n(genes.begin(), a.movimentos, s.movimentos.begin());
     }
     s.cont_solucao = k + 1;
+    // Flushed so that a person watching sees the search advance.
     if (k == 0) {
-        out << "\nAchei!!!\n" << s.cont_solucao;
+        out << "\nAchei!!!\n" << s.cont_solucao << std::flush;
     } else {
-        out << '\t' << s.cont_solucao;
+        out << '\t' << s.cont_solucao << std::flush;
     }
 }
 

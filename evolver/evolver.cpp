@@ -42,19 +42,19 @@ int executar_evolver(std::istream& in, std::ostream& out, std::ostream& err, int
     const auto solucoes = std::make_unique<Solucoes>();
 
     Puzzle PUZZLE{};
-    if (!criar_puzzle(PUZZLE, TEXTOS_EVOLVER, in, out)) {
-        err << SEM_ESCOLHA << std::endl;
-        return 1;
-    }
+    if (!criar_puzzle(PUZZLE, TEXTOS_EVOLVER, in, out, err)) return 1;
     out << "\npecas trocadas: " << pecas_trocadas(PUZZLE)
         << "\ndistancia de manhatan: " << distancia_man(PUZZLE)
         << "\ninversoes: " << inversoes(PUZZLE) << "\n";
     pausar(out, fd_teclado);
     out << "\n------------------------ algoritmos geneticos -----------------------------\n"
-        << "resolvendo...";
+        << "resolvendo..." << std::flush;
+    // Nobody would see the results of a search whose output has failed.
+    if (!out) return 1;
 
     evoluir(PUZZLE, POPULACAO, POP_AUX, VET_APTIDAO, *solucoes, out);
     imprimir_solucoes(*solucoes, out);
+    if (!out.flush()) return 1;
     pausar(out, fd_teclado);
     return 0;
 }

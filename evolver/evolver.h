@@ -13,6 +13,7 @@ void evoluir(const Puzzle& PUZZLE, Populacao& POPULACAO, Populacao& POP_AUX,
              VetAptidao& VET_APTIDAO, Solucoes& solucoes, std::ostream& out = std::cout);
 
 // Menu, heuristic report, pause, search, report, pause. Returns the exit
-// status: 0, or 1 when the input ends before a choice.
+// status: 0, or 1 when the input ends or fails before a choice or the output
+// fails.
 int executar_evolver(std::istream& in = std::cin, std::ostream& out = std::cout,
                      std::ostream& err = std::cerr, int fd_teclado = 0);

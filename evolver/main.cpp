@@ -1,5 +1,6 @@
+#include "board/consola.h"
 #include "evolver/evolver.h"
 
 int main() {
-    return executar_evolver();
+    return executar_programa(executar_evolver);
 }

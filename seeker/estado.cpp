@@ -52,12 +52,12 @@ void imprimir(const ESTADO* estado, std::ostream& out) {
     imprimir_puzzle(estado->PUZZLE, out);
 }
 
-ESTADO* criar_raiz(std::istream& in, std::ostream& out) {
+ESTADO* criar_raiz(std::istream& in, std::ostream& out, std::ostream& err) {
     ESTADO* raiz = novo_estado();
     raiz->reservado = 0;
     raiz->prox = nullptr;
     raiz->pai = nullptr;
-    return criar_puzzle(raiz->PUZZLE, TEXTOS_SEEKER, in, out) ? raiz : nullptr;
+    return criar_puzzle(raiz->PUZZLE, TEXTOS_SEEKER, in, out, err) ? raiz : nullptr;
 }
 
 ESTADO* expandir(ESTADO* estado) {

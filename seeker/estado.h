@@ -18,9 +18,10 @@ void posicao_zero(const ESTADO* estado, int& linha, int& coluna);
 void trocar(ESTADO* estado, int mov, int lin, int col);
 void imprimir(const ESTADO* estado, std::ostream& out = std::cout);
 
-// Makes the root and fills its board through the seeker's menu; null when the
-// input ends before a choice.
-ESTADO* criar_raiz(std::istream& in = std::cin, std::ostream& out = std::cout);
+// Makes the root and fills its board through the seeker's menu; null, with
+// the reason printed on `err`, when the input ends or fails before a choice.
+ESTADO* criar_raiz(std::istream& in = std::cin, std::ostream& out = std::cout,
+                   std::ostream& err = std::cerr);
 
 // Makes one child per legal move of the blank, in move-code order, chained
 // through `prox`; returns the first.

@@ -1,5 +1,6 @@
+#include "board/consola.h"
 #include "seeker/seeker.h"
 
 int main() {
-    return executar_seeker();
+    return executar_programa(executar_seeker);
 }

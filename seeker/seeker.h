@@ -6,10 +6,11 @@
 #include "seeker/estado.h"
 
 // Announces the search from `raiz`, runs it on an emptied closed list and
-// reports the outcome; true when the goal was reached.
+// reports the outcome; true when the goal was reached. Searches nothing when
+// the announcement could not be written.
 bool resolver(ESTADO* raiz, std::ostream& out = std::cout);
 
 // Menu, banner, search, outcome and pause. Returns the exit status: 0, or 1
-// when the input ends before a choice.
+// when the input ends or fails before a choice or the output fails.
 int executar_seeker(std::istream& in = std::cin, std::ostream& out = std::cout,
                     std::ostream& err = std::cerr, int fd_teclado = 0);

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <sstream>
+#include <system_error>
 #include <vector>
 
 #include "board/heuristics.h"
@@ -32,6 +34,28 @@ TEST(Board, GoalTestAndBlankOfEveryMenuBoard) {
         int coluna = -1;
         posicao_zero(menu(escolha), linha, coluna);
         EXPECT_EQ(std::make_pair(linha, coluna), brancos[static_cast<std::size_t>(escolha - 1)]);
+    }
+}
+
+// Boards that hold no blank, or two, exist only here; the blank search still
+// answers as described: the leftmost blank of the lowest row holding one, and
+// nothing written without a blank.
+TEST(Board, BlankSearchOnOddBoards) {
+    struct Caso {
+        Puzzle PUZZLE;
+        std::pair<int, int> branco;
+    };
+    const Caso casos[] = {
+        {{{{0, 1, 2}, {0, 4, 5}, {6, 7, 8}}}, {1, 0}},
+        {{{{1, 0, 0}, {3, 4, 5}, {6, 7, 8}}}, {0, 1}},
+        {{{{1, 0, 2}, {3, 4, 5}, {6, 0, 0}}}, {2, 1}},
+        {{{{1, 9, 2}, {3, 4, 5}, {6, 7, 8}}}, {-7, -7}},
+    };
+    for (const Caso& caso : casos) {
+        int linha = -7;
+        int coluna = -7;
+        posicao_zero(caso.PUZZLE, linha, coluna);
+        EXPECT_EQ(std::make_pair(linha, coluna), caso.branco);
     }
 }
 
@@ -121,43 +145,92 @@ TEST(Menu, EveryChoiceFillsAndPrintsItsBoard) {
     EXPECT_EQ(out.str(), CABECALHO + textos::SEPARADOR + textos::IMPRESSAO_1);
 }
 
-TEST(Menu, BadInputAsksAgainAndEndOfInputGivesUp) {
+// A choice is one whole line holding one integer from 1 to 8, blanks around
+// it and a carriage return at its end aside.
+TEST(Menu, WholeLinesAreChoicesRefusalsOrBlank) {
     struct Caso {
-        const char* entrada;
+        std::string entrada;
         int escolha;  // 0: the input ended first
         int recusas;
     };
     const Caso casos[] = {
         {"8\n", 8, 0},
-        {"  +3 trailing words\n", 3, 0},
-        {"\n\n\n5\n", 5, 0},
+        {" 3 \n", 3, 0},
+        {"\t+3\t\n", 3, 0},
+        {"03\n", 3, 0},
+        {"3\r\n", 3, 0},
+        {"3 \t\r\n", 3, 0},
+        {"6", 6, 0},  // a last line without a newline is a line
+        {"\n\n \t\n\r\n5\n", 5, 0},
+        {std::string(100000, ' ') + "2\n", 2, 0},
         {"abc\n2\n", 2, 1},
         {"0\n9\n-1\n7\n", 7, 3},
         {"123456789012345678901234567890\n4\n", 4, 1},
-        {"9 1\n6\n", 6, 1},  // the rest of a refused line is dropped
+        {"9 1\n6\n", 6, 1},
+        {"3abc\n", 0, 1},
+        {"3.7\n", 0, 1},
+        {"3 4\n", 0, 1},
+        {std::string("3\0\n", 3), 0, 1},
+        {"3\r4\n", 0, 1},
+        {"\r3\n", 0, 1},
+        {"3\f\n", 0, 1},
+        {"-3\n", 0, 1},
+        {"+\n", 0, 1},
+        {"+ 3\n", 0, 1},
+        {"abc", 0, 1},  // refused, then the end of the input
+        {std::string(1 << 20, 'x'), 0, 1},
         {"", 0, 0},
         {"\n\n", 0, 0},
-        {"abc\n", 0, 1},
         {"0\n-5\n", 0, 2},
     };
     for (const Caso& caso : casos) {
-        SCOPED_TRACE(caso.entrada);
+        SCOPED_TRACE(testing::PrintToString(caso.entrada.substr(0, 40)));
         std::istringstream in(caso.entrada);
         std::ostringstream out;
-        EXPECT_EQ(ler_escolha(TEXTOS, in, out), caso.escolha);
+        const Escolha escolha = ler_escolha(TEXTOS, in, out);
+        EXPECT_EQ(escolha.op, caso.escolha);
+        EXPECT_EQ(escolha.erro, "");
         std::string esperado = CABECALHO;
         for (int i = 0; i < caso.recusas; ++i) esperado += textos::RECUSA;
         EXPECT_EQ(out.str(), esperado);
     }
 }
 
-TEST(Menu, EndOfInputLeavesTheBoardUntouchedAndPrintsNoBoard) {
-    std::istringstream in("x\n");
-    std::ostringstream out;
-    Puzzle PUZZLE = OBJETIVO;
-    EXPECT_FALSE(criar_puzzle(PUZZLE, TEXTOS, in, out));
-    EXPECT_EQ(PUZZLE, OBJETIVO);
-    EXPECT_EQ(out.str(), CABECALHO + textos::RECUSA);
+// Gives `texto`, then fails as a disk or a terminal can.
+class EntradaQueFalha : public std::stringbuf {
+  public:
+    explicit EntradaQueFalha(const std::string& texto) : std::stringbuf(texto) {}
+
+  protected:
+    int_type underflow() override {
+        const int_type c = std::stringbuf::underflow();
+        if (traits_type::eq_int_type(c, traits_type::eof()))
+            throw std::system_error(EIO, std::generic_category());
+        return c;
+    }
+};
+
+TEST(Menu, NoChoiceLeavesTheBoardUntouchedAndSaysWhy) {
+    struct Caso {
+        bool falha;
+        std::string erros;
+    };
+    const Caso casos[] = {
+        {false, textos::SEM_ESCOLHA},
+        {true, "Erro: nao foi possivel ler a entrada: Input/output error\n"},
+    };
+    for (const Caso& caso : casos) {
+        EntradaQueFalha falha("x\n");
+        std::istringstream normal("x\n");
+        std::istream in(caso.falha ? static_cast<std::streambuf*>(&falha) : normal.rdbuf());
+        std::ostringstream out;
+        std::ostringstream err;
+        Puzzle PUZZLE = OBJETIVO;
+        EXPECT_FALSE(criar_puzzle(PUZZLE, TEXTOS, in, out, err));
+        EXPECT_EQ(PUZZLE, OBJETIVO);
+        EXPECT_EQ(out.str(), CABECALHO + textos::RECUSA);
+        EXPECT_EQ(err.str(), caso.erros);
+    }
 }
 
 }  // namespace

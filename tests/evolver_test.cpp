@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <numeric>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 #include "board/menu.h"
@@ -217,19 +219,29 @@ TEST_F(Evolver, SolutionsAreRecordedWhenTheyBeatTheMostRecentRecord) {
     }
 }
 
-TEST_F(Evolver, NoRecordBeyondCapacity) {
+// The record arrays hold 10000 records: the 10000th is made, no 10001st.
+TEST_F(Evolver, RecordsStopAtTenThousand) {
     Populacao POPULACAO(1000, sem_solucao());
     POPULACAO[0] = comecando_com({ESQUERDA});
-    VetAptidao VET_APTIDAO{};
-    auto s = std::make_unique<Solucoes>();
-    s->cont_solucao = CAPACIDADE_SOLUCOES;
-    s->apt_mov.back() = 1000;
-    s->num_mov.back() = 90;
-    std::ostringstream out;
-    aptidao(POPULACAO, menu(1), VET_APTIDAO, 0, *s, out);
-    EXPECT_EQ(s->cont_solucao, CAPACIDADE_SOLUCOES);
-    EXPECT_EQ(out.str(), "");
-    EXPECT_EQ(VET_APTIDAO[0], 0);
+    for (const int antes : {9999, 10000}) {
+        SCOPED_TRACE(antes);
+        VetAptidao VET_APTIDAO{};
+        auto s = std::make_unique<Solucoes>();
+        s->cont_solucao = antes;
+        s->apt_mov[static_cast<std::size_t>(antes - 1)] = 1000;
+        s->num_mov[static_cast<std::size_t>(antes - 1)] = 90;
+        std::ostringstream out;
+        aptidao(POPULACAO, menu(1), VET_APTIDAO, 0, *s, out);
+        EXPECT_EQ(VET_APTIDAO[0], 0);
+        if (antes == 9999) {
+            EXPECT_EQ(s->cont_solucao, 10000);
+            EXPECT_EQ(s->num_mov[9999], 1);
+            EXPECT_EQ(out.str(), "\t10000");
+        } else {
+            EXPECT_EQ(s->cont_solucao, 10000);
+            EXPECT_EQ(out.str(), "");
+        }
+    }
 }
 
 // Rows tagged by their first gene, so that a test can follow where they go.
@@ -477,6 +489,65 @@ TEST(Aleatorio, WithoutAFixedSeedTheClockSeeds) {
     usar_relogio(relogio_do_sistema);
     EXPECT_EQ(d[0], Gerador(7)());
     fixar_semente(std::nullopt);
+}
+
+// The clock is read at its full resolution: runs started a moment apart differ.
+TEST(Aleatorio, TheClockTicksWithinASecond) {
+    fixar_semente(std::nullopt);
+    const std::uint64_t antes = relogio_do_sistema();
+    semear();
+    const std::uint32_t primeiro = aleatorio::gerador();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    const std::uint64_t depois = relogio_do_sistema();
+    semear();
+    EXPECT_GE(depois - antes, 2'000'000u) << "not nanoseconds";
+    EXPECT_NE(aleatorio::gerador(), primeiro);
+}
+
+// Everything flushed as it happens, so that a person sees the search advance.
+class Instantaneos : public std::stringbuf {
+  public:
+    std::vector<std::string> vistos;  // the whole text at each flush
+
+  protected:
+    int sync() override {
+        vistos.push_back(str());
+        return 0;
+    }
+};
+
+TEST_F(Evolver, ProgressIsFlushedAsItIsMade) {
+    std::istringstream in("1\n");
+    Instantaneos instantaneos;
+    std::ostream out(&instantaneos);
+    std::ostringstream err;
+    ASSERT_EQ(executar_evolver(in, out, err, -1), 0);
+    const auto& vistos = instantaneos.vistos;
+    const auto termina_em = [&](const std::string& fim) {
+        return std::any_of(vistos.begin(), vistos.end(), [&](const std::string& v) {
+            return v.size() >= fim.size() && v.compare(v.size() - fim.size(), fim.size(), fim) == 0;
+        });
+    };
+    EXPECT_TRUE(termina_em("-----------------------------\nresolvendo..."));
+    EXPECT_TRUE(termina_em("resolvendo...\nAchei!!!\n1"));
+    EXPECT_TRUE(termina_em("resolvendo...\nAchei!!!\n1\t2"));
+}
+
+// A stream whose every write fails, as on a full disk.
+class SaidaQueFalha : public std::streambuf {
+  protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+    int sync() override { return -1; }
+};
+
+TEST_F(Evolver, NoSearchOnceTheOutputHasFailed) {
+    aleatorio::gerador.seed(99);
+    std::istringstream in("2\n");
+    SaidaQueFalha falha;
+    std::ostream out(&falha);
+    std::ostringstream err;
+    EXPECT_EQ(executar_evolver(in, out, err, -1), 1);
+    EXPECT_EQ(aleatorio::gerador, Gerador(99)) << "the search drew numbers";
 }
 
 }  // namespace

@@ -26,16 +26,23 @@ std::string arquivo_temporario() {
 
 }  // namespace
 
-Execucao executar(const std::string& programa, const std::string& entrada) {
+Execucao executar_shell(const std::string& programa, const std::string& entrada,
+                        const std::string& comando) {
     const std::string in = arquivo_temporario();
     const std::string out = arquivo_temporario();
     const std::string err = arquivo_temporario();
+    const std::string st = arquivo_temporario();
     std::ofstream(in, std::ios::binary) << entrada;
-    // The input goes through a pipe, as in `printf ... | program`.
-    const std::string comando =
-        "cat '" + in + "' | '" + programa + "' > '" + out + "' 2> '" + err + "'";
-    const int bruto = std::system(comando.c_str());
+    const std::string linha = "PROG='" + programa + "' IN='" + in + "' OUT='" + out + "' ERR='" +
+                              err + "' ST='" + st + "'; " + comando;
+    const int bruto = std::system(linha.c_str());
     Execucao execucao{ler(out), ler(err), WIFEXITED(bruto) ? WEXITSTATUS(bruto) : -1};
-    for (const std::string& caminho : {in, out, err}) std::remove(caminho.c_str());
+    if (const std::string status = ler(st); !status.empty()) execucao.status = std::stoi(status);
+    for (const std::string& caminho : {in, out, err, st}) std::remove(caminho.c_str());
     return execucao;
+}
+
+Execucao executar(const std::string& programa, const std::string& entrada) {
+    // The input goes through a pipe, as in `printf ... | program`.
+    return executar_shell(programa, entrada, R"(cat "$IN" | "$PROG" > "$OUT" 2> "$ERR")");
 }

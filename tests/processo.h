@@ -10,4 +10,12 @@ struct Execucao {
     int status = -1;
 };
 
+// `printf ... | programa > out 2> err`
 Execucao executar(const std::string& programa, const std::string& entrada);
+
+// Runs the shell command `comando` with these variables set: PROG (the
+// program), IN (a file that holds `entrada`), OUT and ERR (files whose
+// contents become `saida` and `erros`), ST (a file in which the command may
+// leave a status, taken instead of its own when not empty).
+Execucao executar_shell(const std::string& programa, const std::string& entrada,
+                        const std::string& comando);

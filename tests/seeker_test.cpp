@@ -76,7 +76,9 @@ TEST_F(Seeker, RootComesFromTheMenu) {
     EXPECT_EQ(raiz->prox, nullptr);
     EXPECT_EQ(raiz->pai, nullptr);
     std::istringstream vazio("");
-    EXPECT_EQ(criar_raiz(vazio, out), nullptr);
+    std::ostringstream err;
+    EXPECT_EQ(criar_raiz(vazio, out, err), nullptr);
+    EXPECT_EQ(err.str(), textos::SEM_ESCOLHA);
 }
 
 TEST_F(Seeker, ClosedListComparesWholeBoardsNotNodes) {
@@ -139,6 +141,25 @@ TEST_F(Seeker, UnreachableGoalEndsWithoutTheGoalMessage) {
     EXPECT_EQ(relato.str(),
               "----------------------------------\nRaiz criada!\n"
               "resolvendo...----------------------------------\n\n\n\nImpossivel resolver!\n\n");
+}
+
+// A stream whose every write fails, as on a full disk.
+class SaidaQueFalha : public std::streambuf {
+  protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+    int sync() override { return -1; }
+};
+
+TEST_F(Seeker, NoSearchOnceTheOutputHasFailed) {
+    std::istringstream in("4\n");
+    SaidaQueFalha falha;
+    std::ostream out(&falha);
+    std::ostringstream err;
+    ESTADO marca = no(OBJETIVO);
+    FECHADO[0] = &marca;  // a search would clear the closed list first
+    EXPECT_EQ(executar_seeker(in, out, err, -1), 1);
+    EXPECT_EQ(FECHADO[0], &marca);
+    FECHADO[0] = nullptr;
 }
 
 }  // namespace
