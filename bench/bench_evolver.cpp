@@ -15,17 +15,21 @@ struct Geracao {
     Populacao POPULACAO = nova_populacao();
     Populacao POP_AUX = nova_populacao();
     VetAptidao VET_APTIDAO{};
+    Avaliacoes avaliacoes;
     std::unique_ptr<Solucoes> solucoes = std::make_unique<Solucoes>();
     std::ostringstream marcas;
 
     explicit Geracao(std::size_t escolha) : PUZZLE(TABULEIROS_MENU[escolha - 1]) {
         fixar_semente(1);
+        semear();
         populacao_inicial(PUZZLE, POPULACAO);
-        aptidao(POPULACAO, PUZZLE, VET_APTIDAO, 0, *solucoes, marcas);
+        avaliacoes.fill(DESCONHECIDA);
+        aptidao(POPULACAO, PUZZLE, VET_APTIDAO, 0, *solucoes, avaliacoes, marcas);
     }
 };
 
-// One fitness evaluation: 1000 chromosomes of 90 genes replayed and scored.
+// One fitness evaluation with nothing known: 1000 chromosomes of 90 genes
+// replayed and scored.
 void BM_aptidao(benchmark::State& state) {
     Geracao g(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {
@@ -35,21 +39,40 @@ void BM_aptidao(benchmark::State& state) {
 }
 BENCHMARK(BM_aptidao)->Arg(2)->Arg(8)->Unit(benchmark::kMicrosecond);
 
-// One breeding step: ranking, elite, crossover, mutants, refill, copy.
+// One breeding step: elite, crossover, mutants and fresh walks, these two
+// scored as they are drawn.
 void BM_operadores(benchmark::State& state) {
     Geracao g(static_cast<std::size_t>(state.range(0)));
-    const VetAptidao avaliada = g.VET_APTIDAO;
+    const Populacao avaliada = g.POPULACAO;
+    const Avaliacoes avaliacoes = g.avaliacoes;
     for (auto _ : state) {
-        g.VET_APTIDAO = avaliada;  // the ranking reorders it
-        operadores(g.PUZZLE, g.POPULACAO, g.POP_AUX, g.VET_APTIDAO);
+        state.PauseTiming();
+        g.POPULACAO = avaliada;
+        g.avaliacoes = avaliacoes;
+        state.ResumeTiming();
+        operadores(g.PUZZLE, g.POPULACAO, g.POP_AUX, g.VET_APTIDAO, g.avaliacoes);
         benchmark::DoNotOptimize(g.POPULACAO.data());
     }
 }
+
+// The scoring of a bred generation: only the crossover children replayed.
+void BM_aptidao_criada(benchmark::State& state) {
+    Geracao g(static_cast<std::size_t>(state.range(0)));
+    operadores(g.PUZZLE, g.POPULACAO, g.POP_AUX, g.VET_APTIDAO, g.avaliacoes);
+    const Avaliacoes criada = g.avaliacoes;
+    for (auto _ : state) {
+        g.avaliacoes = criada;
+        aptidao(g.POPULACAO, g.PUZZLE, g.VET_APTIDAO, 1, *g.solucoes, g.avaliacoes, g.marcas);
+        benchmark::DoNotOptimize(g.VET_APTIDAO.data());
+    }
+}
+BENCHMARK(BM_aptidao_criada)->Arg(2)->Arg(8)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_operadores)->Arg(2)->Arg(8)->Unit(benchmark::kMicrosecond);
 
 // The whole search of one run: 1501 evaluations and 1500 breeding steps.
 void BM_evoluir(benchmark::State& state) {
     Geracao g(static_cast<std::size_t>(state.range(0)));
+    fixar_semente(1);
     for (auto _ : state) {
         auto solucoes = std::make_unique<Solucoes>();
         std::ostringstream marcas;
@@ -57,6 +80,6 @@ void BM_evoluir(benchmark::State& state) {
         benchmark::DoNotOptimize(solucoes->cont_solucao);
     }
 }
-BENCHMARK(BM_evoluir)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_evoluir)->Arg(2)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -29,13 +29,20 @@ void registrar(Solucoes& s, const Cromossomo& genes, Avaliacao a, int individuo,
 }  // namespace
 
 void aptidao(const Populacao& POPULACAO, const Puzzle& PUZZLE, VetAptidao& VET_APTIDAO, int geracao,
-             Solucoes& solucoes, std::ostream& out) {
-    const Compacto inicio = compactar(PUZZLE);
-    const int branco = casa_do_branco(PUZZLE);
+             Solucoes& solucoes, Avaliacoes& avaliacoes, std::ostream& out) {
+    const Percurso inicio = percurso_inicial(PUZZLE);
     for (std::size_t i = 0; i < POPULACAO.size(); ++i) {
-        const Avaliacao a = avaliar(inicio, branco, POPULACAO[i]);
+        Avaliacao& a = avaliacoes[i];
+        if (a.aptidao < 0) a = avaliar(inicio, POPULACAO[i]);
         VET_APTIDAO[i] = a.aptidao;
         if (a.movimentos > 0)
             registrar(solucoes, POPULACAO[i], a, static_cast<int>(i), geracao, out);
     }
+}
+
+void aptidao(const Populacao& POPULACAO, const Puzzle& PUZZLE, VetAptidao& VET_APTIDAO, int geracao,
+             Solucoes& solucoes, std::ostream& out) {
+    Avaliacoes avaliacoes;
+    avaliacoes.fill(DESCONHECIDA);
+    aptidao(POPULACAO, PUZZLE, VET_APTIDAO, geracao, solucoes, avaliacoes, out);
 }

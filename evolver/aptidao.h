@@ -10,6 +10,12 @@
 
 using VetAptidao = std::array<int, TAM_POPULACAO>;
 
+// Each row's evaluation where it is already known: rows scored while they
+// were drawn, and the elite, whose scores carry over. DESCONHECIDA marks a
+// row still to be replayed.
+using Avaliacoes = std::array<Avaliacao, TAM_POPULACAO>;
+inline constexpr Avaliacao DESCONHECIDA{-1, 0};
+
 inline constexpr int CAPACIDADE_SOLUCOES = 10000;
 
 // Record k (k < cont_solucao) is entry k of the four parallel arrays, in the
@@ -28,6 +34,12 @@ struct Solucoes {
 
 // Scores every row of the population into VET_APTIDAO and records each
 // solution that beats the most recent record in fitness or in move count,
-// printing a progress mark for it.
+// printing a progress mark for it. Rows are taken in order; a row whose
+// evaluation is known in `avaliacoes` is not replayed, and every row's
+// evaluation is there on return.
+void aptidao(const Populacao& POPULACAO, const Puzzle& PUZZLE, VetAptidao& VET_APTIDAO, int geracao,
+             Solucoes& solucoes, Avaliacoes& avaliacoes, std::ostream& out = std::cout);
+
+// The same with nothing known beforehand.
 void aptidao(const Populacao& POPULACAO, const Puzzle& PUZZLE, VetAptidao& VET_APTIDAO, int geracao,
              Solucoes& solucoes, std::ostream& out = std::cout);

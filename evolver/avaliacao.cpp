@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "evolver/passo.h"
+
 namespace {
 
 constexpr int distancia(int a, int b) {
@@ -68,28 +70,98 @@ constexpr Lances LANCES = [] {
     return lances;
 }();
 
+// A random step and its move on the packed board in one entry:
+// PASSOS_LANCES[12 * casa + v % 12] for a draw v from `casa` (see PASSOS).
+struct PassoLance {
+    Compacto mascara;
+    Compacto fator;
+    int mov;
+    int proximo;  // 12 x the cell the blank goes to
+};
+
+constexpr auto PASSOS_LANCES = [] {
+    std::array<PassoLance, 9 * 12> tabela{};
+    for (std::size_t i = 0; i < tabela.size(); ++i) {
+        const Passo& passo = PASSOS[i];
+        const std::size_t lance = 8 * (i / 12) + static_cast<std::size_t>(passo.mov);
+        tabela[i] = {LANCES.mascara[lance], LANCES.fator[lance], passo.mov, passo.proximo};
+    }
+    return tabela;
+}();
+
 }  // namespace
 
 Compacto compactar(const Puzzle& PUZZLE) {
     return compactar_constante(PUZZLE);
 }
 
-Avaliacao avaliar(Compacto p, int branco, const Cromossomo& genes) {
-    int cont = 0;
-    std::size_t entradas = 8 * static_cast<std::size_t>(branco);
-    for (int j = 0; j < TAM_CROMOSSOMO; ++j) {
-        const auto mov = static_cast<std::size_t>(static_cast<unsigned>(genes[j]));
-        const std::size_t i = entradas + std::min(mov, SEM_LANCE);
-        const Compacto peca = p & LANCES.mascara[i];
-        p ^= peca | ((peca * LANCES.fator[i]) >> 12);
-        entradas = LANCES.proximo[i];
-        cont += pontos(p);
-        // The goal scores 0, so the positions after it add nothing.
-        if (p == OBJETIVO_COMPACTO) return {cont, j + 1};
+Percurso percurso_inicial(const Puzzle& PUZZLE) {
+    return {compactar(PUZZLE), casa_do_branco(PUZZLE)};
+}
+
+namespace {
+
+// Plays `mov` (any int; a refused move or no move changes nothing) on the
+// packed board, whose blank's entries start at `entradas`, and adds the
+// score of the board reached. True when that board is the goal.
+inline bool lance(Compacto& p, std::size_t& entradas, int& cont, int mov) {
+    const std::size_t i =
+        entradas + std::min(static_cast<std::size_t>(static_cast<unsigned>(mov)), SEM_LANCE);
+    const Compacto peca = p & LANCES.mascara[i];
+    p ^= peca | ((peca * LANCES.fator[i]) >> 12);
+    entradas = LANCES.proximo[i];
+    cont += pontos(p);
+    return p == OBJETIVO_COMPACTO;
+}
+
+}  // namespace
+
+Percurso percorrer(Percurso percurso, const Cromossomo& genes, int de, int ate) {
+    if (percurso.movimentos != 0) return percurso;
+    std::size_t entradas = 8 * static_cast<std::size_t>(percurso.branco);
+    for (int j = de; j < ate; ++j) {
+        if (lance(percurso.p, entradas, percurso.cont, genes[static_cast<std::size_t>(j)])) {
+            // The goal scores 0, so the positions after it add nothing.
+            percurso.movimentos = j + 1;
+            break;
+        }
     }
-    return {cont, 0};
+    percurso.branco = static_cast<int>(entradas / 8);
+    return percurso;
+}
+
+Avaliacao avaliar(const Percurso& inicio, const Cromossomo& genes) {
+    const Percurso fim = percorrer(inicio, genes, 0, TAM_CROMOSSOMO);
+    return {fim.cont, fim.movimentos};
 }
 
 Avaliacao avaliar(const Puzzle& PUZZLE, const Cromossomo& genes) {
-    return avaliar(compactar(PUZZLE), casa_do_branco(PUZZLE), genes);
+    return avaliar(percurso_inicial(PUZZLE), genes);
+}
+
+Avaliacao passeio_avaliado(Cromossomo& genes, int de, Percurso percurso) {
+    int j = de;
+    int passos = 12 * percurso.branco;
+    if (percurso.movimentos == 0) {
+        // The hot loop of the search: one draw, one move, one score.
+        Compacto p = percurso.p;
+        int cont = percurso.cont;
+        while (j < TAM_CROMOSSOMO) {
+            const PassoLance& e =
+                PASSOS_LANCES[static_cast<std::size_t>(passos) + aleatorio::gerador() % 12u];
+            passos = e.proximo;
+            genes[static_cast<std::size_t>(j++)] = e.mov;
+            const Compacto peca = p & e.mascara;
+            p ^= peca | ((peca * e.fator) >> 12);
+            cont += pontos(p);
+            if (p == OBJETIVO_COMPACTO) {
+                percurso.movimentos = j;
+                break;
+            }
+        }
+        percurso.cont = cont;
+    }
+    // Past the goal the walk goes on, unscored.
+    while (j < TAM_CROMOSSOMO) genes[static_cast<std::size_t>(j++)] = passo(passos);
+    return {percurso.cont, percurso.movimentos};
 }

@@ -23,10 +23,28 @@ using Compacto = std::uint64_t;
 
 Compacto compactar(const Puzzle& PUZZLE);
 
-// Replays `genes` from the packed board `inicio`, whose blank is at cell
-// `branco`. Genes after the goal are ignored; a gene that is no legal move
-// leaves the board as it is and scores it again.
-Avaliacao avaliar(Compacto inicio, int branco, const Cromossomo& genes);
+// A replay under way: the board reached, its blank's cell, the score summed
+// so far, and once the goal is reached the genes applied up to it (0 before).
+struct Percurso {
+    Compacto p;
+    int branco;
+    int cont = 0;
+    int movimentos = 0;
+};
 
-// The same from an ordinary board.
+Percurso percurso_inicial(const Puzzle& PUZZLE);
+
+// Replays genes [de, ate) from `percurso`. A gene that is no legal move
+// leaves the board as it is and scores it again; once the goal is reached
+// nothing more is applied or scored.
+Percurso percorrer(Percurso percurso, const Cromossomo& genes, int de, int ate);
+
+// Replays a whole chromosome from the start board.
+Avaliacao avaliar(const Percurso& inicio, const Cromossomo& genes);
 Avaliacao avaliar(const Puzzle& PUZZLE, const Cromossomo& genes);
+
+// Draws genes [de, TAM_CROMOSSOMO) as a random walk of legal moves from
+// `percurso`, where genes [0, de) left the replay, exactly as
+// passeio_aleatorio draws them, and scores them on the way: the evaluation
+// that replaying the whole chromosome would give.
+Avaliacao passeio_avaliado(Cromossomo& genes, int de, Percurso percurso);

@@ -26,12 +26,14 @@ void evoluir(const Puzzle& PUZZLE, Populacao& POPULACAO, Populacao& POP_AUX,
     // same value would repeat the same draws.
     semear();
     int geracao = 0;
+    Avaliacoes avaliacoes;
+    avaliacoes.fill(DESCONHECIDA);
     populacao_inicial(PUZZLE, POPULACAO);
-    aptidao(POPULACAO, PUZZLE, VET_APTIDAO, geracao, solucoes, out);
+    aptidao(POPULACAO, PUZZLE, VET_APTIDAO, geracao, solucoes, avaliacoes, out);
     while (geracao < GERACOES) {
         ++geracao;
-        operadores(PUZZLE, POPULACAO, POP_AUX, VET_APTIDAO);
-        aptidao(POPULACAO, PUZZLE, VET_APTIDAO, geracao, solucoes, out);
+        operadores(PUZZLE, POPULACAO, POP_AUX, VET_APTIDAO, avaliacoes);
+        aptidao(POPULACAO, PUZZLE, VET_APTIDAO, geracao, solucoes, avaliacoes, out);
     }
 }
 

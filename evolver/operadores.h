@@ -1,4 +1,4 @@
-// Breeding: the next generation from the ranked current one.
+// Breeding: the next generation from the scored current one.
 #pragma once
 
 #include "evolver/aptidao.h"
@@ -13,9 +13,14 @@ static_assert(QTD_CROM + 2 * QTD_CROSS + MUTACAO <= TAM_POPULACAO,
 static_assert(0 < CROSS && CROSS < TAM_CROMOSSOMO,
               "the crossover cut must fall inside a chromosome");
 
-// Ranks POPULACAO and builds the next generation in POP_AUX, rows in order:
-// the elite; the children of the best row with randomly drawn elite rows;
-// mutants that keep a random head of an elite row and walk on at random;
-// fresh random walks from the start board. POPULACAO then takes a copy.
+// Builds the next generation in POP_AUX, rows in order: the elite (the rows
+// of the lowest fitness, ranked); the children of the best row with randomly
+// drawn elite rows; mutants that keep a random head of an elite row and walk
+// on at random; fresh random walks from the start board. The two populations
+// are then exchanged: POPULACAO holds the new generation, POP_AUX the old.
+// `avaliacoes` holds the current generation's evaluations on entry and, on
+// return, the new one's as far as they are known: the elite's carry over,
+// the mutants and the fresh walks are scored as they are drawn, the
+// children are left to be replayed.
 void operadores(const Puzzle& PUZZLE, Populacao& POPULACAO, Populacao& POP_AUX,
-                VetAptidao& VET_APTIDAO);
+                const VetAptidao& VET_APTIDAO, Avaliacoes& avaliacoes);

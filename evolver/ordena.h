@@ -1,8 +1,11 @@
 // Ranking of a population by fitness.
 #pragma once
 
+#include <vector>
+
 #include "evolver/aptidao.h"
 
-// Sorts the rows and their fitness entries together, lowest fitness first;
-// rows of equal fitness keep their order.
-void ordena(Populacao& POPULACAO, VetAptidao& VET_APTIDAO);
+// The rows of the `quantos` lowest fitness values, lowest first; rows of equal
+// fitness in row order, as a stable sort would leave them. Only those ranks
+// are worked out: the breeding needs the elite alone.
+std::vector<int> ordena(const VetAptidao& VET_APTIDAO, int quantos);

@@ -1,9 +1,10 @@
 #include "seeker/estado.h"
 
-#include <memory>
+#include <new>
 #include <vector>
 
 #include "board/menu.h"
+#include "seeker/paginas.h"
 
 namespace {
 
@@ -14,24 +15,26 @@ constexpr TextosMenu TEXTOS_SEEKER{
     "\ndigite 7- exemplo tp1 quiltor(~300 mov)", "\ndigite 8- exemplo tp1 quiltor(~316 mov)",
 };
 
-// One allocation per block instead of one per node: a search makes up to
-// about 726,000 nodes and frees none of them.
-constexpr std::size_t NOS_POR_BLOCO = 1 << 14;
+// Nodes come in blocks of one huge page each instead of one allocation each:
+// a search makes up to about 726,000 nodes and frees none of them.
+constexpr std::size_t NOS_POR_BLOCO = PAGINA_GRANDE / sizeof(ESTADO);
 
-std::vector<std::unique_ptr<ESTADO[]>> blocos;
+std::vector<ESTADO*> blocos;
 std::size_t usados_no_bloco = NOS_POR_BLOCO;
 
 ESTADO* novo_estado() {
     if (usados_no_bloco == NOS_POR_BLOCO) {
-        blocos.push_back(std::make_unique_for_overwrite<ESTADO[]>(NOS_POR_BLOCO));
+        blocos.reserve(blocos.size() + 1);  // so that a failure here leaks no block
+        blocos.push_back(static_cast<ESTADO*>(reservar_paginas(PAGINA_GRANDE)));
         usados_no_bloco = 0;
     }
-    return &blocos.back()[usados_no_bloco++];
+    return new (blocos.back() + usados_no_bloco++) ESTADO;
 }
 
 }  // namespace
 
 void descartar_estados() {
+    for (ESTADO* bloco : blocos) devolver_paginas(bloco, PAGINA_GRANDE);
     blocos.clear();
     usados_no_bloco = NOS_POR_BLOCO;
 }

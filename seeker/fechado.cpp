@@ -1,10 +1,22 @@
 #include "seeker/fechado.h"
 
+#include <algorithm>
 #include <bitset>
 
-std::array<ESTADO*, CAPACIDADE_FECHADO> FECHADO{};
+#include "seeker/paginas.h"
+
+// Aligned to a huge page so that the list can live on two of them.
+#ifdef __linux__
+alignas(PAGINA_GRANDE)
+#endif
+    std::array<ESTADO*, CAPACIDADE_FECHADO> FECHADO{};
 
 namespace {
+
+// Entries [0, escritas) may have been written since the list was last
+// emptied; all the others are still null. A fresh process starts with all of
+// them null, so emptying it touches nothing.
+std::size_t escritas = 0;
 
 constexpr int PERMUTACOES = 362880;  // 9!
 
@@ -41,12 +53,18 @@ int verifica_fechado(const ESTADO* estado) {
 
 void fechar(ESTADO* estado, int& cont_fechado) {
     if (cont_fechado >= CAPACIDADE_FECHADO) return;
-    FECHADO[static_cast<std::size_t>(cont_fechado)] = estado;
+    const auto entrada = static_cast<std::size_t>(cont_fechado);
+    // The entries a search can use (at most 181,440) fit in the first huge page.
+    if (escritas == 0) pedir_paginas_grandes(FECHADO.data(), PAGINA_GRANDE);
+    FECHADO[entrada] = estado;
+    escritas = std::max(escritas, entrada + 1);
     fechados.set(static_cast<std::size_t>(posicao(estado->PUZZLE)));
     ++cont_fechado;
 }
 
 void limpar_fechado() {
-    FECHADO.fill(nullptr);
+    if (escritas == 0) return;
+    std::fill_n(FECHADO.begin(), escritas, nullptr);
     fechados.reset();
+    escritas = 0;
 }

@@ -244,20 +244,7 @@ TEST_F(Evolver, RecordsStopAtTenThousand) {
     }
 }
 
-// Rows tagged by their first gene, so that a test can follow where they go.
-Populacao etiquetadas() {
-    Populacao POPULACAO = nova_populacao();
-    for (std::size_t i = 0; i < POPULACAO.size(); ++i) POPULACAO[i].fill(static_cast<int>(i));
-    return POPULACAO;
-}
-
-std::vector<int> etiquetas(const Populacao& POPULACAO) {
-    std::vector<int> e;
-    for (const Cromossomo& genes : POPULACAO) e.push_back(genes[0]);
-    return e;
-}
-
-TEST(Ordena, StableAscendingRanking) {
+TEST(Ordena, StableAscendingRankingOfTheBestRows) {
     std::vector<int> identidade(1000);
     std::iota(identidade.begin(), identidade.end(), 0);
     const std::vector<int> invertida(identidade.rbegin(), identidade.rend());
@@ -265,34 +252,40 @@ TEST(Ordena, StableAscendingRanking) {
     struct Caso {
         const char* nome;
         std::vector<int> aptidoes;
-        std::vector<int> ordem;  // former rows, in their new order; only the first few
+        std::vector<int> ordem;  // rows, best first; only the first few
     };
     std::vector<int> descendente(1000);
     for (std::size_t i = 0; i < descendente.size(); ++i)
         descendente[i] = 5000 - static_cast<int>(i);
     auto dois_iguais = std::vector<int>(1000, 100);
     dois_iguais[5] = dois_iguais[9] = 7;
+    auto empates = std::vector<int>(1000, 50);
+    empates[999] = empates[500] = empates[3] = 9;  // ties in row order, wherever they stand
     const Caso casos[] = {
         {"sorted", std::vector<int>(identidade), identidade},
         {"all equal", std::vector<int>(1000, 3), identidade},
         {"descending", descendente, invertida},
         {"two equal smallest", dois_iguais, {5, 9, 0, 1, 2, 3, 4, 6, 7, 8, 10}},
+        {"equal values far apart", empates, {3, 500, 999, 0, 1, 2, 4}},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
-        Populacao POPULACAO = etiquetadas();
         VetAptidao VET_APTIDAO;
         std::copy(caso.aptidoes.begin(), caso.aptidoes.end(), VET_APTIDAO.begin());
-        ordena(POPULACAO, VET_APTIDAO);
-        EXPECT_TRUE(std::is_sorted(VET_APTIDAO.begin(), VET_APTIDAO.end()));
-        const std::vector<int> ordem = etiquetas(POPULACAO);
+        const std::vector<int> ordem = ordena(VET_APTIDAO, 1000);
+        ASSERT_EQ(ordem.size(), 1000u);
         EXPECT_TRUE(std::equal(caso.ordem.begin(), caso.ordem.end(), ordem.begin()));
-        for (std::size_t i = 0; i < POPULACAO.size(); ++i) {
-            const auto origem = static_cast<std::size_t>(ordem[i]);
-            ASSERT_EQ(VET_APTIDAO[i], caso.aptidoes[origem]);  // fitness moved with its row
-            ASSERT_TRUE(std::all_of(POPULACAO[i].begin(), POPULACAO[i].end(),
-                                    [&](int gene) { return gene == ordem[i]; }));
+        std::vector<int> vistas = ordem;
+        std::sort(vistas.begin(), vistas.end());
+        EXPECT_EQ(vistas, identidade);  // every row once
+        for (std::size_t i = 1; i < ordem.size(); ++i) {
+            const int antes = caso.aptidoes[static_cast<std::size_t>(ordem[i - 1])];
+            const int agora = caso.aptidoes[static_cast<std::size_t>(ordem[i])];
+            ASSERT_TRUE(antes < agora || (antes == agora && ordem[i - 1] < ordem[i])) << i;
         }
+        const std::vector<int> elite = ordena(VET_APTIDAO, 100);
+        EXPECT_TRUE(std::equal(elite.begin(), elite.end(), ordem.begin()));
+        EXPECT_EQ(elite.size(), 100u);
     }
 }
 
@@ -311,11 +304,13 @@ TEST_F(Evolver, BreedingLaysOutEliteCrossoverMutantsAndRefill) {
     // A crossover child of the first generation carries refused genes: breed
     // twice so that the mutants and children are made from such rows too.
     VetAptidao VET_APTIDAO{};
+    Avaliacoes avaliacoes;
+    avaliacoes.fill(DESCONHECIDA);
     auto s = std::make_unique<Solucoes>();
     std::ostringstream marcas;
-    aptidao(POPULACAO, PUZZLE, VET_APTIDAO, 0, *s, marcas);
-    operadores(PUZZLE, POPULACAO, POP_AUX, VET_APTIDAO);
-    aptidao(POPULACAO, PUZZLE, VET_APTIDAO, 1, *s, marcas);
+    aptidao(POPULACAO, PUZZLE, VET_APTIDAO, 0, *s, avaliacoes, marcas);
+    operadores(PUZZLE, POPULACAO, POP_AUX, VET_APTIDAO, avaliacoes);
+    aptidao(POPULACAO, PUZZLE, VET_APTIDAO, 1, *s, avaliacoes, marcas);
 
     // The elite: the 100 lowest fitness values, ties in row order.
     std::vector<std::size_t> ranking(POPULACAO.size());
@@ -325,10 +320,10 @@ TEST_F(Evolver, BreedingLaysOutEliteCrossoverMutantsAndRefill) {
     const Populacao anterior = POPULACAO;
     Gerador sorteio = aleatorio::gerador;
 
-    operadores(PUZZLE, POPULACAO, POP_AUX, VET_APTIDAO);
+    operadores(PUZZLE, POPULACAO, POP_AUX, VET_APTIDAO, avaliacoes);
 
     EXPECT_EQ(PUZZLE, inicio);
-    EXPECT_EQ(POP_AUX, POPULACAO);
+    EXPECT_EQ(POP_AUX, anterior);  // the populations were exchanged, not copied
     ASSERT_EQ(POPULACAO.size(), 1000u);
     for (std::size_t i = 0; i < 100; ++i) ASSERT_EQ(POPULACAO[i], anterior[ranking[i]]) << i;
 
@@ -353,6 +348,20 @@ TEST_F(Evolver, BreedingLaysOutEliteCrossoverMutantsAndRefill) {
     for (std::size_t linha = 138; linha < 1000; ++linha)
         ASSERT_EQ(POPULACAO[linha], passeio_esperado(sorteio, inicio, Cromossomo{})) << linha;
     EXPECT_EQ(sorteio, aleatorio::gerador);  // no other draw, no reseeding
+
+    // What is known of the new rows is what replaying them gives; only the
+    // crossover children are left to be replayed.
+    for (std::size_t linha = 0; linha < 1000; ++linha) {
+        SCOPED_TRACE(linha);
+        const Avaliacao a = avaliacoes[linha];
+        if (linha >= 100 && linha < 120) {
+            EXPECT_EQ(a.aptidao, -1);
+            continue;
+        }
+        const Avaliacao esperada = replay(inicio, POPULACAO[linha]);
+        ASSERT_EQ(a.aptidao, esperada.aptidao);
+        ASSERT_EQ(a.movimentos, esperada.movimentos);
+    }
 }
 
 // Records as the search leaves them: the first (4 moves, 470) sorts last; the
@@ -427,10 +436,13 @@ TEST_F(Evolver, RunScoresGenerationZeroThenBreeds1500Generations) {
         std::ostringstream marcas_ref;
         semear();
         populacao_inicial(inicio, POPULACAO);
-        aptidao(POPULACAO, inicio, VET_APTIDAO, 0, *ref, marcas_ref);
+        Avaliacoes avaliacoes;
+        avaliacoes.fill(DESCONHECIDA);
+        aptidao(POPULACAO, inicio, VET_APTIDAO, 0, *ref, avaliacoes, marcas_ref);
         for (int geracao = 1; geracao <= 1500; ++geracao) {
-            operadores(inicio, POPULACAO, POP_AUX, VET_APTIDAO);
-            aptidao(POPULACAO, inicio, VET_APTIDAO, geracao, *ref, marcas_ref);
+            operadores(inicio, POPULACAO, POP_AUX, VET_APTIDAO, avaliacoes);
+            avaliacoes.fill(DESCONHECIDA);  // every row replayed: nothing taken on trust
+            aptidao(POPULACAO, inicio, VET_APTIDAO, geracao, *ref, avaliacoes, marcas_ref);
         }
 
         EXPECT_EQ(depois_run, aleatorio::gerador);

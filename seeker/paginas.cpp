@@ -1,0 +1,49 @@
+#include "seeker/paginas.h"
+
+#include <new>
+
+#ifdef __linux__
+#include <sys/mman.h>
+
+#include <cstdint>
+
+void* reservar_paginas(std::size_t bytes) {
+    // Map one huge page more than asked, then trim to an aligned range.
+    const std::size_t mapeado = bytes + PAGINA_GRANDE;
+    void* bruto =
+        mmap(nullptr, mapeado, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (bruto == MAP_FAILED) throw std::bad_alloc();
+    const auto endereco = reinterpret_cast<std::uintptr_t>(bruto);
+    const std::uintptr_t alinhado = (endereco + PAGINA_GRANDE - 1) & ~(PAGINA_GRANDE - 1);
+    if (alinhado > endereco) munmap(bruto, alinhado - endereco);
+    const std::uintptr_t fim = endereco + mapeado;
+    if (fim > alinhado + bytes)
+        munmap(reinterpret_cast<void*>(alinhado + bytes), fim - alinhado - bytes);
+    void* inicio = reinterpret_cast<void*>(alinhado);
+    pedir_paginas_grandes(inicio, bytes);
+    return inicio;
+}
+
+void devolver_paginas(void* inicio, std::size_t bytes) {
+    munmap(inicio, bytes);
+}
+
+void pedir_paginas_grandes(void* inicio, std::size_t bytes) {
+    madvise(inicio, bytes, MADV_HUGEPAGE);  // refused where there are none: nothing lost
+}
+
+#else
+#include <cstring>
+
+void* reservar_paginas(std::size_t bytes) {
+    const std::size_t arredondado = (bytes + PAGINA_GRANDE - 1) / PAGINA_GRANDE * PAGINA_GRANDE;
+    void* inicio = ::operator new (arredondado, std::align_val_t{PAGINA_GRANDE});
+    return std::memset(inicio, 0, bytes);
+}
+
+void devolver_paginas(void* inicio, std::size_t) {
+    ::operator delete (inicio, std::align_val_t{PAGINA_GRANDE});
+}
+
+void pedir_paginas_grandes(void*, std::size_t) {}
+#endif
