@@ -142,13 +142,15 @@ Avaliacao avaliar(const Puzzle& PUZZLE, const Cromossomo& genes) {
 Avaliacao passeio_avaliado(Cromossomo& genes, int de, Percurso percurso) {
     int j = de;
     int passos = 12 * percurso.branco;
+    // A copy of the generator stays in registers; stores into the genes
+    // could otherwise be taken to change it.
+    Gerador gerador = aleatorio::gerador;
     if (percurso.movimentos == 0) {
         // The hot loop of the search: one draw, one move, one score.
         Compacto p = percurso.p;
         int cont = percurso.cont;
         while (j < TAM_CROMOSSOMO) {
-            const PassoLance& e =
-                PASSOS_LANCES[static_cast<std::size_t>(passos) + aleatorio::gerador() % 12u];
+            const PassoLance& e = PASSOS_LANCES[static_cast<std::size_t>(passos) + gerador() % 12u];
             passos = e.proximo;
             genes[static_cast<std::size_t>(j++)] = e.mov;
             const Compacto peca = p & e.mascara;
@@ -162,6 +164,7 @@ Avaliacao passeio_avaliado(Cromossomo& genes, int de, Percurso percurso) {
         percurso.cont = cont;
     }
     // Past the goal the walk goes on, unscored.
-    while (j < TAM_CROMOSSOMO) genes[static_cast<std::size_t>(j++)] = passo(passos);
+    while (j < TAM_CROMOSSOMO) genes[static_cast<std::size_t>(j++)] = passo(passos, gerador);
+    aleatorio::gerador = gerador;
     return {percurso.cont, percurso.movimentos};
 }

@@ -7,14 +7,18 @@ int sortear_movimento(Puzzle& PUZZLE) {
     int coluna = 0;
     posicao_zero(PUZZLE, linha, coluna);
     int entradas = 12 * (3 * linha + coluna);
-    const int mov = passo(entradas);
+    const int mov = passo(entradas, aleatorio::gerador);
     trocar(PUZZLE, mov, linha, coluna);
     return mov;
 }
 
 void passeio_aleatorio(Cromossomo& genes, int de, int casa) {
     int entradas = 12 * casa;
-    for (int j = de; j < TAM_CROMOSSOMO; ++j) genes[j] = passo(entradas);
+    // A copy of the generator stays in registers; stores into the genes
+    // could otherwise be taken to change it.
+    Gerador gerador = aleatorio::gerador;
+    for (int j = de; j < TAM_CROMOSSOMO; ++j) genes[j] = passo(entradas, gerador);
+    aleatorio::gerador = gerador;
 }
 
 void populacao_inicial(const Puzzle& PUZZLE, Populacao& POPULACAO) {

@@ -32,10 +32,10 @@ inline constexpr auto PASSOS = [] {
     return passos;
 }();
 
-// One draw, one move from the cell whose entries start at `entradas`, which
-// then moves on to the entries of the cell reached.
-inline int passo(int& entradas) {
-    const Passo& p = PASSOS[static_cast<std::size_t>(entradas) + aleatorio::gerador() % 12u];
+// One draw from `gerador`, one move from the cell whose entries start at
+// `entradas`, which then moves on to the entries of the cell reached.
+inline int passo(int& entradas, Gerador& gerador) {
+    const Passo& p = PASSOS[static_cast<std::size_t>(entradas) + gerador() % 12u];
     entradas = p.proximo;
     return p.mov;
 }

@@ -492,7 +492,7 @@ TEST(Aleatorio, WithoutAFixedSeedTheClockSeeds) {
     usar_relogio(relogio_do_sistema);
     EXPECT_EQ(a, b);
     EXPECT_NE(a, c);
-    Gerador esperado(static_cast<std::uint32_t>(relogio_parado()));
+    Gerador esperado(relogio_parado());
     EXPECT_EQ(a[0], esperado());
 
     fixar_semente(7);  // a fixed seed wins over the clock
