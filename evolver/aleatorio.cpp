@@ -7,7 +7,7 @@ Gerador gerador;
 }
 
 namespace {
-std::optional<std::uint32_t> semente_fixa;
+std::optional<std::uint64_t> semente_fixa;
 Relogio relogio = relogio_do_sistema;
 }  // namespace
 
@@ -21,12 +21,10 @@ void semear() {
         aleatorio::gerador.seed(*semente_fixa);
         return;
     }
-    // Both halves of the reading count: runs started a tick apart differ.
-    const std::uint64_t leitura = relogio();
-    aleatorio::gerador.seed(static_cast<std::uint32_t>(leitura ^ (leitura >> 32)));
+    aleatorio::gerador.seed(relogio());
 }
 
-void fixar_semente(std::optional<std::uint32_t> semente) {
+void fixar_semente(std::optional<std::uint64_t> semente) {
     semente_fixa = semente;
 }
 

@@ -2,15 +2,14 @@
 // clock; a test fixes the seed, or the clock, to make a run repeat exactly.
 #pragma once
 
+#include <pcg_random.hpp>
+
 #include <cstdint>
 #include <optional>
-#include <random>
 
-// The Mersenne Twister of std::mt19937 on a 32-bit word: the same numbers,
-// more than twice as fast as std::mt19937's 64-bit word on x86-64.
-using Gerador =
-    std::mersenne_twister_engine<std::uint32_t, 32, 624, 397, 31, 0x9908b0dfu, 11, 0xffffffffu, 7,
-                                 0x9d2c5680u, 15, 0xefc60000u, 18, 1812433253u>;
+// A permuted congruential generator (PCG, 64-bit state, 32-bit output): a
+// draw costs a few instructions and its whole state fits in two registers.
+using Gerador = pcg32;
 
 namespace aleatorio {
 extern Gerador gerador;
@@ -28,7 +27,7 @@ std::uint64_t relogio_do_sistema();
 void semear();
 
 // Makes every later semear() use `semente`; std::nullopt goes back to the clock.
-void fixar_semente(std::optional<std::uint32_t> semente);
+void fixar_semente(std::optional<std::uint64_t> semente);
 
 // Replaces the clock that semear() reads (relogio_do_sistema by default).
 void usar_relogio(Relogio relogio);

@@ -529,7 +529,7 @@ class Instantaneos : public std::stringbuf {
 };
 
 TEST_F(Evolver, ProgressIsFlushedAsItIsMade) {
-    std::istringstream in("1\n");
+    std::istringstream in("6\n");  // several records with this seed
     Instantaneos instantaneos;
     std::ostream out(&instantaneos);
     std::ostringstream err;
