@@ -7,6 +7,7 @@
 #include "evolver/aleatorio.h"
 #include "evolver/evolver.h"
 #include "evolver/operadores.h"
+#include "evolver/ordena.h"
 
 namespace {
 
@@ -68,6 +69,29 @@ void BM_aptidao_criada(benchmark::State& state) {
 }
 BENCHMARK(BM_aptidao_criada)->Arg(2)->Arg(8)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_operadores)->Arg(2)->Arg(8)->Unit(benchmark::kMicrosecond);
+
+// One fresh walk of 90 moves, scored as it is drawn (the bulk of a breeding
+// step: 862 of them per generation).
+void BM_passeio_avaliado(benchmark::State& state) {
+    const Percurso partida =
+        percurso_inicial(TABULEIROS_MENU[static_cast<std::size_t>(state.range(0) - 1)]);
+    fixar_semente(1);
+    semear();
+    Cromossomo genes{};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(passeio_avaliado(genes, 0, partida));
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * 90);
+}
+BENCHMARK(BM_passeio_avaliado)->Arg(2)->Arg(8);
+
+// Ranking the elite: the 100 best of 1000 fitness values.
+void BM_ordena(benchmark::State& state) {
+    Geracao g(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(ordena(g.VET_APTIDAO, QTD_CROM));
+}
+BENCHMARK(BM_ordena)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // The whole search of one run: 1501 evaluations and 1500 breeding steps.
 void BM_evoluir(benchmark::State& state) {

@@ -25,4 +25,23 @@ void BM_busca(benchmark::State& state) {
 }
 BENCHMARK(BM_busca)->DenseRange(1, 8)->Unit(benchmark::kMillisecond);
 
+// One closed-list lookup (the board's rank, one bit), over the boards that
+// the search of board 3 closes.
+void BM_verifica_fechado(benchmark::State& state) {
+    descartar_estados();
+    limpar_fechado();
+    ESTADO raiz{TABULEIROS_MENU[2], 0, nullptr, nullptr};
+    int cont_fechado = 0;
+    std::ostringstream out;
+    busca(&raiz, 0, cont_fechado, out);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(verifica_fechado(FECHADO[i]));
+        if (++i == static_cast<std::size_t>(cont_fechado)) i = 0;
+    }
+    descartar_estados();
+    limpar_fechado();
+}
+BENCHMARK(BM_verifica_fechado);
+
 }  // namespace

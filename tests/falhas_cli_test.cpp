@@ -17,49 +17,38 @@ const Programa PROGRAMAS[] = {
     {EVOLVER_PATH, textos::MENU_EVOLVER, "2\n"},
 };
 
-// Output that cannot be written is an error with its cause, never a success.
-TEST(FalhasCli, FailedOutputIsReportedWithItsCause) {
+// Output that cannot be written, or input that cannot be read, is an error
+// that names its cause, never a success.
+TEST(FalhasCli, FailedInputOrOutputIsReportedWithItsCause) {
+    const std::string SAIDA = "Erro: nao foi possivel escrever a saida: ";
+    const std::string ENTRADA = "Erro: nao foi possivel ler a entrada: ";
     struct Caso {
         const char* nome;
         const char* comando;
-        const char* causa;
+        std::string erro;
+        bool menu_visto;  // the output itself worked
     };
     const Caso casos[] = {
-        {"full disk", R"("$PROG" < "$IN" > /dev/full 2> "$ERR")", "No space left on device"},
-        {"closed", R"("$PROG" < "$IN" >&- 2> "$ERR")", "Bad file descriptor"},
+        {"full disk", R"("$PROG" < "$IN" > /dev/full 2> "$ERR")", SAIDA + "No space left on device",
+         false},
+        {"output closed", R"("$PROG" < "$IN" >&- 2> "$ERR")", SAIDA + "Bad file descriptor", false},
         {"pipe closed early, SIGPIPE ignored",
          R"(trap '' PIPE; { "$PROG" < "$IN" 2> "$ERR"; echo $? > "$ST"; } | head -c 10 > "$OUT")",
-         "Broken pipe"},
+         SAIDA + "Broken pipe", false},
+        {"input closed", R"("$PROG" <&- > "$OUT" 2> "$ERR")", ENTRADA + "Bad file descriptor",
+         true},
+        {"input a directory", R"("$PROG" < / > "$OUT" 2> "$ERR")", ENTRADA + "Is a directory",
+         true},
     };
     for (const Programa& programa : PROGRAMAS) {
         for (const Caso& caso : casos) {
             SCOPED_TRACE(std::string(programa.caminho) + ", " + caso.nome);
             const Execucao r = executar_shell(programa.caminho, programa.escolha, caso.comando);
-            EXPECT_EQ(r.erros,
-                      std::string("Erro: nao foi possivel escrever a saida: ") + caso.causa + "\n");
+            EXPECT_EQ(r.erros, caso.erro + "\n");
             EXPECT_EQ(r.status, 1);
-        }
-    }
-}
-
-TEST(FalhasCli, InputThatCannotBeReadIsReportedWithItsCause) {
-    struct Caso {
-        const char* nome;
-        const char* comando;
-        const char* causa;
-    };
-    const Caso casos[] = {
-        {"closed", R"("$PROG" <&- > "$OUT" 2> "$ERR")", "Bad file descriptor"},
-        {"a directory", R"("$PROG" < / > "$OUT" 2> "$ERR")", "Is a directory"},
-    };
-    for (const Programa& programa : PROGRAMAS) {
-        for (const Caso& caso : casos) {
-            SCOPED_TRACE(std::string(programa.caminho) + ", " + caso.nome);
-            const Execucao r = executar_shell(programa.caminho, "", caso.comando);
-            EXPECT_EQ(r.saida, programa.menu);
-            EXPECT_EQ(r.erros,
-                      std::string("Erro: nao foi possivel ler a entrada: ") + caso.causa + "\n");
-            EXPECT_EQ(r.status, 1);
+            if (caso.menu_visto) {
+                EXPECT_EQ(r.saida, programa.menu);
+            }
         }
     }
 }

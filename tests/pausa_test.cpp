@@ -18,6 +18,23 @@
 
 namespace {
 
+// A pseudo-terminal and its settings as opened; closed when it goes.
+struct Terminal {
+    int mestre = -1;
+    int escravo = -1;
+    termios antes{};
+    bool aberto = openpty(&mestre, &escravo, nullptr, nullptr, nullptr) == 0 &&
+                  tcgetattr(escravo, &antes) == 0;
+
+    Terminal() = default;
+    Terminal(const Terminal&) = delete;
+    Terminal& operator=(const Terminal&) = delete;
+    ~Terminal() {
+        if (mestre >= 0) close(mestre);
+        if (escravo >= 0) close(escravo);
+    }
+};
+
 TEST(Pausa, WithoutATerminalPromptsAndReturnsReadingNothing) {
     int canos[2];
     ASSERT_EQ(pipe(canos), 0);
@@ -48,11 +65,11 @@ std::string eco(int mestre) {
 }
 
 TEST(Pausa, OnATerminalWaitsForOneKeyTypedAfterThePromptThenRestoresTheSettings) {
-    int mestre = -1;
-    int escravo = -1;
-    if (openpty(&mestre, &escravo, nullptr, nullptr, nullptr) != 0) GTEST_SKIP() << "no pty here";
-    termios antes{};
-    ASSERT_EQ(tcgetattr(escravo, &antes), 0);
+    const Terminal terminal;
+    if (!terminal.aberto) GTEST_SKIP() << "no pseudo-terminal here";
+    const int mestre = terminal.mestre;
+    const int escravo = terminal.escravo;
+    const termios& antes = terminal.antes;
 
     // Typed before the prompt: it must not end the pause.
     ASSERT_EQ(write(mestre, "a", 1), 1);
@@ -82,8 +99,6 @@ TEST(Pausa, OnATerminalWaitsForOneKeyTypedAfterThePromptThenRestoresTheSettings)
     EXPECT_EQ(depois.c_lflag, antes.c_lflag);
     EXPECT_EQ(depois.c_cc[VMIN], antes.c_cc[VMIN]);
     EXPECT_EQ(depois.c_cc[VTIME], antes.c_cc[VTIME]);
-    close(mestre);
-    close(escravo);
 }
 
 // Runs the pause on the terminal `escravo` in a child process, as a program
@@ -141,11 +156,10 @@ void mesmas_configuracoes(const termios& antes, int escravo) {
 TEST(Pausa, AnEndingSignalRestoresTheTerminalThenEndsByThatSignal) {
     for (int sinal : {SIGINT, SIGQUIT, SIGTERM, SIGHUP}) {
         SCOPED_TRACE(strsignal(sinal));
-        int mestre = -1;
-        int escravo = -1;
-        if (openpty(&mestre, &escravo, nullptr, nullptr, nullptr) != 0) GTEST_SKIP() << "no pty";
-        termios antes{};
-        ASSERT_EQ(tcgetattr(escravo, &antes), 0);
+        const Terminal terminal;
+        if (!terminal.aberto) GTEST_SKIP() << "no pseudo-terminal here";
+        const int escravo = terminal.escravo;
+        const termios& antes = terminal.antes;
 
         const pid_t filho = pausa_em_processo(escravo);
         ASSERT_TRUE(em_modo_de_uma_tecla(escravo));
@@ -154,17 +168,15 @@ TEST(Pausa, AnEndingSignalRestoresTheTerminalThenEndsByThatSignal) {
         ASSERT_NE(status, -1);
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sinal) << "status " << status;
         mesmas_configuracoes(antes, escravo);
-        close(mestre);
-        close(escravo);
     }
 }
 
 TEST(Pausa, AStopRestoresTheTerminalAndAContinueWaitsForOneKeyAgain) {
-    int mestre = -1;
-    int escravo = -1;
-    if (openpty(&mestre, &escravo, nullptr, nullptr, nullptr) != 0) GTEST_SKIP() << "no pty";
-    termios antes{};
-    ASSERT_EQ(tcgetattr(escravo, &antes), 0);
+    const Terminal terminal;
+    if (!terminal.aberto) GTEST_SKIP() << "no pseudo-terminal here";
+    const int mestre = terminal.mestre;
+    const int escravo = terminal.escravo;
+    const termios& antes = terminal.antes;
 
     const pid_t filho = pausa_em_processo(escravo);
     ASSERT_TRUE(em_modo_de_uma_tecla(escravo));
@@ -181,16 +193,15 @@ TEST(Pausa, AStopRestoresTheTerminalAndAContinueWaitsForOneKeyAgain) {
     ASSERT_NE(status, -1) << "one key did not end the pause after a continue";
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     mesmas_configuracoes(antes, escravo);
-    close(mestre);
-    close(escravo);
 }
 
 TEST(Pausa, NoHandlerOfOursOutsideThePause) {
     struct sigaction antes {};
     sigaction(SIGINT, nullptr, &antes);
-    int mestre = -1;
-    int escravo = -1;
-    if (openpty(&mestre, &escravo, nullptr, nullptr, nullptr) != 0) GTEST_SKIP() << "no pty";
+    const Terminal terminal;
+    if (!terminal.aberto) GTEST_SKIP() << "no pseudo-terminal here";
+    const int mestre = terminal.mestre;
+    const int escravo = terminal.escravo;
     std::ostringstream out;
     std::atomic<bool> terminou = false;
     std::thread espera([&] {
@@ -203,8 +214,6 @@ TEST(Pausa, NoHandlerOfOursOutsideThePause) {
     struct sigaction depois {};
     sigaction(SIGINT, nullptr, &depois);
     EXPECT_EQ(depois.sa_handler, antes.sa_handler);
-    close(mestre);
-    close(escravo);
 }
 
 }  // namespace
