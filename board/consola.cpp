@@ -58,14 +58,19 @@ int executar_programa(Execucao executar) {
     std::istream in(&entrada);
     std::ostream out(&saida);
     int status = 1;
+    bool sem_memoria = false;
     try {
         status = executar(in, out, std::cerr, 0);
     } catch (const std::bad_alloc&) {
-        out.flush();
-        std::cerr << SEM_MEMORIA << std::endl;
-        status = 1;
+        sem_memoria = true;
     }
-    if (!out.flush() || saida.erro() != 0) {
+    // What was printed goes out before the reason the run ended.
+    const bool saida_inteira = out.flush() && saida.erro() == 0;
+    if (sem_memoria) {
+        std::cerr << SEM_MEMORIA << std::endl;
+        return 1;
+    }
+    if (!saida_inteira) {
         std::cerr << FALHA_NA_SAIDA << std::strerror(saida.erro()) << std::endl;
         return 1;
     }

@@ -33,6 +33,10 @@ ESTADO* novo_estado() {
 
 }  // namespace
 
+std::size_t estados_criados() {
+    return blocos.empty() ? 0 : (blocos.size() - 1) * NOS_POR_BLOCO + usados_no_bloco;
+}
+
 void descartar_estados() {
     for (ESTADO* bloco : blocos) devolver_paginas(bloco, PAGINA_GRANDE);
     blocos.clear();

@@ -30,3 +30,6 @@ ESTADO* expandir(ESTADO* estado);
 // Nodes live in a pool until the process ends; a caller that runs many
 // searches in one process (tests, benchmarks) hands them all back here.
 void descartar_estados();
+
+// Nodes made since the start, or since descartar_estados.
+std::size_t estados_criados();

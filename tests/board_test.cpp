@@ -166,6 +166,7 @@ TEST(Menu, WholeLinesAreChoicesRefusalsOrBlank) {
         {"abc\n2\n", 2, 1},
         {"0\n9\n-1\n7\n", 7, 3},
         {"123456789012345678901234567890\n4\n", 4, 1},
+        {"4294967299\n", 0, 1},  // 2^32 + 3: no wrapping round to 3
         {"9 1\n6\n", 6, 1},
         {"3abc\n", 0, 1},
         {"3.7\n", 0, 1},

@@ -155,6 +155,26 @@ TEST_F(Evolver, FitnessOfWorkedExamplesAndOfRandomGenes) {
     }
 }
 
+// A replay taken in steps, as a mutant's head and then its tail are, ends
+// where a replay in one go ends, the goal included.
+TEST_F(Evolver, ReplayInStepsEqualsReplayInOneGo) {
+    for (int escolha = 1; escolha <= 8; ++escolha) {
+        for (int vez = 0; vez < 50; ++vez) {
+            Cromossomo genes;
+            for (int& gene : genes) gene = sortear(4);
+            genes[0] = vez % 5 == 0 ? ESQUERDA : genes[0];  // board 1: solved at gene 0
+            const Percurso inicio = percurso_inicial(menu(escolha));
+            const Avaliacao inteira = avaliar(inicio, genes);
+            for (int corte : {0, 1, 2, 45, 89, 90}) {
+                const Percurso cabeca = percorrer(inicio, genes, 0, corte);
+                const Percurso fim = percorrer(cabeca, genes, corte, 90);
+                ASSERT_EQ(fim.cont, inteira.aptidao) << escolha << " cut at " << corte;
+                ASSERT_EQ(fim.movimentos, inteira.movimentos) << escolha << " cut at " << corte;
+            }
+        }
+    }
+}
+
 struct Registro {
     int num, ind, apt;
     bool operator==(const Registro&) const = default;

@@ -111,6 +111,7 @@ TEST_F(Seeker, DepthAndClosedBoardsOfEveryMenuBoard) {
         EXPECT_EQ(out.str(),
                   "\nAchei! Com [" + std::to_string(t.profundidade) + "] movimentos!!!\n");
         EXPECT_EQ(cont_fechado, t.fechados);
+        EXPECT_EQ(estados_criados(), t.filhos);
         EXPECT_EQ(FECHADO[0], &raiz);
         EXPECT_NE(FECHADO[static_cast<std::size_t>(cont_fechado - 1)], nullptr);
         EXPECT_EQ(FECHADO[static_cast<std::size_t>(cont_fechado)], nullptr);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 namespace textos {
@@ -49,23 +50,24 @@ inline const std::string ACABOU =
     "\n---------------------------- acabou ---------------------------------------\n";
 
 // What is known of each menu board: its three distances from the goal, the
-// depth at which the seeker reaches the goal and how many boards it closes
-// on the way.
+// depth at which the seeker reaches the goal, how many boards it closes on
+// the way and how many child nodes its expansions make (the root aside).
 struct Tabuleiro {
     int escolha;
     int trocadas, manhattan, inversoes;
     int profundidade, fechados;
+    std::size_t filhos;
 };
 
 inline constexpr std::array<Tabuleiro, 8> TABULEIROS{{
-    {1, 2, 2, 1, 29, 29},
-    {2, 9, 20, 0, 94, 79800},
-    {3, 8, 22, 1, 91, 143187},
-    {4, 3, 4, 0, 2, 147542},
-    {5, 4, 6, 0, 97, 95191},
-    {6, 8, 18, 1, 98, 56604},
-    {7, 9, 20, 0, 100, 86101},
-    {8, 7, 14, 0, 100, 39530},
+    {1, 2, 2, 1, 29, 29, 83},
+    {2, 9, 20, 0, 94, 79800, 221045},
+    {3, 8, 22, 1, 91, 143187, 381448},
+    {4, 3, 4, 0, 2, 147542, 403760},
+    {5, 4, 6, 0, 97, 95191, 253632},
+    {6, 8, 18, 1, 98, 56604, 157256},
+    {7, 9, 20, 0, 100, 86101, 238434},
+    {8, 7, 14, 0, 100, 39530, 109997},
 }};
 
 }  // namespace textos
