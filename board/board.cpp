@@ -23,8 +23,8 @@ int casa_do_branco(const Puzzle& PUZZLE) {
     return 3 * linha + coluna;
 }
 
-int movimento_possivel(int mov, int lin, int col) {
-    const int casa = 3 * lin + col;
+int movimento_possivel(int mov, int linha, int coluna) {
+    const int casa = 3 * linha + coluna;
     return casa_seguinte(casa, mov) != casa ? 1 : 0;
 }
 

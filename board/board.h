@@ -43,8 +43,8 @@ inline int casa_seguinte(int casa, int mov) {
 // Cell of the blank (see posicao_zero).
 int casa_do_branco(const Puzzle& PUZZLE);
 
-// 1 when move `mov` keeps a blank at (lin, col) on the board, else 0.
-int movimento_possivel(int mov, int lin, int col);
+// 1 when move `mov` keeps a blank at (linha, coluna) on the board, else 0.
+int movimento_possivel(int mov, int linha, int coluna);
 
 // Exchanges cell (lin, col) with its neighbour in direction `mov`; an
 // impossible move or an unknown code leaves the board as it was.

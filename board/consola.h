@@ -6,6 +6,7 @@
 #include <array>
 #include <iostream>
 #include <streambuf>
+#include <string_view>
 
 // Output to a file descriptor. A failed write makes the stream bad and keeps
 // its errno in `erro`.
