@@ -1,5 +1,6 @@
 #include "board/menu.h"
 
+#include <algorithm>
 #include <system_error>
 
 const std::array<Puzzle, 8> TABULEIROS_MENU{{
@@ -81,7 +82,7 @@ struct Leitor {
 
 Escolha ler_escolha(const TextosMenu& textos, std::istream& in, std::ostream& out) {
     for (std::string_view texto : textos) out << texto;
-    out << "\n----> " << std::flush;
+    out << PROMPT << std::flush;
     std::streambuf& entrada = *in.rdbuf();
     try {
         for (;;) {
@@ -96,7 +97,7 @@ Escolha ler_escolha(const TextosMenu& textos, std::istream& in, std::ostream& ou
                 case Linha::recusada:
                     // The prompt is flushed so that it shows even when `in`
                     // is not tied to `out`.
-                    out << ESCOLHA_INVALIDA << '\n' << "\n----> " << std::flush;
+                    out << ESCOLHA_INVALIDA << '\n' << PROMPT << std::flush;
                     break;
                 case Linha::vazia:
                     break;

@@ -14,6 +14,7 @@ extern const std::array<Puzzle, 8> TABULEIROS_MENU;
 // Each program's menu entries for choices 1 to 8; each starts with its own line end.
 using TextosMenu = std::array<std::string_view, 8>;
 
+inline constexpr std::string_view PROMPT = "\n----> ";
 inline constexpr std::string_view SEPARADOR = "----------------------------------";
 inline constexpr std::string_view ESCOLHA_INVALIDA = "Escolha invalida: digite um numero de 1 a 8.";
 inline constexpr std::string_view SEM_ESCOLHA =

@@ -44,6 +44,15 @@ constexpr Compacto compactar_constante(const Puzzle& PUZZLE) {
 
 constexpr Compacto OBJETIVO_COMPACTO = compactar_constante(OBJETIVO);
 
+// Moves the tile picked by `mascara` to the blank (see LANCES), adds the
+// score of the board reached to `cont`; true when that board is the goal.
+inline bool mover(Compacto& p, Compacto mascara, Compacto fator, int& cont) {
+    const Compacto peca = p & mascara;
+    p ^= peca | ((peca * fator) >> 12);
+    cont += pontos(p);
+    return p == OBJETIVO_COMPACTO;
+}
+
 // A move on a packed board: the tile's nibble is picked with a mask and
 // carried to the blank's cell by a multiplication and a fixed shift, since a
 // shift by a variable amount is slow on x86-64. Entries are indexed by
@@ -107,11 +116,8 @@ namespace {
 inline bool lance(Compacto& p, std::size_t& entradas, int& cont, int mov) {
     const std::size_t i =
         entradas + std::min(static_cast<std::size_t>(static_cast<unsigned>(mov)), SEM_LANCE);
-    const Compacto peca = p & LANCES.mascara[i];
-    p ^= peca | ((peca * LANCES.fator[i]) >> 12);
     entradas = LANCES.proximo[i];
-    cont += pontos(p);
-    return p == OBJETIVO_COMPACTO;
+    return mover(p, LANCES.mascara[i], LANCES.fator[i], cont);
 }
 
 }  // namespace
@@ -153,10 +159,7 @@ Avaliacao passeio_avaliado(Cromossomo& genes, int de, Percurso percurso) {
             const PassoLance& e = PASSOS_LANCES[static_cast<std::size_t>(passos) + gerador() % 12u];
             passos = e.proximo;
             genes[static_cast<std::size_t>(j++)] = e.mov;
-            const Compacto peca = p & e.mascara;
-            p ^= peca | ((peca * e.fator) >> 12);
-            cont += pontos(p);
-            if (p == OBJETIVO_COMPACTO) {
+            if (mover(p, e.mascara, e.fator, cont)) {
                 percurso.movimentos = j;
                 break;
             }

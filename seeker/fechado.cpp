@@ -5,7 +5,8 @@
 
 #include "seeker/paginas.h"
 
-// Aligned to a huge page so that the list can live on two of them.
+// Aligned to a huge page, so that the entries a search can use (at most
+// 181,440, under 2 MiB) can lie on one.
 #ifdef __linux__
 alignas(PAGINA_GRANDE)
 #endif
