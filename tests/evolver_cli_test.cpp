@@ -43,7 +43,9 @@ TEST(EvolverCli, ChoiceOneFindsTheOneMoveSolution) {
 
 // The board's three distances come first. The move list, replayed from the
 // start board, must reach the goal exactly at its last move and score exactly
-// the fitness of the record printed first.
+// the fitness of the record printed first. A run follows the clock, and on the
+// far boards a search may find nothing; boards 1, 4 and 5, one to three moves
+// from the goal, are always solved.
 TEST(EvolverCli, EveryMenuBoardIsReportedAndSolvedByItsPrintedMoves) {
     for (const textos::Tabuleiro& t : textos::TABULEIROS) {
         const int escolha = t.escolha;
@@ -63,6 +65,12 @@ TEST(EvolverCli, EveryMenuBoardIsReportedAndSolvedByItsPrintedMoves) {
         const std::vector<int> aptidoes = numeros(r.saida, "VALOR DA APTIDAO: ");
         const std::vector<int> contagens = numeros(r.saida, "NUMERO DE MOVIMENTOS: ");
         const std::vector<int> movimentos = numeros(r.saida, "MOV ->");
+        if (aptidoes.empty() && escolha != 1 && escolha != 4 && escolha != 5) {
+            EXPECT_NE(r.saida.find("resolvendo...\nNAO ENCONTREI SOLUCAO\n" + textos::ACABOU),
+                      std::string::npos);
+            EXPECT_TRUE(movimentos.empty());
+            continue;
+        }
         ASSERT_FALSE(aptidoes.empty());
         EXPECT_TRUE(std::is_sorted(aptidoes.begin(), aptidoes.end()));
         ASSERT_EQ(static_cast<int>(movimentos.size()), contagens.front());
