@@ -3,7 +3,7 @@
 #include <memory>
 #include <sstream>
 
-#include "board/menu.h"
+#include "consola/menu.h"
 #include "evolver/aleatorio.h"
 #include "evolver/evolver.h"
 #include "evolver/operadores.h"

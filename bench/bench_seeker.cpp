@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "board/menu.h"
+#include "consola/menu.h"
 #include "seeker/busca.h"
 #include "seeker/fechado.h"
 

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "board/heuristics.h"
-#include "board/menu.h"
-#include "board/pausa.h"
+#include "consola/menu.h"
+#include "consola/pausa.h"
 #include "evolver/aleatorio.h"
 #include "evolver/operadores.h"
 #include "evolver/relatorio.h"

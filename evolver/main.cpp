@@ -1,4 +1,4 @@
-#include "board/consola.h"
+#include "consola/consola.h"
 #include "evolver/evolver.h"
 
 int main() {

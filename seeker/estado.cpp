@@ -3,7 +3,7 @@
 #include <new>
 #include <vector>
 
-#include "board/menu.h"
+#include "consola/menu.h"
 #include "seeker/paginas.h"
 
 namespace {

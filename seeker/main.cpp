@@ -1,4 +1,4 @@
-#include "board/consola.h"
+#include "consola/consola.h"
 #include "seeker/seeker.h"
 
 int main() {

@@ -1,7 +1,7 @@
 #include "seeker/seeker.h"
 
-#include "board/menu.h"
-#include "board/pausa.h"
+#include "consola/menu.h"
+#include "consola/pausa.h"
 #include "seeker/busca.h"
 #include "seeker/fechado.h"
 

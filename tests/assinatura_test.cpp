@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "board/menu.h"
+#include "consola/menu.h"
 #include "evolver/aleatorio.h"
 #include "evolver/evolver.h"
 #include "evolver/relatorio.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "board/heuristics.h"
-#include "board/menu.h"
+#include "consola/menu.h"
 #include "jogadas.h"
 #include "textos.h"
 

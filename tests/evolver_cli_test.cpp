@@ -3,7 +3,7 @@
 #include <sstream>
 #include <vector>
 
-#include "board/menu.h"
+#include "consola/menu.h"
 #include "jogadas.h"
 #include "processo.h"
 #include "textos.h"

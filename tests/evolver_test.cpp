@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "board/menu.h"
+#include "consola/menu.h"
 #include "evolver/aleatorio.h"
 #include "evolver/aptidao.h"
 #include "evolver/operadores.h"

@@ -1,4 +1,4 @@
-#include "board/pausa.h"
+#include "consola/pausa.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

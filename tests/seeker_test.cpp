@@ -5,7 +5,7 @@
 #include <sstream>
 #include <vector>
 
-#include "board/menu.h"
+#include "consola/menu.h"
 #include "seeker/busca.h"
 #include "seeker/fechado.h"
 #include "textos.h"

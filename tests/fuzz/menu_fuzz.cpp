@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "board/menu.h"
+#include "consola/menu.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-// The starting-board menu and its eight sample boards.
+// The starting-board menu: its texts, reading a choice, filling the board.
 #pragma once
 
 #include <array>
@@ -7,9 +7,7 @@
 #include <string_view>
 
 #include "board/board.h"
-
-// The sample start boards, choice k at index k - 1; the same in both programs.
-extern const std::array<Puzzle, 8> TABULEIROS_MENU;
+#include "board/tabuleiros.h"
 
 // Each program's menu entries for choices 1 to 8; each starts with its own line end.
 using TextosMenu = std::array<std::string_view, 8>;

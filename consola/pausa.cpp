@@ -1,4 +1,4 @@
-#include "board/pausa.h"
+#include "consola/pausa.h"
 
 #ifdef _WIN32
 #include <cstdlib>
