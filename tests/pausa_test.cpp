@@ -41,7 +41,7 @@ TEST(Pausa, WithoutATerminalPromptsAndReturnsReadingNothing) {
     ASSERT_EQ(write(canos[1], "xyz", 3), 3);
     std::ostringstream out;
     pausar(out, canos[0]);
-    EXPECT_EQ(out.str(), PROMPT_PAUSA);
+    EXPECT_EQ(out.str(), std::string(PROMPT_PAUSA) + "\n");
     char sobra[4] = {};
     EXPECT_EQ(read(canos[0], sobra, sizeof sobra), 3);  // nothing was consumed
     close(canos[0]);
