@@ -154,10 +154,10 @@ void Sessao::digitar(std::string_view teclas) const {
     if (write(mestre_, teclas.data(), teclas.size()) != static_cast<ssize_t>(teclas.size())) return;
 }
 
-bool Sessao::mostrou(std::string_view texto, int ms) {
+bool Sessao::mostrou(std::string_view texto, int ms, std::size_t desde) {
     const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     for (;;) {
-        if (tela_.find(texto) != std::string::npos) return true;
+        if (tela_.find(texto, desde) != std::string::npos) return true;
         const auto falta = std::chrono::duration_cast<std::chrono::milliseconds>(
                                limite - std::chrono::steady_clock::now())
                                .count();
@@ -166,7 +166,7 @@ bool Sessao::mostrou(std::string_view texto, int ms) {
         if (poll(&p, 1, static_cast<int>(falta)) <= 0) continue;
         char bloco[4096];
         const ssize_t n = read(mestre_, bloco, sizeof bloco);
-        if (n <= 0) return tela_.find(texto) != std::string::npos;
+        if (n <= 0) return tela_.find(texto, desde) != std::string::npos;
         tela_.append(bloco, static_cast<std::size_t>(n));
     }
 }

@@ -40,8 +40,8 @@ class Sessao {
     // Typed at the keyboard.
     void digitar(std::string_view teclas) const;
     // What the terminal has shown so far, waiting up to `ms` for `texto` to
-    // appear; true when it did.
-    bool mostrou(std::string_view texto, int ms = 5000);
+    // appear (at `desde` or after); true when it did.
+    bool mostrou(std::string_view texto, int ms = 5000, std::size_t desde = 0);
     const std::string& tela() const { return tela_; }
     // What a reader of the terminal (the shell, once the job has ended)
     // gets now: one line, in its line-editing mode; "" after a second.
