@@ -25,13 +25,13 @@ long escrever(int fd, const char* p, std::size_t n) {
 long ler(int fd, char* p, std::size_t n) {
     return _read(fd, p, static_cast<unsigned>(n));
 }
-// The C runtime reports a write to a pipe whose reader is gone as EINVAL; the
-// system's own code says what happened.
+// The C runtime reports a write to a pipe whose reader is gone as EINVAL;
+// the system's own code, which it keeps, says what happened.
 int causa_da_falha() {
-    const int erro = errno;
-    switch (GetLastError()) {
+    switch (_doserrno) {
         case ERROR_BROKEN_PIPE:
         case ERROR_NO_DATA:
+        case ERROR_PIPE_NOT_CONNECTED:
             return EPIPE;
         case ERROR_INVALID_HANDLE:
             return EBADF;
@@ -39,7 +39,7 @@ int causa_da_falha() {
         case ERROR_HANDLE_DISK_FULL:
             return ENOSPC;
         default:
-            return erro;
+            return errno;
     }
 }
 bool esperar_pronto(int, Sentido) {
