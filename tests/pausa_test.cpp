@@ -97,6 +97,15 @@ TEST(Pausa, OnATerminalWaitsForOneKeyTypedAfterThePromptThenRestoresTheSettings)
 
     EXPECT_EQ(out.str(), std::string(PROMPT_PAUSA) + "\n");
     EXPECT_EQ(eco(mestre).find('k'), std::string::npos) << "the key was echoed";
+    // The key was taken from this terminal: its next line holds only what
+    // is typed now.
+    ASSERT_EQ(write(mestre, "\n", 1), 1);
+    pollfd p{escravo, POLLIN, 0};
+    ASSERT_GT(poll(&p, 1, 1000), 0);
+    char linha[8] = {};
+    const auto lidos = read(escravo, linha, sizeof linha);
+    EXPECT_EQ(std::string(linha, lidos > 0 ? static_cast<std::size_t>(lidos) : 0), "\n")
+        << "the key is still there";
     termios depois{};
     ASSERT_EQ(tcgetattr(escravo, &depois), 0);
     EXPECT_EQ(depois.c_lflag, antes.c_lflag);
@@ -123,6 +132,18 @@ pid_t pausa_em_processo(int escravo) {
     }
     return filho;
 }
+
+// Kills the child, unless it has already been waited for, when a test ends
+// early: no pause may be left waiting on a terminal.
+struct SemSobras {
+    pid_t filho;
+    ~SemSobras() {
+        if (waitpid(filho, nullptr, WNOHANG) == 0) {
+            kill(filho, SIGKILL);
+            waitpid(filho, nullptr, 0);
+        }
+    }
+};
 
 // True once the terminal is in one-key mode, that is once the pause waits.
 bool em_modo_de_uma_tecla(int escravo) {
@@ -165,6 +186,7 @@ TEST(Pausa, AnEndingSignalRestoresTheTerminalThenEndsByThatSignal) {
         const termios& antes = terminal.antes;
 
         const pid_t filho = pausa_em_processo(escravo);
+        const SemSobras sem_sobras{filho};
         ASSERT_TRUE(em_modo_de_uma_tecla(escravo));
         kill(filho, sinal);
         const int status = esperar(filho);
@@ -182,6 +204,7 @@ TEST(Pausa, AStopRestoresTheTerminalAndAContinueWaitsForOneKeyAgain) {
     const termios& antes = terminal.antes;
 
     const pid_t filho = pausa_em_processo(escravo);
+    const SemSobras sem_sobras{filho};
     ASSERT_TRUE(em_modo_de_uma_tecla(escravo));
     kill(filho, SIGTSTP);
     const int parado = esperar(filho, WUNTRACED);
@@ -440,6 +463,29 @@ TEST(PausaNoTerminal, TheRestOfAKeyNeverReachesTheShell) {
         // The shell's next line holds only what is typed now.
         sessao.digitar("fim\n");
         EXPECT_EQ(sessao.linha_pendente(), "fim\n");
+    }
+}
+
+// A signal that comes while the rest of a key is awaited is not lost: it
+// takes effect once the terminal is back as it was.
+TEST(PausaNoTerminal, ASignalWhileTheRestOfAKeyIsAwaitedStillActs) {
+    for (const int sinal : {SIGTERM, SIGTSTP}) {
+        SCOPED_TRACE(strsignal(sinal));
+        Sessao sessao(pausa_no_terminal());
+        ASSERT_TRUE(sessao.em_uma_tecla());
+        sessao.digitar("\x1b");  // maybe the start of an arrow
+        std::this_thread::sleep_for(std::chrono::milliseconds(RESTO_DA_TECLA_MS / 4));
+        sessao.sinal(sinal);
+        const int status = sessao.esperar(true);
+        if (sinal == SIGTERM) {
+            EXPECT_TRUE(terminou_por(status, SIGTERM)) << "status " << status;
+        } else {
+            EXPECT_TRUE(parou_por(status, SIGTSTP)) << "status " << status;
+            EXPECT_TRUE(sessao.como_antes());
+            sessao.primeiro_plano();
+            EXPECT_TRUE(saiu_bem(sessao.esperar()));
+        }
+        EXPECT_TRUE(sessao.como_antes());
     }
 }
 

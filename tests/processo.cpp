@@ -114,7 +114,6 @@ void escrever_tudo_em(int fd, const std::string& texto) {
     sigaction(SIGPIPE, &antes, nullptr);
 }
 
-
 bool ler_ate(int fd, std::string& lido, const std::string& texto, int ms) {
     const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     while (lido.find(texto) == std::string::npos) {
