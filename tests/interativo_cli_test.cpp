@@ -218,6 +218,23 @@ TEST(InterativoCli, ThePauseWaitsOnStandardInputAlone) {
     }
 }
 
+// A terminal left non-blocking by the parent (the flag belongs to the
+// terminal's open file, shared by input and output): the menu waits for its
+// line and the pause for its key, as on any terminal.
+TEST(InterativoCli, ANonBlockingTerminalIsWaitedOn) {
+    Sessao sessao(programa_no_terminal(SEEKER_PATH,
+                                       [] { fcntl(0, F_SETFL, fcntl(0, F_GETFL) | O_NONBLOCK); }));
+    ASSERT_TRUE(sessao.mostrou("\n----> "));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // nothing typed yet
+    sessao.digitar("4\r");
+    ASSERT_TRUE(sessao.em_uma_tecla()) << sessao.tela();
+    EXPECT_EQ(sessao.esperar(false, 200), -1);
+    sessao.digitar("k");
+    EXPECT_TRUE(saiu_com(sessao.esperar(), 0));
+    EXPECT_TRUE(sessao.mostrou("Achei! Com [2] movimentos!!!"));
+    EXPECT_TRUE(sessao.como_antes());
+}
+
 // Output on a full disk with a terminal for input: the program says so on
 // the terminal and ends, never waiting at a menu or a pause nobody sees.
 TEST(InterativoCli, AFullDiskWithATerminalForInputEndsWithoutWaiting) {
