@@ -1,29 +1,116 @@
 #include "consola/consola.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <system_error>
 
 #ifdef _WIN32
 #include <io.h>
-#define read _read
-#define write _write
+#include <windows.h>
 #else
+#include <poll.h>
 #include <unistd.h>
 #endif
 
-bool SaidaFd::despejar() {
-    const char* p = pbase();
-    while (erro_ == 0 && p < pptr()) {
-        const auto n = write(fd_, p, static_cast<unsigned>(pptr() - p));
+namespace {
+
+enum class Sentido { leitura, escrita };
+
+#ifdef _WIN32
+long escrever(int fd, const char* p, std::size_t n) {
+    return _write(fd, p, static_cast<unsigned>(n));
+}
+long ler(int fd, char* p, std::size_t n) {
+    return _read(fd, p, static_cast<unsigned>(n));
+}
+// The C runtime reports a write to a pipe whose reader is gone as EINVAL;
+// the system's own code, which it keeps, says what happened.
+int causa_da_falha() {
+    switch (_doserrno) {
+        case ERROR_BROKEN_PIPE:
+        case ERROR_NO_DATA:
+        case ERROR_PIPE_NOT_CONNECTED:
+            return EPIPE;
+        case ERROR_INVALID_HANDLE:
+            return EBADF;
+        case ERROR_DISK_FULL:
+        case ERROR_HANDLE_DISK_FULL:
+            return ENOSPC;
+        default:
+            return errno;
+    }
+}
+bool esperar_pronto(int, Sentido) {
+    return false;
+}
+#else
+long escrever(int fd, const char* p, std::size_t n) {
+    return write(fd, p, n);
+}
+long ler(int fd, char* p, std::size_t n) {
+    return read(fd, p, n);
+}
+int causa_da_falha() {
+    return errno;
+}
+// A descriptor that the parent left non-blocking is waited on until it is
+// ready. False when the failure was something else.
+bool esperar_pronto(int fd, Sentido sentido) {
+    if (errno != EAGAIN && errno != EWOULDBLOCK) return false;
+    pollfd p{fd, static_cast<short>(sentido == Sentido::leitura ? POLLIN : POLLOUT), 0};
+    while (poll(&p, 1, -1) < 0 && errno == EINTR) {
+    }
+    return true;
+}
+#endif
+
+// The programs' output, for the new-handler, which takes no arguments.
+SaidaFd* saida_do_programa = nullptr;
+
+// Runs where an allocation fails, before anything is thrown: throwing may
+// itself need memory that is not there.
+[[noreturn]] void sem_memoria() {
+    if (saida_do_programa != nullptr) saida_do_programa->despejar_sem_falhar();
+    escrever_tudo(2, SEM_MEMORIA);
+    escrever_tudo(2, "\n");
+    std::_Exit(1);
+}
+
+}  // namespace
+
+int escrever_tudo(int fd, std::string_view texto) {
+    const char* p = texto.data();
+    const char* const fim = p + texto.size();
+    while (p < fim) {
+        const long n = escrever(fd, p, static_cast<std::size_t>(fim - p));
         if (n > 0) {
             p += n;
-        } else if (n < 0 && errno != EINTR) {
-            erro_ = errno;
+        } else if (n < 0 && errno != EINTR && !esperar_pronto(fd, Sentido::escrita)) {
+            return causa_da_falha();
         }
     }
+    return 0;
+}
+
+void SaidaFd::despejar_sem_falhar() {
+    escrever_tudo(fd_, std::string_view(pbase(), static_cast<std::size_t>(pptr() - pbase())));
     setp(buffer_.data(), buffer_.data() + buffer_.size());
+}
+
+bool SaidaFd::despejar() {
+    if (erro_ == 0) {
+        erro_ = escrever_tudo(
+            fd_, std::string_view(pbase(), static_cast<std::size_t>(pptr() - pbase())));
+    }
+    setp(buffer_.data(), buffer_.data() + buffer_.size());
+    if (erro_ != 0 && ao_falhar_ == AoFalhar::encerrar) {
+        escrever_tudo(2, FALHA_NA_SAIDA);
+        escrever_tudo(2, std::strerror(erro_));
+        escrever_tudo(2, "\n");
+        std::_Exit(1);
+    }
     return erro_ == 0;
 }
 
@@ -42,37 +129,29 @@ int SaidaFd::sync() {
 
 EntradaFd::int_type EntradaFd::underflow() {
     for (;;) {
-        const auto n = read(fd_, buffer_.data(), static_cast<unsigned>(buffer_.size()));
+        const long n = ler(fd_, buffer_.data(), buffer_.size());
         if (n > 0) {
             setg(buffer_.data(), buffer_.data(), buffer_.data() + n);
             return traits_type::to_int_type(buffer_[0]);
         }
         if (n == 0) return traits_type::eof();
-        if (errno != EINTR) throw std::system_error(errno, std::generic_category());
+        if (errno != EINTR && !esperar_pronto(fd_, Sentido::leitura)) {
+            throw std::system_error(errno, std::generic_category());
+        }
     }
 }
 
 int executar_programa(Execucao executar) {
     EntradaFd entrada(0);
-    SaidaFd saida(1);
+    SaidaFd saida(1, SaidaFd::AoFalhar::encerrar);
+    SaidaFd erros(2);
     std::istream in(&entrada);
     std::ostream out(&saida);
-    int status = 1;
-    bool sem_memoria = false;
-    try {
-        status = executar(in, out, std::cerr, 0);
-    } catch (const std::bad_alloc&) {
-        sem_memoria = true;
-    }
-    // What was printed goes out before the reason the run ended.
-    const bool saida_inteira = out.flush() && saida.erro() == 0;
-    if (sem_memoria) {
-        std::cerr << SEM_MEMORIA << std::endl;
-        return 1;
-    }
-    if (!saida_inteira) {
-        std::cerr << FALHA_NA_SAIDA << std::strerror(saida.erro()) << std::endl;
-        return 1;
-    }
+    std::ostream err(&erros);
+    err.setf(std::ios::unitbuf);
+    saida_do_programa = &saida;
+    std::set_new_handler(sem_memoria);
+    const int status = executar(in, out, err, 0);
+    out.flush();  // a failure ends the process here
     return status;
 }

@@ -10,9 +10,15 @@
 void* reservar_paginas(std::size_t bytes) {
     // Map one huge page more than asked, then trim to an aligned range.
     const std::size_t mapeado = bytes + PAGINA_GRANDE;
-    void* bruto =
-        mmap(nullptr, mapeado, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (bruto == MAP_FAILED) throw std::bad_alloc();
+    void* bruto = MAP_FAILED;
+    // As operator new does: the new-handler, if any, is asked to make room
+    // (or to end the program) before anything is thrown.
+    while ((bruto = mmap(nullptr, mapeado, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1,
+                         0)) == MAP_FAILED) {
+        const std::new_handler liberar = std::get_new_handler();
+        if (liberar == nullptr) throw std::bad_alloc();
+        liberar();
+    }
     const auto endereco = reinterpret_cast<std::uintptr_t>(bruto);
     const std::uintptr_t alinhado = (endereco + PAGINA_GRANDE - 1) & ~(PAGINA_GRANDE - 1);
     if (alinhado > endereco) munmap(bruto, alinhado - endereco);

@@ -7,7 +7,9 @@
 
 inline constexpr std::size_t PAGINA_GRANDE = std::size_t{2} << 20;
 
-// `bytes` of zeroed memory aligned to PAGINA_GRANDE; throws std::bad_alloc.
+// `bytes` of zeroed memory aligned to PAGINA_GRANDE. When there is none it
+// calls the new-handler, as operator new does, and throws std::bad_alloc when
+// there is no handler.
 void* reservar_paginas(std::size_t bytes);
 
 // Hands back what reservar_paginas(bytes) gave.

@@ -57,14 +57,25 @@ TEST(FalhasCli, FailedInputOrOutputIsReportedWithItsCause) {
 // carriage return at its end are no reason to refuse it.
 TEST(FalhasCli, OnlyAWholeLineIsAChoice) {
     for (const std::string& entrada : std::initializer_list<std::string>{
-             "3abc", "3.7", "3 4", "3abc\n", "3.7\n", "3 4\n", std::string("3\0\n", 3)}) {
+             "3abc", "3.7", "3 4", "3abc\n", "3.7\n", "3 4\n", std::string("3\0\n", 3),
+             // carriage returns and bytes 0x80-0xFF in odd places
+             "3\r\r\n", "\r3\n", "3\r4\n", "3\r \n",
+             "\xff"
+             "3\n",
+             "3\xa0\n",
+             "\xc2\xa0"
+             "3\n",
+             "\xef\xbb\xbf"
+             "3\n",
+             "\xb3\n"}) {
         SCOPED_TRACE(testing::PrintToString(entrada));
         const Execucao r = executar(SEEKER_PATH, entrada);
         EXPECT_EQ(r.saida, textos::MENU_SEEKER + textos::RECUSA);
         EXPECT_EQ(r.erros, textos::SEM_ESCOLHA);
         EXPECT_EQ(r.status, 1);
     }
-    for (const char* entrada : {" 3 \n", "3\r\n", "\t3", "\n \n3\n"}) {
+    for (const char* entrada :
+         {" 3 \n", "3\r\n", "\t3", "\n \n3\n", "\r\n3\n", " 3 \t\r\n", "3\r"}) {
         SCOPED_TRACE(testing::PrintToString(entrada));
         const Execucao r = executar(SEEKER_PATH, entrada);
         EXPECT_NE(r.saida.find("\nAchei! Com [91] movimentos!!!\n"), std::string::npos);

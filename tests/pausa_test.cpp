@@ -15,6 +15,9 @@
 #include <cstring>
 #include <sstream>
 #include <thread>
+#include <vector>
+
+#include "terminal.h"
 
 namespace {
 
@@ -41,7 +44,7 @@ TEST(Pausa, WithoutATerminalPromptsAndReturnsReadingNothing) {
     ASSERT_EQ(write(canos[1], "xyz", 3), 3);
     std::ostringstream out;
     pausar(out, canos[0]);
-    EXPECT_EQ(out.str(), PROMPT_PAUSA);
+    EXPECT_EQ(out.str(), std::string(PROMPT_PAUSA) + "\n");
     char sobra[4] = {};
     EXPECT_EQ(read(canos[0], sobra, sizeof sobra), 3);  // nothing was consumed
     close(canos[0]);
@@ -94,6 +97,15 @@ TEST(Pausa, OnATerminalWaitsForOneKeyTypedAfterThePromptThenRestoresTheSettings)
 
     EXPECT_EQ(out.str(), std::string(PROMPT_PAUSA) + "\n");
     EXPECT_EQ(eco(mestre).find('k'), std::string::npos) << "the key was echoed";
+    // The key was taken from this terminal: its next line holds only what
+    // is typed now.
+    ASSERT_EQ(write(mestre, "\n", 1), 1);
+    pollfd p{escravo, POLLIN, 0};
+    ASSERT_GT(poll(&p, 1, 1000), 0);
+    char linha[8] = {};
+    const auto lidos = read(escravo, linha, sizeof linha);
+    EXPECT_EQ(std::string(linha, lidos > 0 ? static_cast<std::size_t>(lidos) : 0), "\n")
+        << "the key is still there";
     termios depois{};
     ASSERT_EQ(tcgetattr(escravo, &depois), 0);
     EXPECT_EQ(depois.c_lflag, antes.c_lflag);
@@ -120,6 +132,18 @@ pid_t pausa_em_processo(int escravo) {
     }
     return filho;
 }
+
+// Kills the child, unless it has already been waited for, when a test ends
+// early: no pause may be left waiting on a terminal.
+struct SemSobras {
+    pid_t filho;
+    ~SemSobras() {
+        if (waitpid(filho, nullptr, WNOHANG) == 0) {
+            kill(filho, SIGKILL);
+            waitpid(filho, nullptr, 0);
+        }
+    }
+};
 
 // True once the terminal is in one-key mode, that is once the pause waits.
 bool em_modo_de_uma_tecla(int escravo) {
@@ -162,6 +186,7 @@ TEST(Pausa, AnEndingSignalRestoresTheTerminalThenEndsByThatSignal) {
         const termios& antes = terminal.antes;
 
         const pid_t filho = pausa_em_processo(escravo);
+        const SemSobras sem_sobras{filho};
         ASSERT_TRUE(em_modo_de_uma_tecla(escravo));
         kill(filho, sinal);
         const int status = esperar(filho);
@@ -179,6 +204,7 @@ TEST(Pausa, AStopRestoresTheTerminalAndAContinueWaitsForOneKeyAgain) {
     const termios& antes = terminal.antes;
 
     const pid_t filho = pausa_em_processo(escravo);
+    const SemSobras sem_sobras{filho};
     ASSERT_TRUE(em_modo_de_uma_tecla(escravo));
     kill(filho, SIGTSTP);
     const int parado = esperar(filho, WUNTRACED);
@@ -214,6 +240,266 @@ TEST(Pausa, NoHandlerOfOursOutsideThePause) {
     struct sigaction depois {};
     sigaction(SIGINT, nullptr, &depois);
     EXPECT_EQ(depois.sa_handler, antes.sa_handler);
+}
+
+// The pause as a program meets it in a shell with job control: in the
+// foreground of its own terminal, started with default dispositions (or some
+// signals ignored or blocked), its prompt on the terminal.
+Job pausa_no_terminal(std::vector<int> ignorados = {}, std::vector<int> bloqueados = {},
+                      bool no_fundo = false) {
+    return Job{[] {
+                   pausar(std::cout, 0);
+                   _exit(0);
+               },
+               std::move(ignorados), std::move(bloqueados), no_fundo};
+}
+
+bool terminou_por(int status, int sinal) {
+    return status != -1 && WIFSIGNALED(status) && WTERMSIG(status) == sinal;
+}
+bool parou_por(int status, int sinal) {
+    return status != -1 && WIFSTOPPED(status) && WSTOPSIG(status) == sinal;
+}
+bool saiu_bem(int status) {
+    return status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Every signal whose default action ends a process, sent at the pause: the
+// terminal as it was, then the end by that very signal.
+TEST(PausaNoTerminal, EveryEndingSignalRestoresTheTerminalThenEndsByIt) {
+    std::vector<int> sinais{SIGHUP,   SIGINT,       SIGQUIT, SIGTERM, SIGUSR1,   SIGUSR2,
+                            SIGALRM,  SIGVTALRM,    SIGPROF, SIGXCPU, SIGXFSZ,   SIGPIPE,
+                            SIGABRT,  SIGIO,        SIGPWR,  SIGSYS,  SIGSTKFLT, SIGTRAP,
+                            SIGRTMIN, SIGRTMIN + 1, SIGRTMAX};
+#ifndef OITO_SANITIZE
+    // The sanitizers catch these themselves.
+    for (int sinal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL}) sinais.push_back(sinal);
+#endif
+    for (int sinal : sinais) {
+        SCOPED_TRACE(strsignal(sinal));
+        Sessao sessao(pausa_no_terminal());
+        ASSERT_TRUE(sessao.aberta());
+        ASSERT_TRUE(sessao.mostrou(PROMPT_PAUSA));
+        ASSERT_TRUE(sessao.em_uma_tecla());
+        sessao.sinal(sinal);
+        const int status = sessao.esperar();
+        EXPECT_TRUE(terminou_por(status, sinal)) << "status " << status;
+        EXPECT_TRUE(sessao.como_antes());
+    }
+}
+
+// Keys that make the terminal send a signal: Ctrl-C, Ctrl-\.
+TEST(PausaNoTerminal, InterruptAndQuitKeysRestoreTheTerminal) {
+    for (const auto& [tecla, sinal] : {std::pair{"\x03", SIGINT}, std::pair{"\x1c", SIGQUIT}}) {
+        SCOPED_TRACE(strsignal(sinal));
+        Sessao sessao(pausa_no_terminal());
+        ASSERT_TRUE(sessao.em_uma_tecla());
+        sessao.digitar(tecla);
+        EXPECT_TRUE(terminou_por(sessao.esperar(), sinal));
+        EXPECT_TRUE(sessao.como_antes());
+    }
+}
+
+// Ctrl-Z, then what a shell's user does with a stopped job: `kill %1` sends
+// the signal and then a continue, and the job ends by that signal at once,
+// in the background, with the terminal as it was.
+TEST(PausaNoTerminal, AStoppedJobEndsByAnEndingSignalAndLeavesTheTerminalAsItWas) {
+    struct Caso {
+        const char* nome;
+        int sinal;
+        bool continua;
+    };
+    for (const Caso& caso :
+         {Caso{"kill %1", SIGTERM, true}, Caso{"kill -INT %1", SIGINT, true},
+          Caso{"kill -HUP %1", SIGHUP, true}, Caso{"kill -USR1 %1", SIGUSR1, true},
+          Caso{"kill -ALRM %1", SIGALRM, true}, Caso{"kill -9 PID", SIGKILL, false}}) {
+        SCOPED_TRACE(caso.nome);
+        Sessao sessao(pausa_no_terminal());
+        ASSERT_TRUE(sessao.em_uma_tecla());
+        sessao.digitar("\x1a");  // Ctrl-Z
+        ASSERT_TRUE(parou_por(sessao.esperar(true), SIGTSTP));
+        EXPECT_TRUE(sessao.como_antes());
+        sessao.retomar_terminal();
+        sessao.sinal(caso.sinal);
+        if (caso.continua) sessao.continuar_no_fundo();
+        EXPECT_TRUE(terminou_por(sessao.esperar(), caso.sinal)) << "the stopped job did not end";
+        EXPECT_TRUE(sessao.como_antes());
+    }
+}
+
+// Stop, `fg`, stop again, `fg`, a key: one-key mode each time the job holds
+// the terminal, the terminal as it was each time it stops and at the end.
+TEST(PausaNoTerminal, TwoStopsAndTwoContinuesThenAKey) {
+    Sessao sessao(pausa_no_terminal());
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez);
+        ASSERT_TRUE(sessao.em_uma_tecla());
+        sessao.digitar("\x1a");
+        ASSERT_TRUE(parou_por(sessao.esperar(true), SIGTSTP));
+        EXPECT_TRUE(sessao.como_antes());
+        sessao.retomar_terminal();
+        sessao.primeiro_plano();
+    }
+    ASSERT_TRUE(sessao.em_uma_tecla());
+    sessao.digitar("k");
+    EXPECT_TRUE(saiu_bem(sessao.esperar()));
+    EXPECT_TRUE(sessao.como_antes());
+}
+
+// `bg` after a stop, or a start in the background: the job does not touch a
+// terminal it does not hold; it stops as any reader of the terminal does,
+// and waits for one key once it is brought to the foreground.
+TEST(PausaNoTerminal, InTheBackgroundTheTerminalIsLeftAloneUntilTheForeground) {
+    for (const bool no_fundo : {false, true}) {
+        SCOPED_TRACE(no_fundo ? "started in the background" : "bg after Ctrl-Z");
+        Sessao sessao(pausa_no_terminal({}, {}, no_fundo));
+        if (!no_fundo) {
+            ASSERT_TRUE(sessao.em_uma_tecla());
+            sessao.digitar("\x1a");
+            ASSERT_TRUE(parou_por(sessao.esperar(true), SIGTSTP));
+            sessao.retomar_terminal();
+            sessao.continuar_no_fundo();
+        }
+        ASSERT_TRUE(sessao.mostrou(PROMPT_PAUSA));
+        EXPECT_TRUE(parou_por(sessao.esperar(true), SIGTTIN));
+        EXPECT_TRUE(sessao.como_antes());
+        sessao.primeiro_plano();
+        ASSERT_TRUE(sessao.em_uma_tecla());
+        sessao.digitar("k");
+        EXPECT_TRUE(saiu_bem(sessao.esperar()));
+        EXPECT_TRUE(sessao.como_antes());
+    }
+}
+
+// A signal the program was started ignoring (nohup, a background job of a
+// shell without job control), or blocking, does nothing at the pause.
+TEST(PausaNoTerminal, SignalsIgnoredOrBlockedAtTheStartStaySo) {
+    struct Caso {
+        int sinal;
+        const char* tecla;  // how the user sends it, or none: `kill`
+        bool bloqueado;
+    };
+    for (const Caso& caso : {Caso{SIGINT, "\x03", false}, Caso{SIGQUIT, "\x1c", false},
+                             Caso{SIGTSTP, "\x1a", false}, Caso{SIGHUP, nullptr, false},
+                             Caso{SIGTERM, nullptr, false}, Caso{SIGUSR1, nullptr, false},
+                             Caso{SIGINT, "\x03", true}, Caso{SIGTERM, nullptr, true}}) {
+        SCOPED_TRACE(std::string(strsignal(caso.sinal)) +
+                     (caso.bloqueado ? " blocked" : " ignored"));
+        const std::vector<int> sinal{caso.sinal};
+        Sessao sessao(caso.bloqueado ? pausa_no_terminal({}, sinal) : pausa_no_terminal(sinal));
+        ASSERT_TRUE(sessao.em_uma_tecla());
+        if (caso.tecla != nullptr) {
+            sessao.digitar(caso.tecla);
+        } else {
+            sessao.sinal(caso.sinal);
+        }
+        EXPECT_EQ(sessao.esperar(true, 300), -1) << "the signal did something";
+        EXPECT_TRUE(sessao.em_uma_tecla());
+        sessao.digitar("k");
+        EXPECT_TRUE(saiu_bem(sessao.esperar()));
+        EXPECT_TRUE(sessao.como_antes());
+    }
+}
+
+// A key and Ctrl-Z at nearly the same moment, many times over: whichever
+// comes first, the job never ends with the terminal in one-key mode.
+TEST(PausaNoTerminal, AStopRacingTheKeyNeverLeavesOneKeyMode) {
+    for (int vez = 0; vez < 150; ++vez) {
+        SCOPED_TRACE(vez);
+        Sessao sessao(pausa_no_terminal());
+        int status = -1;
+        for (int rodada = 0; rodada < 20; ++rodada) {
+            ASSERT_TRUE(sessao.em_uma_tecla());
+            sessao.digitar("k");
+            for (int i = 0; i < 5; ++i) sessao.sinal(SIGTSTP);
+            status = sessao.esperar(true);
+            ASSERT_NE(status, -1);
+            if (!WIFSTOPPED(status)) break;
+            ASSERT_TRUE(sessao.como_antes()) << "stopped in one-key mode";
+            sessao.retomar_terminal();
+            sessao.primeiro_plano();
+            // The continued job may stop at once on a signal still pending.
+            while (parou_por(status = sessao.esperar(true, 50), SIGTSTP)) {
+                sessao.primeiro_plano();
+            }
+            if (status != -1) break;
+        }
+        EXPECT_TRUE(saiu_bem(status)) << "status " << status;
+        ASSERT_TRUE(sessao.como_antes()) << "ended in one-key mode";
+    }
+}
+
+// What is left in the terminal's input for the shell once the pause has
+// ended: nothing of the key, even when its bytes arrive apart.
+TEST(PausaNoTerminal, TheRestOfAKeyNeverReachesTheShell) {
+    struct Caso {
+        const char* nome;
+        std::string primeiro, resto;  // typed RESTO_DA_TECLA_MS / 3 apart
+    };
+    const Caso casos[] = {
+        {"arrow, split after ESC", "\x1b", "[A"},
+        {"arrow, split after ESC [", "\x1b[", "A"},
+        {"F1 (SS3)", "\x1bO", "P"},
+        {"F5", "\x1b[1", "5~"},
+        {"Alt with an arrow", "\x1b", "\x1b[D"},
+        {"8-bit CSI", "\x9b", "B"},
+        {"two-byte character", "\xc3", "\xa7"},
+        {"three-byte character", "\xe2\x82", "\xac"},
+        {"four-byte character", "\xf0\x9f", "\x98\x80"},
+        {"arrow at once", "\x1b[A", ""},
+        {"a key and more typed with it", "kxyz", ""},
+        {"a lone high byte", "\xff", ""},
+        {"carriage return", "\r", ""},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        Sessao sessao(pausa_no_terminal());
+        ASSERT_TRUE(sessao.em_uma_tecla());
+        sessao.digitar(caso.primeiro);
+        std::this_thread::sleep_for(std::chrono::milliseconds(RESTO_DA_TECLA_MS / 3));
+        sessao.digitar(caso.resto);
+        EXPECT_TRUE(saiu_bem(sessao.esperar()));
+        ASSERT_TRUE(sessao.como_antes());
+        // The shell's next line holds only what is typed now.
+        sessao.digitar("fim\n");
+        EXPECT_EQ(sessao.linha_pendente(), "fim\n");
+    }
+}
+
+// A signal that comes while the rest of a key is awaited is not lost: it
+// takes effect once the terminal is back as it was.
+TEST(PausaNoTerminal, ASignalWhileTheRestOfAKeyIsAwaitedStillActs) {
+    for (const int sinal : {SIGTERM, SIGTSTP}) {
+        SCOPED_TRACE(strsignal(sinal));
+        Sessao sessao(pausa_no_terminal());
+        ASSERT_TRUE(sessao.em_uma_tecla());
+        sessao.digitar("\x1b");  // maybe the start of an arrow
+        std::this_thread::sleep_for(std::chrono::milliseconds(RESTO_DA_TECLA_MS / 4));
+        sessao.sinal(sinal);
+        const int status = sessao.esperar(true);
+        if (sinal == SIGTERM) {
+            EXPECT_TRUE(terminou_por(status, SIGTERM)) << "status " << status;
+        } else {
+            EXPECT_TRUE(parou_por(status, SIGTSTP)) << "status " << status;
+            EXPECT_TRUE(sessao.como_antes());
+            sessao.primeiro_plano();
+            EXPECT_TRUE(saiu_bem(sessao.esperar()));
+        }
+        EXPECT_TRUE(sessao.como_antes());
+    }
+}
+
+// The prompt, then the key, then the line ended: the shell's prompt starts a
+// line of its own.
+TEST(PausaNoTerminal, TheLineEndsAfterTheKey) {
+    Sessao sessao(pausa_no_terminal());
+    ASSERT_TRUE(sessao.mostrou(PROMPT_PAUSA));
+    ASSERT_TRUE(sessao.em_uma_tecla());
+    EXPECT_EQ(sessao.tela(), PROMPT_PAUSA) << "the line ended before the key";
+    sessao.digitar("k");
+    EXPECT_TRUE(saiu_bem(sessao.esperar()));
+    EXPECT_TRUE(sessao.mostrou(std::string(PROMPT_PAUSA) + "\r\n", 500));
+    EXPECT_EQ(sessao.tela(), std::string(PROMPT_PAUSA) + "\r\n");
 }
 
 }  // namespace

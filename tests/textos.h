@@ -39,7 +39,9 @@ inline const std::string RECUSA = "Escolha invalida: digite um numero de 1 a 8.\
 inline const std::string SEM_ESCOLHA =
     "Erro: a entrada terminou antes de uma escolha valida (1 a 8).\n";
 
-inline const std::string PAUSA = "Pressione qualquer tecla para continuar. . . ";
+// The pause's prompt, and the line end that follows it at once when the input
+// is not a terminal (as it follows the key on one).
+inline const std::string PAUSA = "Pressione qualquer tecla para continuar. . . \n";
 
 inline const std::string SEPARADOR = "----------------------------------\n";
 
