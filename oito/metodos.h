@@ -3,16 +3,13 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "board/board.h"
-
-class Buscador;  // seeker/busca.h
-struct Corrida;  // evolver/corrida.h
-using ObservadorGeracao = std::function<void(const Corrida&)>;
+#include "evolver/corrida.h"
+#include "seeker/busca.h"
 
 struct ResultadoMetodo {
     std::string metodo;        // "busca", "genetico", "otimo"
