@@ -166,8 +166,8 @@ TEST(OitoLimpeza, RefusedGenesAndLoopsGo) {
         {"102345678", {2, 3, 2}, {2}},     // genes after the goal are not looked at
         {"102345678", {1, 0}, {}},         // away and back, never at the goal
         {"312405678", {3, 2, 0, 1, 2, 0}, {2, 0}},
-        {"312405678", {2, 3, 0, 2, 1, 2, 0}, {2, 0}},  // a loop inside a loop
-        {"312405678", {0, 2, 1, 3, 2, 0}, {0, 2}},     // two returns in a row
+        {"312405678", {0, 2, 3, 1, 2, 0}, {2, 0}},  // a loop inside a loop
+        {"312405678", {0, 2, 1, 3, 2, 0}, {0, 2}},  // two returns in a row
         {"012345678", {1, 0, 1}, {}},
     };
     for (const Caso& c : casos) {
