@@ -2,11 +2,13 @@
 
 #include "oito/passos.h"
 #include "oito/programa.h"
+#include "oito/resolver.h"
 
 namespace {
 
 // One line per command, in the order the help lists them.
 void registrar_comandos(CLI::App& app, Contexto& contexto) {
+    registrar_resolver(app, contexto);
     registrar_passos(app, contexto);
 }
 
