@@ -91,7 +91,14 @@ TEST(OitoCli, UsageErrorsSayWhatIsWrong) {
          "Erro: TABULEIRO invalido: o valor 9 nao cabe num tabuleiro (os valores vao de 0 a 8)" +
              resolver},
         {"resolver 4 --metodo largura",
-         "Erro: metodo desconhecido: largura (busca, genetico, otimo ou todos)" + resolver},
+         "Erro: metodo desconhecido: \"largura\" (busca, genetico, otimo ou todos; ou varios, "
+         "separados por virgulas)" +
+             resolver},
+        {"resolver 4 --metodo busca,",
+         "Erro: metodo desconhecido: \"\" (busca, genetico, otimo ou todos; ou varios, separados "
+         "por "
+         "virgulas)" +
+             resolver},
         {"resolver 4 --metodo", "Erro: a opcao --metodo espera um valor" + resolver},
         {"resolver 4 --semente abc",
          "Erro: semente invalida: abc (um numero inteiro de 0 a 18446744073709551615)" + resolver},
