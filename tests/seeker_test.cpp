@@ -11,6 +11,7 @@
 #include "board/otimo.h"
 #include "consola/menu.h"
 #include "jogadas.h"
+#include "saida_que_falha.h"
 #include "seeker/busca.h"
 #include "seeker/fechado.h"
 #include "seeker/nos.h"
