@@ -4,8 +4,7 @@
 #include <sstream>
 
 #include "consola/menu.h"
-#include "evolver/aleatorio.h"
-#include "evolver/evolver.h"
+#include "evolver/corrida.h"
 #include "evolver/operadores.h"
 #include "evolver/ordena.h"
 
@@ -20,10 +19,10 @@ struct Geracao {
     std::unique_ptr<Solucoes> solucoes = std::make_unique<Solucoes>();
     std::ostringstream marcas;
 
+    Gerador gerador{1};
+
     explicit Geracao(std::size_t escolha) : PUZZLE(TABULEIROS_MENU[escolha - 1]) {
-        fixar_semente(1);
-        semear();
-        populacao_inicial(PUZZLE, POPULACAO);
+        populacao_inicial(PUZZLE, POPULACAO, gerador);
         avaliacoes.fill(DESCONHECIDA);
         aptidao(POPULACAO, PUZZLE, VET_APTIDAO, 0, *solucoes, avaliacoes, marcas);
     }
@@ -51,7 +50,7 @@ void BM_operadores(benchmark::State& state) {
         g.POPULACAO = avaliada;
         g.avaliacoes = avaliacoes;
         state.ResumeTiming();
-        operadores(g.PUZZLE, g.POPULACAO, g.POP_AUX, g.VET_APTIDAO, g.avaliacoes);
+        operadores(g.PUZZLE, g.POPULACAO, g.POP_AUX, g.VET_APTIDAO, g.avaliacoes, g.gerador);
         benchmark::DoNotOptimize(g.POPULACAO.data());
     }
 }
@@ -59,7 +58,7 @@ void BM_operadores(benchmark::State& state) {
 // The scoring of a bred generation: only the crossover children replayed.
 void BM_aptidao_criada(benchmark::State& state) {
     Geracao g(static_cast<std::size_t>(state.range(0)));
-    operadores(g.PUZZLE, g.POPULACAO, g.POP_AUX, g.VET_APTIDAO, g.avaliacoes);
+    operadores(g.PUZZLE, g.POPULACAO, g.POP_AUX, g.VET_APTIDAO, g.avaliacoes, g.gerador);
     const Avaliacoes criada = g.avaliacoes;
     for (auto _ : state) {
         g.avaliacoes = criada;
@@ -75,11 +74,10 @@ BENCHMARK(BM_operadores)->Arg(2)->Arg(8)->Unit(benchmark::kMicrosecond);
 void BM_passeio_avaliado(benchmark::State& state) {
     const Percurso partida =
         percurso_inicial(TABULEIROS_MENU[static_cast<std::size_t>(state.range(0) - 1)]);
-    fixar_semente(1);
-    semear();
+    Gerador gerador(1);
     Cromossomo genes{};
     for (auto _ : state) {
-        benchmark::DoNotOptimize(passeio_avaliado(genes, 0, partida));
+        benchmark::DoNotOptimize(passeio_avaliado(genes, 0, partida, gerador));
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * 90);
@@ -93,17 +91,27 @@ void BM_ordena(benchmark::State& state) {
 }
 BENCHMARK(BM_ordena)->Arg(2)->Unit(benchmark::kMicrosecond);
 
-// The whole search of one run: 1501 evaluations and 1500 breeding steps.
+// The whole search of one run: 1501 evaluations and 1500 breeding steps;
+// with /1 an observer that looks at every generation, to show that watching
+// a run costs it nothing it would notice.
 void BM_evoluir(benchmark::State& state) {
-    Geracao g(static_cast<std::size_t>(state.range(0)));
-    fixar_semente(1);
+    const Puzzle& inicio = TABULEIROS_MENU[static_cast<std::size_t>(state.range(0) - 1)];
+    long long vistas = 0;
+    ObservadorGeracao observar;
+    if (state.range(1) != 0) observar = [&](const Corrida& c) { vistas += c.VET_APTIDAO[0]; };
     for (auto _ : state) {
-        auto solucoes = std::make_unique<Solucoes>();
+        const auto corrida = nova_corrida(inicio, 1);
         std::ostringstream marcas;
-        evoluir(g.PUZZLE, g.POPULACAO, g.POP_AUX, g.VET_APTIDAO, *solucoes, marcas);
-        benchmark::DoNotOptimize(solucoes->cont_solucao);
+        evoluir(*corrida, marcas, observar);
+        benchmark::DoNotOptimize(corrida->solucoes.cont_solucao);
     }
+    benchmark::DoNotOptimize(vistas);
 }
-BENCHMARK(BM_evoluir)->Arg(2)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_evoluir)
+    ->Args({2, 0})
+    ->Args({8, 0})
+    ->Args({8, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace

@@ -2,11 +2,8 @@
 
 #include <chrono>
 
-namespace aleatorio {
-Gerador gerador;
-}
-
 namespace {
+// The seam a test sets; no run's draws live here.
 std::optional<std::uint64_t> semente_fixa;
 Relogio relogio = relogio_do_sistema;
 }  // namespace
@@ -16,12 +13,8 @@ std::uint64_t relogio_do_sistema() {
     return static_cast<std::uint64_t>(agora.count());
 }
 
-void semear() {
-    if (semente_fixa) {
-        aleatorio::gerador.seed(*semente_fixa);
-        return;
-    }
-    aleatorio::gerador.seed(relogio());
+std::uint64_t semente_da_corrida() {
+    return semente_fixa ? *semente_fixa : relogio();
 }
 
 void fixar_semente(std::optional<std::uint64_t> semente) {

@@ -42,7 +42,6 @@ void aptidao(const Populacao& POPULACAO, const Puzzle& PUZZLE, VetAptidao& VET_A
 
 void aptidao(const Populacao& POPULACAO, const Puzzle& PUZZLE, VetAptidao& VET_APTIDAO, int geracao,
              Solucoes& solucoes, std::ostream& out) {
-    Avaliacoes avaliacoes;
-    avaliacoes.fill(DESCONHECIDA);
+    Avaliacoes avaliacoes = nada_avaliado();
     aptidao(POPULACAO, PUZZLE, VET_APTIDAO, geracao, solucoes, avaliacoes, out);
 }

@@ -16,6 +16,12 @@ using VetAptidao = std::array<int, TAM_POPULACAO>;
 using Avaliacoes = std::array<Avaliacao, TAM_POPULACAO>;
 inline constexpr Avaliacao DESCONHECIDA{-1, 0};
 
+inline Avaliacoes nada_avaliado() {
+    Avaliacoes avaliacoes;
+    avaliacoes.fill(DESCONHECIDA);
+    return avaliacoes;
+}
+
 inline constexpr int CAPACIDADE_SOLUCOES = 10000;
 
 // Record k (k < cont_solucao) is entry k of the four parallel arrays, in the

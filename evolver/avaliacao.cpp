@@ -145,12 +145,12 @@ Avaliacao avaliar(const Puzzle& PUZZLE, const Cromossomo& genes) {
     return avaliar(percurso_inicial(PUZZLE), genes);
 }
 
-Avaliacao passeio_avaliado(Cromossomo& genes, int de, Percurso percurso) {
+Avaliacao passeio_avaliado(Cromossomo& genes, int de, Percurso percurso, Gerador& origem) {
     int j = de;
     int passos = 12 * percurso.branco;
     // A copy of the generator stays in registers; stores into the genes
     // could otherwise be taken to change it.
-    Gerador gerador = aleatorio::gerador;
+    Gerador gerador = origem;
     if (percurso.movimentos == 0) {
         // The hot loop of the search: one draw, one move, one score.
         Compacto p = percurso.p;
@@ -168,6 +168,6 @@ Avaliacao passeio_avaliado(Cromossomo& genes, int de, Percurso percurso) {
     }
     // Past the goal the walk goes on, unscored.
     while (j < TAM_CROMOSSOMO) genes[static_cast<std::size_t>(j++)] = passo(passos, gerador);
-    aleatorio::gerador = gerador;
+    origem = gerador;
     return {percurso.cont, percurso.movimentos};
 }

@@ -43,8 +43,8 @@ Percurso percorrer(Percurso percurso, const Cromossomo& genes, int de, int ate);
 Avaliacao avaliar(const Percurso& inicio, const Cromossomo& genes);
 Avaliacao avaliar(const Puzzle& PUZZLE, const Cromossomo& genes);
 
-// Draws genes [de, TAM_CROMOSSOMO) as a random walk of legal moves from
+// Draws genes [de, TAM_CROMOSSOMO) from `gerador` as a random walk of legal moves from
 // `percurso`, where genes [0, de) left the replay, exactly as
 // passeio_aleatorio draws them, and scores them on the way: the evaluation
 // that replaying the whole chromosome would give.
-Avaliacao passeio_avaliado(Cromossomo& genes, int de, Percurso percurso);
+Avaliacao passeio_avaliado(Cromossomo& genes, int de, Percurso percurso, Gerador& gerador);

@@ -2,28 +2,28 @@
 
 #include "evolver/passo.h"
 
-int sortear_movimento(Puzzle& PUZZLE) {
+int sortear_movimento(Puzzle& PUZZLE, Gerador& gerador) {
     int linha = 0;
     int coluna = 0;
     posicao_zero(PUZZLE, linha, coluna);
     int entradas = 12 * (3 * linha + coluna);
-    const int mov = passo(entradas, aleatorio::gerador);
+    const int mov = passo(entradas, gerador);
     trocar(PUZZLE, mov, linha, coluna);
     return mov;
 }
 
-void passeio_aleatorio(Cromossomo& genes, int de, int casa) {
+void passeio_aleatorio(Cromossomo& genes, int de, int casa, Gerador& gerador) {
     int entradas = 12 * casa;
     // A copy of the generator stays in registers; stores into the genes
     // could otherwise be taken to change it.
-    Gerador gerador = aleatorio::gerador;
-    for (int j = de; j < TAM_CROMOSSOMO; ++j) genes[j] = passo(entradas, gerador);
-    aleatorio::gerador = gerador;
+    Gerador copia = gerador;
+    for (int j = de; j < TAM_CROMOSSOMO; ++j) genes[j] = passo(entradas, copia);
+    gerador = copia;
 }
 
-void populacao_inicial(const Puzzle& PUZZLE, Populacao& POPULACAO) {
+void populacao_inicial(const Puzzle& PUZZLE, Populacao& POPULACAO, Gerador& gerador) {
     // Which moves are legal depends on the blank's cell alone, so a walk
     // follows the blank instead of moving tiles.
     const int inicio = casa_do_branco(PUZZLE);
-    for (Cromossomo& cromossomo : POPULACAO) passeio_aleatorio(cromossomo, 0, inicio);
+    for (Cromossomo& cromossomo : POPULACAO) passeio_aleatorio(cromossomo, 0, inicio, gerador);
 }

@@ -6,7 +6,7 @@
 #include "consola/menu.h"
 #include "consola/pausa.h"
 #include "evolver/aleatorio.h"
-#include "evolver/operadores.h"
+#include "evolver/corrida.h"
 #include "evolver/relatorio.h"
 
 namespace {
@@ -20,30 +20,11 @@ constexpr TextosMenu TEXTOS_EVOLVER{
 
 }  // namespace
 
-void evoluir(const Puzzle& PUZZLE, Populacao& POPULACAO, Populacao& POP_AUX,
-             VetAptidao& VET_APTIDAO, Solucoes& solucoes, std::ostream& out) {
-    // One seeding for the whole run: reseeding from a clock that reads the
-    // same value would repeat the same draws.
-    semear();
-    int geracao = 0;
-    Avaliacoes avaliacoes;
-    avaliacoes.fill(DESCONHECIDA);
-    populacao_inicial(PUZZLE, POPULACAO);
-    aptidao(POPULACAO, PUZZLE, VET_APTIDAO, geracao, solucoes, avaliacoes, out);
-    while (geracao < GERACOES) {
-        ++geracao;
-        operadores(PUZZLE, POPULACAO, POP_AUX, VET_APTIDAO, avaliacoes);
-        aptidao(POPULACAO, PUZZLE, VET_APTIDAO, geracao, solucoes, avaliacoes, out);
-    }
-}
-
 int executar_evolver(std::istream& in, std::ostream& out, std::ostream& err, int fd_teclado) {
-    Populacao POPULACAO = nova_populacao();
-    Populacao POP_AUX = nova_populacao();
-    VetAptidao VET_APTIDAO{};
-    const auto solucoes = std::make_unique<Solucoes>();
-
-    Puzzle PUZZLE{};
+    // The run's storage comes before the menu: should memory run out, it
+    // ends the program before anything is asked.
+    const auto corrida = std::make_unique<Corrida>();
+    Puzzle& PUZZLE = corrida->PUZZLE;
     if (!criar_puzzle(PUZZLE, TEXTOS_EVOLVER, in, out, err)) return 1;
     out << "\npecas trocadas: " << pecas_trocadas(PUZZLE)
         << "\ndistancia de manhatan: " << distancia_man(PUZZLE)
@@ -54,8 +35,10 @@ int executar_evolver(std::istream& in, std::ostream& out, std::ostream& err, int
     // Nobody would see the results of a search whose output has failed.
     if (!out) return 1;
 
-    evoluir(PUZZLE, POPULACAO, POP_AUX, VET_APTIDAO, *solucoes, out);
-    imprimir_solucoes(*solucoes, out);
+    // One seeding for the whole run, when the search starts.
+    corrida->gerador.seed(semente_da_corrida());
+    evoluir(*corrida, out);
+    imprimir_solucoes(corrida->solucoes, out);
     if (!out.flush()) return 1;
     pausar(out, fd_teclado);
     return 0;

@@ -7,7 +7,7 @@
 #include "evolver/ordena.h"
 
 void operadores(const Puzzle& PUZZLE, Populacao& POPULACAO, Populacao& POP_AUX,
-                const VetAptidao& VET_APTIDAO, Avaliacoes& avaliacoes) {
+                const VetAptidao& VET_APTIDAO, Avaliacoes& avaliacoes, Gerador& gerador) {
     Avaliacoes novas;
     std::size_t inicio = 0;
     for (int linha : ordena(VET_APTIDAO, QTD_CROM)) {
@@ -18,7 +18,7 @@ void operadores(const Puzzle& PUZZLE, Populacao& POPULACAO, Populacao& POP_AUX,
 
     const Cromossomo& pai1 = POP_AUX[0];
     for (int par = 0; par < QTD_CROSS; ++par) {
-        const Cromossomo& pai2 = POP_AUX[static_cast<std::size_t>(sortear(QTD_CROM))];
+        const Cromossomo& pai2 = POP_AUX[static_cast<std::size_t>(sortear(gerador, QTD_CROM))];
         Cromossomo& filho1 = POP_AUX[inicio];
         Cromossomo& filho2 = POP_AUX[inicio + 1];
         std::copy_n(pai1.begin(), CROSS, filho1.begin());
@@ -32,13 +32,14 @@ void operadores(const Puzzle& PUZZLE, Populacao& POPULACAO, Populacao& POP_AUX,
     const Percurso partida = percurso_inicial(PUZZLE);
     for (int m = 0; m < MUTACAO; ++m, ++inicio) {
         Cromossomo& mutante = POP_AUX[inicio];
-        mutante = POP_AUX[static_cast<std::size_t>(sortear(QTD_CROM))];
-        const int gene = sortear(TAM_CROMOSSOMO);
-        novas[inicio] = passeio_avaliado(mutante, gene, percorrer(partida, mutante, 0, gene));
+        mutante = POP_AUX[static_cast<std::size_t>(sortear(gerador, QTD_CROM))];
+        const int gene = sortear(gerador, TAM_CROMOSSOMO);
+        novas[inicio] =
+            passeio_avaliado(mutante, gene, percorrer(partida, mutante, 0, gene), gerador);
     }
 
     for (; inicio < POP_AUX.size(); ++inicio)
-        novas[inicio] = passeio_avaliado(POP_AUX[inicio], 0, partida);
+        novas[inicio] = passeio_avaliado(POP_AUX[inicio], 0, partida, gerador);
 
     std::swap(POPULACAO, POP_AUX);
     avaliacoes = novas;

@@ -21,6 +21,6 @@ static_assert(0 < CROSS && CROSS < TAM_CROMOSSOMO,
 // `avaliacoes` holds the current generation's evaluations on entry and, on
 // return, the new one's as far as they are known: the elite's carry over,
 // the mutants and the fresh walks are scored as they are drawn, the
-// children are left to be replayed.
+// children are left to be replayed. Every draw comes from `gerador`.
 void operadores(const Puzzle& PUZZLE, Populacao& POPULACAO, Populacao& POP_AUX,
-                const VetAptidao& VET_APTIDAO, Avaliacoes& avaliacoes);
+                const VetAptidao& VET_APTIDAO, Avaliacoes& avaliacoes, Gerador& gerador);

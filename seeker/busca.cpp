@@ -1,19 +1,55 @@
 #include "seeker/busca.h"
 
-#include "seeker/fechado.h"
+#include <algorithm>
 
-int busca(ESTADO* estado, int profundidade, int& cont_fechado, std::ostream& out) {
+namespace {
+
+// The move that takes `pai`'s board to its child `filho`'s.
+int movimento_entre(const ESTADO* pai, const ESTADO* filho) {
+    const auto de = static_cast<std::size_t>(casa_do_branco(pai->PUZZLE));
+    const int para = casa_do_branco(filho->PUZZLE);
+    int mov = CIMA;
+    while (VIZINHO[de][static_cast<std::size_t>(mov)] != para) ++mov;
+    return mov;
+}
+
+}  // namespace
+
+ResultadoBusca Buscador::buscar(const Puzzle& inicio) {
+    raiz_ = ESTADO{inicio, 0, nullptr, nullptr};
+    return buscar(&raiz_);
+}
+
+ResultadoBusca Buscador::buscar(ESTADO* raiz) {
+    nos_.esvaziar();
+    fechado_.limpar();
+    achado_ = nullptr;
+    ResultadoBusca resultado;
+    resultado.resolvido = busca(raiz, 0) != 0;
+    resultado.fechados = fechado_.cont_fechado();
+    resultado.nos = 1 + nos_.criados();
+    if (resultado.resolvido) {
+        resultado.profundidade = profundidade_achado_;
+        for (const ESTADO* no = achado_; no->pai != nullptr; no = no->pai)
+            resultado.caminho.push_back(movimento_entre(no->pai, no));
+        std::reverse(resultado.caminho.begin(), resultado.caminho.end());
+    }
+    return resultado;
+}
+
+int Buscador::busca(ESTADO* estado, int profundidade) {
     if (verificar(estado)) {
-        out << "\nAchei! Com [" << profundidade << "] movimentos!!!" << std::endl;
+        achado_ = estado;
+        profundidade_achado_ = profundidade;
         return 1;
     }
     if (profundidade >= PROFUNDIDADE_MAXIMA) return 0;
-    if (!verifica_fechado(estado)) fechar(estado, cont_fechado);
+    if (!fechado_.verifica_fechado(estado)) fechado_.fechar(estado);
     // A child's lookup waits for its turn: an earlier sibling's subtree may
     // close its board in the meantime.
-    for (ESTADO* filho = expandir(estado); filho != nullptr; filho = filho->prox) {
-        if (verifica_fechado(filho)) continue;
-        if (busca(filho, profundidade + 1, cont_fechado, out)) return 1;
+    for (ESTADO* filho = expandir(nos_, estado); filho != nullptr; filho = filho->prox) {
+        if (fechado_.verifica_fechado(filho)) continue;
+        if (busca(filho, profundidade + 1)) return 1;
     }
     return 0;
 }

@@ -1,12 +1,48 @@
-// Depth-first search to a fixed depth, pruned by the closed list.
+// Depth-first search to a fixed depth, pruned by the closed list: one
+// searcher owns the memory of a search and runs one search after another.
 #pragma once
 
-#include <iostream>
+#include <cstddef>
+#include <vector>
 
+#include "board/board.h"
 #include "seeker/estado.h"
+#include "seeker/fechado.h"
+#include "seeker/nos.h"
 
 inline constexpr int PROFUNDIDADE_MAXIMA = 100;
 
-// 1 when the goal lies in the subtree of `estado` (the goal message has then
-// been printed), else 0. `cont_fechado` counts the closed list's entries.
-int busca(ESTADO* estado, int profundidade, int& cont_fechado, std::ostream& out = std::cout);
+struct ResultadoBusca {
+    bool resolvido = false;
+    int profundidade = 0;      // depth at which the goal was met (when resolvido)
+    int fechados = 0;          // boards closed (cont_fechado at the end)
+    std::size_t nos = 0;       // nodes made, the root included
+    std::vector<int> caminho;  // move codes root -> goal, read back through `pai`
+};
+
+// Everything one search needs: the nodes and the closed list. The next
+// search reuses their memory. Searchers share nothing, so several may run at
+// once on different threads (one each).
+class Buscador {
+  public:
+    // Searches from a board that holds each value 0 to 8 once; a board that
+    // cannot reach the goal is searched until nothing new is left within
+    // the depth limit.
+    ResultadoBusca buscar(const Puzzle& inicio);
+
+    // Searches from a root the caller holds (a board, null `prox` and
+    // `pai`); the nodes it makes stay until the next search.
+    ResultadoBusca buscar(ESTADO* raiz);
+
+    // The last search's closed list.
+    const Fechado& fechado() const { return fechado_; }
+
+  private:
+    int busca(ESTADO* estado, int profundidade);
+
+    Nos nos_;
+    Fechado fechado_;
+    ESTADO raiz_{};
+    const ESTADO* achado_ = nullptr;  // the goal node, once met
+    int profundidade_achado_ = 0;
+};

@@ -1,10 +1,7 @@
 #include "seeker/estado.h"
 
-#include <new>
-#include <vector>
-
 #include "consola/menu.h"
-#include "seeker/paginas.h"
+#include "seeker/nos.h"
 
 namespace {
 
@@ -15,33 +12,7 @@ constexpr TextosMenu TEXTOS_SEEKER{
     "\ndigite 7- exemplo tp1 quiltor(~300 mov)", "\ndigite 8- exemplo tp1 quiltor(~316 mov)",
 };
 
-// Nodes come in blocks of one huge page each instead of one allocation each:
-// a search makes up to about 726,000 nodes and frees none of them.
-constexpr std::size_t NOS_POR_BLOCO = PAGINA_GRANDE / sizeof(ESTADO);
-
-std::vector<ESTADO*> blocos;
-std::size_t usados_no_bloco = NOS_POR_BLOCO;
-
-ESTADO* novo_estado() {
-    if (usados_no_bloco == NOS_POR_BLOCO) {
-        blocos.reserve(blocos.size() + 1);  // so that a failure here leaks no block
-        blocos.push_back(static_cast<ESTADO*>(reservar_paginas(PAGINA_GRANDE)));
-        usados_no_bloco = 0;
-    }
-    return new (blocos.back() + usados_no_bloco++) ESTADO;
-}
-
 }  // namespace
-
-std::size_t estados_criados() {
-    return blocos.empty() ? 0 : (blocos.size() - 1) * NOS_POR_BLOCO + usados_no_bloco;
-}
-
-void descartar_estados() {
-    for (ESTADO* bloco : blocos) devolver_paginas(bloco, PAGINA_GRANDE);
-    blocos.clear();
-    usados_no_bloco = NOS_POR_BLOCO;
-}
 
 int verificar(const ESTADO* estado) {
     return verificar(estado->PUZZLE);
@@ -59,15 +30,16 @@ void imprimir(const ESTADO* estado, std::ostream& out) {
     imprimir_puzzle(estado->PUZZLE, out);
 }
 
-ESTADO* criar_raiz(std::istream& in, std::ostream& out, std::ostream& err) {
-    ESTADO* raiz = novo_estado();
+std::unique_ptr<ESTADO> criar_raiz(std::istream& in, std::ostream& out, std::ostream& err) {
+    auto raiz = std::make_unique<ESTADO>();
     raiz->reservado = 0;
     raiz->prox = nullptr;
     raiz->pai = nullptr;
-    return criar_puzzle(raiz->PUZZLE, TEXTOS_SEEKER, in, out, err) ? raiz : nullptr;
+    if (!criar_puzzle(raiz->PUZZLE, TEXTOS_SEEKER, in, out, err)) return nullptr;
+    return raiz;
 }
 
-ESTADO* expandir(ESTADO* estado) {
+ESTADO* expandir(Nos& nos, ESTADO* estado) {
     int linha = 0;
     int coluna = 0;
     posicao_zero(estado, linha, coluna);
@@ -75,7 +47,7 @@ ESTADO* expandir(ESTADO* estado) {
     ESTADO* ultimo = nullptr;
     for (int mov = CIMA; mov <= DIREITA; ++mov) {
         if (!movimento_possivel(mov, linha, coluna)) continue;
-        ESTADO* filho = novo_estado();
+        ESTADO* filho = nos.novo();
         filho->PUZZLE = estado->PUZZLE;
         filho->reservado = 0;
         filho->pai = estado;

@@ -1,29 +1,11 @@
 #include "seeker/fechado.h"
 
 #include <algorithm>
-#include <bitset>
-
-#include "seeker/paginas.h"
-
-// Aligned to a huge page, so that the entries a search can use (at most
-// 181,440, under 2 MiB) can lie on one.
-#ifdef __linux__
-alignas(PAGINA_GRANDE)
-#endif
-    std::array<ESTADO*, CAPACIDADE_FECHADO> FECHADO{};
+#include <array>
 
 namespace {
 
-// Entries [0, escritas) may have been written since the list was last
-// emptied; all the others are still null. A fresh process starts with all of
-// them null, so emptying it touches nothing.
-std::size_t escritas = 0;
-
-constexpr int PERMUTACOES = 362880;  // 9!
-
-// One bit per arrangement of the nine values; the board's rank among all
-// permutations is its bit.
-std::bitset<PERMUTACOES> fechados;
+constexpr std::size_t BYTES_FECHADO = CAPACIDADE_FECHADO * sizeof(ESTADO*);
 
 // Bits set in each 9-bit mask: std::popcount becomes a library call on a
 // baseline x86-64 build.
@@ -32,6 +14,8 @@ constexpr std::array<int, 512> BITS = [] {
     for (unsigned m = 1; m < 512; ++m) bits[m] = bits[m >> 1] + static_cast<int>(m & 1u);
     return bits;
 }();
+
+}  // namespace
 
 int posicao(const Puzzle& PUZZLE) {
     constexpr std::array<int, 9> FATORIAL{40320, 5040, 720, 120, 24, 6, 2, 1, 1};
@@ -46,26 +30,22 @@ int posicao(const Puzzle& PUZZLE) {
     return indice;
 }
 
-}  // namespace
+// Zeroed pages: a list that is never written is never touched.
+Fechado::Fechado() : FECHADO_(static_cast<ESTADO**>(reservar_paginas(BYTES_FECHADO))) {}
 
-int verifica_fechado(const ESTADO* estado) {
-    return fechados.test(static_cast<std::size_t>(posicao(estado->PUZZLE))) ? 1 : 0;
+Fechado::~Fechado() {
+    devolver_paginas(FECHADO_, BYTES_FECHADO);
 }
 
-void fechar(ESTADO* estado, int& cont_fechado) {
-    if (cont_fechado >= CAPACIDADE_FECHADO) return;
-    const auto entrada = static_cast<std::size_t>(cont_fechado);
-    // The entries a search can use (at most 181,440) fit in the first huge page.
-    if (escritas == 0) pedir_paginas_grandes(FECHADO.data(), PAGINA_GRANDE);
-    FECHADO[entrada] = estado;
-    escritas = std::max(escritas, entrada + 1);
-    fechados.set(static_cast<std::size_t>(posicao(estado->PUZZLE)));
-    ++cont_fechado;
+void Fechado::fechar(ESTADO* estado) {
+    if (cont_fechado_ >= CAPACIDADE_FECHADO) return;
+    FECHADO_[cont_fechado_++] = estado;
+    indice_.set(static_cast<std::size_t>(posicao(estado->PUZZLE)));
 }
 
-void limpar_fechado() {
-    if (escritas == 0) return;
-    std::fill_n(FECHADO.begin(), escritas, nullptr);
-    fechados.reset();
-    escritas = 0;
+void Fechado::limpar() {
+    if (cont_fechado_ == 0) return;
+    std::fill_n(FECHADO_, cont_fechado_, nullptr);
+    indice_.reset();
+    cont_fechado_ = 0;
 }

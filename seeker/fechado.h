@@ -2,21 +2,55 @@
 // with an index so that a lookup costs the same however long the list is.
 #pragma once
 
-#include <array>
+#include <bitset>
+#include <cstddef>
 
+#include "board/otimo.h"
 #include "seeker/estado.h"
+#include "seeker/paginas.h"
 
 inline constexpr int CAPACIDADE_FECHADO = 500000;
 
-// Entries 0 to cont_fechado - 1 are the closed nodes; the rest are null.
-extern std::array<ESTADO*, CAPACIDADE_FECHADO> FECHADO;
+// Arrangements of the nine values, 9!: each has one bit in the index.
+inline constexpr int PERMUTACOES = 2 * TABULEIROS_ALCANCAVEIS;
 
-// 1 when a closed node holds a board equal to `estado`'s, else 0.
-int verifica_fechado(const ESTADO* estado);
+// One search closes each board it reaches at most once, so the list never
+// fills, and the entries a search can use lie within one huge page.
+static_assert(TABULEIROS_ALCANCAVEIS <= CAPACIDADE_FECHADO);
+static_assert(TABULEIROS_ALCANCAVEIS * sizeof(ESTADO*) <= PAGINA_GRANDE);
 
-// Appends `estado` at entry cont_fechado and advances the count; a full list
-// takes nothing more.
-void fechar(ESTADO* estado, int& cont_fechado);
+// The board's rank among the 9! arrangements of the values 0 to 8; the board
+// holds each of them once.
+int posicao(const Puzzle& PUZZLE);
 
-// Empties the list.
-void limpar_fechado();
+class Fechado {
+  public:
+    Fechado();
+    ~Fechado();
+    Fechado(const Fechado&) = delete;
+    Fechado& operator=(const Fechado&) = delete;
+
+    // 1 when a closed node holds a board equal to `estado`'s, else 0.
+    int verifica_fechado(const ESTADO* estado) const {
+        return indice_.test(static_cast<std::size_t>(posicao(estado->PUZZLE))) ? 1 : 0;
+    }
+
+    // Appends `estado` at entry cont_fechado() and advances the count; a full
+    // list takes nothing more.
+    void fechar(ESTADO* estado);
+
+    // Empties the list: only the entries written since the last time are
+    // touched.
+    void limpar();
+
+    // Entries in use; entry cont_fechado() is the next free one.
+    int cont_fechado() const { return cont_fechado_; }
+
+    // Entry i: a closed node for i < cont_fechado(), null from there on.
+    const ESTADO* operator[](std::size_t i) const { return FECHADO_[i]; }
+
+  private:
+    ESTADO** FECHADO_;  // CAPACIDADE_FECHADO entries, null until written
+    int cont_fechado_ = 0;
+    std::bitset<PERMUTACOES> indice_;  // the closed boards' ranks
+};

@@ -3,12 +3,13 @@
 
 #include <iostream>
 
+#include "seeker/busca.h"
 #include "seeker/estado.h"
 
-// Announces the search from `raiz`, runs it on an emptied closed list and
-// reports the outcome; true when the goal was reached. Searches nothing when
-// the announcement could not be written.
-bool resolver(ESTADO* raiz, std::ostream& out = std::cout);
+// Announces the search from `raiz`, runs it with `buscador` and reports the
+// outcome; true when the goal was reached. Searches nothing when the
+// announcement could not be written.
+bool resolver(Buscador& buscador, ESTADO* raiz, std::ostream& out = std::cout);
 
 // Menu, banner, search, outcome and pause. Returns the exit status: 0, or 1
 // when the input ends or fails before a choice or the output fails.

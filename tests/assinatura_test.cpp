@@ -10,8 +10,7 @@
 #include <string>
 
 #include "consola/menu.h"
-#include "evolver/aleatorio.h"
-#include "evolver/evolver.h"
+#include "evolver/corrida.h"
 #include "evolver/relatorio.h"
 
 namespace {
@@ -52,15 +51,11 @@ class WholeRun : public testing::TestWithParam<Assinatura> {};
 TEST_P(WholeRun, SignatureHolds) {
     const Assinatura& esperada = GetParam();
     const Puzzle& PUZZLE = TABULEIROS_MENU[static_cast<std::size_t>(esperada.escolha - 1)];
-    Populacao POPULACAO = nova_populacao();
-    Populacao POP_AUX = nova_populacao();
-    VetAptidao VET_APTIDAO{};
-    const auto s = std::make_unique<Solucoes>();
+    const auto corrida = nova_corrida(PUZZLE, SEMENTE);
     std::ostringstream out;
-    fixar_semente(SEMENTE);
-    evoluir(PUZZLE, POPULACAO, POP_AUX, VET_APTIDAO, *s, out);
-    imprimir_solucoes(*s, out);
-    fixar_semente(std::nullopt);
+    evoluir(*corrida, out);
+    imprimir_solucoes(corrida->solucoes, out);
+    const Solucoes* s = &corrida->solucoes;
 
     const auto m = static_cast<std::size_t>(s->melhor);
     const Assinatura obtida{esperada.escolha, s->cont_solucao, s->num_mov[m],  s->ind_mov[m],

@@ -13,6 +13,7 @@
 #include "consola/menu.h"
 #include "evolver/aleatorio.h"
 #include "evolver/aptidao.h"
+#include "evolver/corrida.h"
 #include "evolver/operadores.h"
 #include "evolver/ordena.h"
 #include "evolver/relatorio.h"
@@ -24,13 +25,14 @@ const Puzzle& menu(int escolha) {
     return TABULEIROS_MENU[static_cast<std::size_t>(escolha - 1)];
 }
 
+constexpr std::uint64_t SEMENTE = 20261215;
+
 // Every draw in these tests comes from a fixed seed.
 class Evolver : public testing::Test {
   protected:
-    void SetUp() override {
-        fixar_semente(20261215);
-        semear();
-    }
+    void SetUp() override { fixar_semente(SEMENTE); }
+    void TearDown() override { fixar_semente(std::nullopt); }
+    Gerador gerador{SEMENTE};
 };
 
 // Replays genes with the board operations themselves, as a reader of the
@@ -90,11 +92,11 @@ TEST_F(Evolver, RandomMoveIsALegalCandidateChosenByDrawModuloCount) {
     for (const Caso& caso : casos) {
         std::vector<bool> visto(4);
         for (int vez = 0; vez < 200; ++vez) {
-            Gerador proximo = aleatorio::gerador;
+            Gerador proximo = gerador;
             const auto n = static_cast<std::uint32_t>(caso.candidatos.size());
             const int esperado = caso.candidatos[proximo() % n];
             Puzzle PUZZLE = caso.PUZZLE;
-            const int mov = sortear_movimento(PUZZLE);
+            const int mov = sortear_movimento(PUZZLE, gerador);
             ASSERT_EQ(mov, esperado);
             visto[static_cast<std::size_t>(mov)] = true;
             Puzzle trocado = caso.PUZZLE;
@@ -112,13 +114,13 @@ TEST_F(Evolver, InitialPopulationIsRowAfterRowOfRandomWalksFromTheStart) {
         const Puzzle inicio = menu(escolha);
         Puzzle PUZZLE = inicio;
         Populacao POPULACAO = nova_populacao();
-        Gerador sorteio = aleatorio::gerador;
-        populacao_inicial(PUZZLE, POPULACAO);
+        Gerador sorteio = gerador;
+        populacao_inicial(PUZZLE, POPULACAO, gerador);
         EXPECT_EQ(PUZZLE, inicio);
         ASSERT_EQ(POPULACAO.size(), 1000u);
         for (const Cromossomo& genes : POPULACAO)
             ASSERT_EQ(genes, passeio_esperado(sorteio, inicio, genes));
-        EXPECT_EQ(sorteio, aleatorio::gerador);  // 90 000 draws, no more
+        EXPECT_EQ(sorteio, gerador);  // 90 000 draws, no more
     }
 }
 
@@ -146,7 +148,7 @@ TEST_F(Evolver, FitnessOfWorkedExamplesAndOfRandomGenes) {
     for (int escolha = 1; escolha <= 8; ++escolha) {
         for (int vez = 0; vez < 300; ++vez) {
             Cromossomo genes;
-            for (int& gene : genes) gene = sortear(6) - 1;  // -1 and 4 are no moves
+            for (int& gene : genes) gene = sortear(gerador, 6) - 1;  // -1 and 4 are no moves
             const Avaliacao esperada = replay(menu(escolha), genes);
             const Avaliacao a = avaliar(menu(escolha), genes);
             ASSERT_EQ(a.aptidao, esperada.aptidao);
@@ -161,7 +163,7 @@ TEST_F(Evolver, ReplayInStepsEqualsReplayInOneGo) {
     for (int escolha = 1; escolha <= 8; ++escolha) {
         for (int vez = 0; vez < 50; ++vez) {
             Cromossomo genes;
-            for (int& gene : genes) gene = sortear(4);
+            for (int& gene : genes) gene = sortear(gerador, 4);
             genes[0] = vez % 5 == 0 ? ESQUERDA : genes[0];  // board 1: solved at gene 0
             const Percurso inicio = percurso_inicial(menu(escolha));
             const Avaliacao inteira = avaliar(inicio, genes);
@@ -320,7 +322,7 @@ TEST_F(Evolver, BreedingLaysOutEliteCrossoverMutantsAndRefill) {
     Puzzle PUZZLE = inicio;
     Populacao POPULACAO = nova_populacao();
     Populacao POP_AUX = nova_populacao();
-    populacao_inicial(PUZZLE, POPULACAO);
+    populacao_inicial(PUZZLE, POPULACAO, gerador);
     // A crossover child of the first generation carries refused genes: breed
     // twice so that the mutants and children are made from such rows too.
     VetAptidao VET_APTIDAO{};
@@ -329,7 +331,7 @@ TEST_F(Evolver, BreedingLaysOutEliteCrossoverMutantsAndRefill) {
     auto s = std::make_unique<Solucoes>();
     std::ostringstream marcas;
     aptidao(POPULACAO, PUZZLE, VET_APTIDAO, 0, *s, avaliacoes, marcas);
-    operadores(PUZZLE, POPULACAO, POP_AUX, VET_APTIDAO, avaliacoes);
+    operadores(PUZZLE, POPULACAO, POP_AUX, VET_APTIDAO, avaliacoes, gerador);
     aptidao(POPULACAO, PUZZLE, VET_APTIDAO, 1, *s, avaliacoes, marcas);
 
     // The elite: the 100 lowest fitness values, ties in row order.
@@ -338,9 +340,9 @@ TEST_F(Evolver, BreedingLaysOutEliteCrossoverMutantsAndRefill) {
     std::stable_sort(ranking.begin(), ranking.end(),
                      [&](std::size_t a, std::size_t b) { return VET_APTIDAO[a] < VET_APTIDAO[b]; });
     const Populacao anterior = POPULACAO;
-    Gerador sorteio = aleatorio::gerador;
+    Gerador sorteio = gerador;
 
-    operadores(PUZZLE, POPULACAO, POP_AUX, VET_APTIDAO, avaliacoes);
+    operadores(PUZZLE, POPULACAO, POP_AUX, VET_APTIDAO, avaliacoes, gerador);
 
     EXPECT_EQ(PUZZLE, inicio);
     EXPECT_EQ(POP_AUX, anterior);  // the populations were exchanged, not copied
@@ -367,7 +369,7 @@ TEST_F(Evolver, BreedingLaysOutEliteCrossoverMutantsAndRefill) {
     }
     for (std::size_t linha = 138; linha < 1000; ++linha)
         ASSERT_EQ(POPULACAO[linha], passeio_esperado(sorteio, inicio, Cromossomo{})) << linha;
-    EXPECT_EQ(sorteio, aleatorio::gerador);  // no other draw, no reseeding
+    EXPECT_EQ(sorteio, gerador);  // no other draw, no reseeding
 
     // What is known of the new rows is what replaying them gives; only the
     // crossover children are left to be replayed.
@@ -438,52 +440,80 @@ TEST(Relatorio, NoSolution) {
 }
 
 // The loop written out plainly: generation 0 from the walks, then exactly
-// 1500 bred generations numbered 1 to 1500, whatever was found. The run must
-// leave the same records and the generator in the same state.
-TEST_F(Evolver, RunScoresGenerationZeroThenBreeds1500Generations) {
+// 1500 bred generations numbered 1 to 1500, whatever was found, each seen by
+// the observer once it is scored. The run must leave the same records and
+// its generator in the same state.
+TEST(Corrida, ScoresGenerationZeroThenBreeds1500Generations) {
     for (int escolha : {1, 2}) {
         SCOPED_TRACE(escolha);
         const Puzzle& inicio = menu(escolha);
+        const auto run = nova_corrida(inicio, SEMENTE);
+        std::ostringstream marcas_run;
+        std::vector<int> vistas;
+        evoluir(*run, marcas_run, [&](const Corrida& c) {
+            vistas.push_back(c.geracao);
+            ASSERT_EQ(c.PUZZLE, inicio);
+        });
+        std::vector<int> esperadas(1501);
+        std::iota(esperadas.begin(), esperadas.end(), 0);
+        EXPECT_EQ(vistas, esperadas);
+        EXPECT_EQ(run->geracao, 1500);
+
         Populacao POPULACAO = nova_populacao();
         Populacao POP_AUX = nova_populacao();
         VetAptidao VET_APTIDAO{};
-        auto run = std::make_unique<Solucoes>();
-        std::ostringstream marcas_run;
-        evoluir(inicio, POPULACAO, POP_AUX, VET_APTIDAO, *run, marcas_run);
-        const Gerador depois_run = aleatorio::gerador;
-
         auto ref = std::make_unique<Solucoes>();
         std::ostringstream marcas_ref;
-        semear();
-        populacao_inicial(inicio, POPULACAO);
-        Avaliacoes avaliacoes;
-        avaliacoes.fill(DESCONHECIDA);
+        Gerador gerador(SEMENTE);
+        populacao_inicial(inicio, POPULACAO, gerador);
+        Avaliacoes avaliacoes = nada_avaliado();
         aptidao(POPULACAO, inicio, VET_APTIDAO, 0, *ref, avaliacoes, marcas_ref);
         for (int geracao = 1; geracao <= 1500; ++geracao) {
-            operadores(inicio, POPULACAO, POP_AUX, VET_APTIDAO, avaliacoes);
+            operadores(inicio, POPULACAO, POP_AUX, VET_APTIDAO, avaliacoes, gerador);
             avaliacoes.fill(DESCONHECIDA);  // every row replayed: nothing taken on trust
             aptidao(POPULACAO, inicio, VET_APTIDAO, geracao, *ref, avaliacoes, marcas_ref);
         }
 
-        EXPECT_EQ(depois_run, aleatorio::gerador);
+        EXPECT_EQ(run->gerador, gerador);
+        EXPECT_EQ(run->POPULACAO, POPULACAO);
+        EXPECT_EQ(run->VET_APTIDAO, VET_APTIDAO);
         EXPECT_EQ(marcas_run.str(), marcas_ref.str());
-        ASSERT_EQ(run->cont_solucao, ref->cont_solucao);
-        ASSERT_GT(run->cont_solucao, 0);
-        const auto n = static_cast<std::ptrdiff_t>(run->cont_solucao);
-        EXPECT_TRUE(
-            std::equal(run->gera_mov.begin(), run->gera_mov.begin() + n, ref->gera_mov.begin()));
-        EXPECT_TRUE(
-            std::equal(run->ind_mov.begin(), run->ind_mov.begin() + n, ref->ind_mov.begin()));
-        EXPECT_TRUE(
-            std::equal(run->apt_mov.begin(), run->apt_mov.begin() + n, ref->apt_mov.begin()));
+        const Solucoes& s = run->solucoes;
+        ASSERT_EQ(s.cont_solucao, ref->cont_solucao);
+        ASSERT_GT(s.cont_solucao, 0);
+        const auto n = static_cast<std::ptrdiff_t>(s.cont_solucao);
+        EXPECT_TRUE(std::equal(s.gera_mov.begin(), s.gera_mov.begin() + n, ref->gera_mov.begin()));
+        EXPECT_TRUE(std::equal(s.ind_mov.begin(), s.ind_mov.begin() + n, ref->ind_mov.begin()));
+        EXPECT_TRUE(std::equal(s.apt_mov.begin(), s.apt_mov.begin() + n, ref->apt_mov.begin()));
         if (escolha == 1) {
             // One chromosome in three starts with the solving move.
-            EXPECT_EQ(run->gera_mov[0], 0);
-            EXPECT_EQ(run->apt_mov[static_cast<std::size_t>(n - 1)], 0);
+            EXPECT_EQ(s.gera_mov[0], 0);
+            EXPECT_EQ(s.apt_mov[static_cast<std::size_t>(n - 1)], 0);
         } else {
-            EXPECT_GT(run->gera_mov[static_cast<std::size_t>(n - 1)], 1);
+            EXPECT_GT(s.gera_mov[static_cast<std::size_t>(n - 1)], 1);
         }
     }
+}
+
+// A run is its seed and its board: two runs of one seed agree generation by
+// generation, even when another run's generations are made between theirs.
+TEST(Corrida, RunsOfOneSeedAgreeWhateverRunsBesideThem) {
+    const auto sozinha = nova_corrida(menu(8), SEMENTE);
+    const auto a = nova_corrida(menu(8), SEMENTE);
+    const auto b = nova_corrida(menu(2), SEMENTE + 1);
+    std::ostringstream marcas_sozinha, marcas_a, marcas_b;
+    primeira_geracao(*sozinha, marcas_sozinha);
+    primeira_geracao(*a, marcas_a);
+    primeira_geracao(*b, marcas_b);
+    for (int geracao = 1; geracao <= 40; ++geracao) {
+        proxima_geracao(*sozinha, marcas_sozinha);
+        proxima_geracao(*b, marcas_b);
+        proxima_geracao(*a, marcas_a);
+        ASSERT_EQ(a->POPULACAO, sozinha->POPULACAO) << geracao;
+        ASSERT_EQ(a->VET_APTIDAO, sozinha->VET_APTIDAO) << geracao;
+    }
+    EXPECT_EQ(a->gerador, sozinha->gerador);
+    EXPECT_EQ(marcas_a.str(), marcas_sozinha.str());
 }
 
 std::uint64_t relogio_parado() {
@@ -494,46 +524,30 @@ std::uint64_t relogio_adiante() {
     return 1765800001;
 }
 
-// Without a fixed seed a run follows the clock: equal readings give equal
-// draws, different readings different ones.
+// Without a fixed seed a run's seed is the clock's reading; a fixed seed
+// wins over the clock.
 TEST(Aleatorio, WithoutAFixedSeedTheClockSeeds) {
     fixar_semente(std::nullopt);
-    const auto primeiros = [] {
-        semear();
-        std::vector<std::uint32_t> v;
-        for (int i = 0; i < 8; ++i) v.push_back(aleatorio::gerador());
-        return v;
-    };
     usar_relogio(relogio_parado);
-    const auto a = primeiros();
-    const auto b = primeiros();
+    const std::uint64_t a = semente_da_corrida();
     usar_relogio(relogio_adiante);
-    const auto c = primeiros();
-    usar_relogio(relogio_do_sistema);
-    EXPECT_EQ(a, b);
-    EXPECT_NE(a, c);
-    Gerador esperado(relogio_parado());
-    EXPECT_EQ(a[0], esperado());
-
-    fixar_semente(7);  // a fixed seed wins over the clock
-    usar_relogio(relogio_parado);
-    const auto d = primeiros();
-    usar_relogio(relogio_do_sistema);
-    EXPECT_EQ(d[0], Gerador(7)());
+    const std::uint64_t b = semente_da_corrida();
+    fixar_semente(7);
+    const std::uint64_t c = semente_da_corrida();
     fixar_semente(std::nullopt);
+    usar_relogio(relogio_do_sistema);
+    EXPECT_EQ(a, relogio_parado());
+    EXPECT_EQ(b, relogio_adiante());
+    EXPECT_EQ(c, 7u);
 }
 
 // The clock is read at its full resolution: runs started a moment apart differ.
 TEST(Aleatorio, TheClockTicksWithinASecond) {
     fixar_semente(std::nullopt);
-    const std::uint64_t antes = relogio_do_sistema();
-    semear();
-    const std::uint32_t primeiro = aleatorio::gerador();
+    const std::uint64_t antes = semente_da_corrida();
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    const std::uint64_t depois = relogio_do_sistema();
-    semear();
+    const std::uint64_t depois = semente_da_corrida();
     EXPECT_GE(depois - antes, 2'000'000u) << "not nanoseconds";
-    EXPECT_NE(aleatorio::gerador(), primeiro);
 }
 
 // Everything flushed as it happens, so that a person sees the search advance.
@@ -572,14 +586,25 @@ class SaidaQueFalha : public std::streambuf {
     int sync() override { return -1; }
 };
 
+int leituras_do_relogio = 0;
+
+std::uint64_t relogio_contado() {
+    ++leituras_do_relogio;
+    return 1765800000;
+}
+
 TEST_F(Evolver, NoSearchOnceTheOutputHasFailed) {
-    aleatorio::gerador.seed(99);
+    // A search would seed itself from the clock first.
+    fixar_semente(std::nullopt);
+    usar_relogio(relogio_contado);
+    leituras_do_relogio = 0;
     std::istringstream in("2\n");
     SaidaQueFalha falha;
     std::ostream out(&falha);
     std::ostringstream err;
     EXPECT_EQ(executar_evolver(in, out, err, -1), 1);
-    EXPECT_EQ(aleatorio::gerador, Gerador(99)) << "the search drew numbers";
+    usar_relogio(relogio_do_sistema);
+    EXPECT_EQ(leituras_do_relogio, 0) << "a search was seeded";
 }
 
 }  // namespace

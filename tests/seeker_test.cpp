@@ -2,32 +2,32 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <sstream>
 #include <vector>
 
 #include "consola/menu.h"
+#include "jogadas.h"
 #include "seeker/busca.h"
 #include "seeker/fechado.h"
+#include "seeker/nos.h"
 #include "textos.h"
 
 namespace {
 
-// Each test starts from an empty closed list and an empty node pool.
+// Each test has a searcher of its own.
 class Seeker : public testing::Test {
   protected:
-    void SetUp() override {
-        limpar_fechado();
-        descartar_estados();
-    }
-    void TearDown() override { SetUp(); }
-
     static ESTADO no(const Puzzle& PUZZLE) { return ESTADO{PUZZLE, 0, nullptr, nullptr}; }
+
+    Buscador buscador;
 };
 
 std::vector<Puzzle> filhos(ESTADO& pai) {
+    Nos nos;
     std::vector<Puzzle> tabuleiros;
     ESTADO* ultimo = nullptr;
-    for (ESTADO* f = expandir(&pai); f != nullptr; f = f->prox) {
+    for (ESTADO* f = expandir(nos, &pai); f != nullptr; f = f->prox) {
         EXPECT_EQ(f->pai, &pai);
         tabuleiros.push_back(f->PUZZLE);
         ultimo = f;
@@ -67,7 +67,7 @@ TEST_F(Seeker, ExpansionMakesOneChildPerLegalMoveInCodeOrder) {
 TEST_F(Seeker, RootComesFromTheMenu) {
     std::istringstream in("6\n");
     std::ostringstream out;
-    ESTADO* raiz = criar_raiz(in, out);
+    const std::unique_ptr<ESTADO> raiz = criar_raiz(in, out);
     ASSERT_NE(raiz, nullptr);
     EXPECT_EQ(out.str(), textos::MENU_SEEKER + textos::SEPARADOR +
                              "\t1\t2\t3\n\n1\t6\t8\t2\n2\t5\t1\t7\n3\t4\t3\t0\n");
@@ -82,63 +82,72 @@ TEST_F(Seeker, RootComesFromTheMenu) {
 }
 
 TEST_F(Seeker, ClosedListComparesWholeBoardsNotNodes) {
+    Fechado FECHADO;
     ESTADO objetivo = no(OBJETIVO);
-    EXPECT_EQ(verifica_fechado(&objetivo), 0);  // empty list
-    int cont_fechado = 0;
-    fechar(&objetivo, cont_fechado);
-    EXPECT_EQ(cont_fechado, 1);
+    EXPECT_EQ(FECHADO.verifica_fechado(&objetivo), 0);  // empty list
+    FECHADO.fechar(&objetivo);
+    EXPECT_EQ(FECHADO.cont_fechado(), 1);
     EXPECT_EQ(FECHADO[0], &objetivo);
     EXPECT_EQ(FECHADO[1], nullptr);
 
     ESTADO igual = no(OBJETIVO);
     ESTADO ultimas_trocadas = no({{{0, 1, 2}, {3, 4, 5}, {6, 8, 7}}});
-    EXPECT_EQ(verifica_fechado(&igual), 1);
-    EXPECT_EQ(verifica_fechado(&ultimas_trocadas), 0);
+    EXPECT_EQ(FECHADO.verifica_fechado(&igual), 1);
+    EXPECT_EQ(FECHADO.verifica_fechado(&ultimas_trocadas), 0);
 
-    limpar_fechado();
-    EXPECT_EQ(verifica_fechado(&igual), 0);
+    FECHADO.limpar();
+    EXPECT_EQ(FECHADO.cont_fechado(), 0);
+    EXPECT_EQ(FECHADO.verifica_fechado(&igual), 0);
     EXPECT_EQ(FECHADO[0], nullptr);
 }
 
 TEST_F(Seeker, DepthAndClosedBoardsOfEveryMenuBoard) {
     for (const textos::Tabuleiro& t : textos::TABULEIROS) {
         SCOPED_TRACE(t.escolha);
-        SetUp();
         ESTADO raiz = no(TABULEIROS_MENU[static_cast<std::size_t>(t.escolha - 1)]);
-        int cont_fechado = 0;
-        std::ostringstream out;
-        EXPECT_EQ(busca(&raiz, 0, cont_fechado, out), 1);
-        EXPECT_EQ(out.str(),
-                  "\nAchei! Com [" + std::to_string(t.profundidade) + "] movimentos!!!\n");
-        EXPECT_EQ(cont_fechado, t.fechados);
-        EXPECT_EQ(estados_criados(), t.filhos);
+        const ResultadoBusca r = buscador.buscar(&raiz);
+        EXPECT_TRUE(r.resolvido);
+        EXPECT_EQ(r.profundidade, t.profundidade);
+        EXPECT_EQ(r.fechados, t.fechados);
+        EXPECT_EQ(r.nos, t.filhos + 1);
+        const Fechado& FECHADO = buscador.fechado();
+        EXPECT_EQ(FECHADO.cont_fechado(), t.fechados);
         EXPECT_EQ(FECHADO[0], &raiz);
-        EXPECT_NE(FECHADO[static_cast<std::size_t>(cont_fechado - 1)], nullptr);
-        EXPECT_EQ(FECHADO[static_cast<std::size_t>(cont_fechado)], nullptr);
+        EXPECT_NE(FECHADO[static_cast<std::size_t>(t.fechados - 1)], nullptr);
+        EXPECT_EQ(FECHADO[static_cast<std::size_t>(t.fechados)], nullptr);
+        EXPECT_EQ(r.caminho.size(), static_cast<std::size_t>(t.profundidade));
+        Puzzle PUZZLE = raiz.PUZZLE;
+        for (int mov : r.caminho) mover(PUZZLE, mov);
+        EXPECT_EQ(PUZZLE, OBJETIVO);
     }
 }
 
 TEST_F(Seeker, GoalAtTheRootIsFoundAtDepthZeroWithNothingClosed) {
+    const ResultadoBusca r = buscador.buscar(OBJETIVO);
+    EXPECT_TRUE(r.resolvido);
+    EXPECT_EQ(r.profundidade, 0);
+    EXPECT_EQ(r.fechados, 0);
+    EXPECT_EQ(r.nos, 1u);
+    EXPECT_EQ(r.caminho, std::vector<int>{});
+    std::ostringstream relato;
     ESTADO raiz = no(OBJETIVO);
-    int cont_fechado = 0;
-    std::ostringstream out;
-    EXPECT_EQ(busca(&raiz, 0, cont_fechado, out), 1);
-    EXPECT_EQ(out.str(), "\nAchei! Com [0] movimentos!!!\n");
-    EXPECT_EQ(cont_fechado, 0);
+    EXPECT_TRUE(resolver(buscador, &raiz, relato));
+    EXPECT_EQ(relato.str(),
+              "----------------------------------\nRaiz criada!\n"
+              "resolvendo...----------------------------------\n\n"
+              "\nAchei! Com [0] movimentos!!!\n\n\nResolvido!\n\n");
 }
 
 TEST_F(Seeker, UnreachableGoalEndsWithoutTheGoalMessage) {
     ESTADO raiz = no({{{0, 1, 2}, {3, 4, 5}, {6, 8, 7}}});
-    int cont_fechado = 0;
-    std::ostringstream out;
-    EXPECT_EQ(busca(&raiz, 0, cont_fechado, out), 0);
-    EXPECT_EQ(out.str(), "");
-    EXPECT_GT(cont_fechado, 0);
-    EXPECT_LT(cont_fechado, 181440);
+    const ResultadoBusca r = buscador.buscar(&raiz);
+    EXPECT_FALSE(r.resolvido);
+    EXPECT_GT(r.fechados, 0);
+    EXPECT_LT(r.fechados, 181440);
+    EXPECT_EQ(r.caminho, std::vector<int>{});
 
-    SetUp();
     std::ostringstream relato;
-    EXPECT_FALSE(resolver(&raiz, relato));
+    EXPECT_FALSE(resolver(buscador, &raiz, relato));
     EXPECT_EQ(relato.str(),
               "----------------------------------\nRaiz criada!\n"
               "resolvendo...----------------------------------\n\n\n\nImpossivel resolver!\n\n");
@@ -156,11 +165,10 @@ TEST_F(Seeker, NoSearchOnceTheOutputHasFailed) {
     SaidaQueFalha falha;
     std::ostream out(&falha);
     std::ostringstream err;
-    ESTADO marca = no(OBJETIVO);
-    FECHADO[0] = &marca;  // a search would clear the closed list first
     EXPECT_EQ(executar_seeker(in, out, err, -1), 1);
-    EXPECT_EQ(FECHADO[0], &marca);
-    FECHADO[0] = nullptr;
+    ESTADO raiz = no(TABULEIROS_MENU[3]);
+    EXPECT_FALSE(resolver(buscador, &raiz, out));
+    EXPECT_EQ(buscador.fechado().cont_fechado(), 0);  // board 4 would close 147,542
 }
 
 }  // namespace

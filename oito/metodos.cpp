@@ -1,0 +1,82 @@
+#include "oito/metodos.h"
+
+#include <algorithm>
+#include <ostream>
+#include <streambuf>
+
+#include "oito/tempo.h"
+
+namespace {
+
+// Swallows the genetic search's progress marks.
+class Descarte : public std::streambuf {
+  protected:
+    int_type overflow(int_type c) override { return traits_type::not_eof(c); }
+};
+
+}  // namespace
+
+ResultadoMetodo executar_busca(const Puzzle& PUZZLE, Buscador& buscador) {
+    const double antes = tempo_cpu_da_thread();
+    ResultadoBusca busca = buscador.buscar(PUZZLE);
+    ResultadoMetodo r;
+    r.tempo_cpu = tempo_cpu_da_thread() - antes;
+    r.metodo = "busca";
+    r.resolvido = busca.resolvido;
+    r.movimentos = busca.resolvido ? busca.profundidade : 0;
+    r.caminho = std::move(busca.caminho);
+    r.fechados = busca.fechados;
+    r.nos = busca.nos;
+    return r;
+}
+
+ResultadoMetodo executar_genetico(const Puzzle& PUZZLE, std::uint64_t semente,
+                                  const ObservadorGeracao& observar) {
+    const double antes = tempo_cpu_da_thread();
+    const auto corrida = nova_corrida(PUZZLE, semente);
+    Descarte descarte;
+    std::ostream marcas(&descarte);
+    evoluir(*corrida, marcas, observar);
+    ResultadoMetodo r;
+    r.metodo = "genetico";
+    r.semente = semente;
+    const Solucoes& s = corrida->solucoes;
+    r.registros = s.cont_solucao;
+    r.resolvido = s.cont_solucao > 0;
+    if (r.resolvido) {
+        const auto melhor = static_cast<std::size_t>(s.melhor);
+        r.movimentos = s.num_mov[melhor];
+        r.linha = s.ind_mov[melhor];
+        r.geracao = s.gera_mov[melhor];
+        r.primeira_geracao = s.gera_mov[0];
+        r.genes.assign(s.movimentos.begin(), s.movimentos.begin() + r.movimentos);
+        r.caminho = limpar_caminho(PUZZLE, r.genes);
+    }
+    r.tempo_cpu = tempo_cpu_da_thread() - antes;
+    return r;
+}
+
+std::vector<int> limpar_caminho(const Puzzle& PUZZLE, const std::vector<int>& genes) {
+    // passados[k] is the board reached after caminho's first k moves.
+    std::vector<Puzzle> passados{PUZZLE};
+    std::vector<int> caminho;
+    Puzzle atual = PUZZLE;
+    for (int mov : genes) {
+        if (verificar(atual)) break;
+        int linha = 0;
+        int coluna = 0;
+        posicao_zero(atual, linha, coluna);
+        if (!movimento_possivel(mov, linha, coluna)) continue;
+        trocar(atual, mov, linha, coluna);
+        const auto volta = std::find(passados.begin(), passados.end(), atual);
+        if (volta != passados.end()) {
+            const auto k = static_cast<std::size_t>(volta - passados.begin());
+            passados.resize(k + 1);
+            caminho.resize(k);
+        } else {
+            passados.push_back(atual);
+            caminho.push_back(mov);
+        }
+    }
+    return caminho;
+}

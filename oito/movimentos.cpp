@@ -1,0 +1,136 @@
+#include "oito/movimentos.h"
+
+#include <cctype>
+
+#include "oito/tabuleiro.h"
+
+namespace {
+
+bool separador(char c) {
+    return c == ' ' || c == '\t' || c == ',' || c == ';' || c == '\n' || c == '\r';
+}
+
+int codigo(char c) {
+    switch (c) {
+        case '0':
+        case 'c':
+        case 'C':
+            return 0;
+        case '1':
+        case 'b':
+        case 'B':
+            return 1;
+        case '2':
+        case 'e':
+        case 'E':
+            return 2;
+        case '3':
+        case 'd':
+        case 'D':
+            return 3;
+        default:
+            return -1;
+    }
+}
+
+int palavra(std::string_view texto) {
+    std::string minusculas;
+    for (char c : texto)
+        minusculas += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (std::size_t m = 0; m < NOMES_MOVIMENTOS.size(); ++m)
+        if (minusculas == NOMES_MOVIMENTOS[m]) return static_cast<int>(m);
+    return -1;
+}
+
+constexpr std::string_view LEGENDA = "(0 ou c cima, 1 ou b baixo, 2 ou e esquerda, 3 ou d direita)";
+constexpr std::string_view MARCA = "MOV: [";
+constexpr std::string_view SETA = "] = MOV ->";
+
+}  // namespace
+
+std::optional<std::vector<int>> ler_movimentos(std::string_view texto, std::string& erro) {
+    std::vector<int> movimentos;
+    std::size_t i = 0;
+    while (i < texto.size()) {
+        if (separador(texto[i])) {
+            ++i;
+            continue;
+        }
+        std::size_t fim = i;
+        while (fim < texto.size() && !separador(texto[fim])) ++fim;
+        const std::string_view pedaco = texto.substr(i, fim - i);
+        if (const int m = palavra(pedaco); m >= 0) {
+            movimentos.push_back(m);
+        } else {
+            for (std::size_t k = 0; k < pedaco.size(); ++k) {
+                const char c = pedaco[k];
+                const int m = codigo(c);
+                if (m < 0) {
+                    const std::string onde = " (posicao " + std::to_string(i + k + 1) + ")";
+                    erro =
+                        c >= '4' && c <= '9'
+                            ? "o codigo " + std::string(1, c) + onde + " nao e um movimento "
+                            : "o caractere " + caractere_legivel(c) + onde + " nao e um movimento ";
+                    erro += LEGENDA;
+                    return std::nullopt;
+                }
+                movimentos.push_back(m);
+            }
+        }
+        i = fim;
+    }
+    if (movimentos.empty()) {
+        erro = "nenhum movimento ";
+        erro += LEGENDA;
+        return std::nullopt;
+    }
+    return movimentos;
+}
+
+std::optional<std::vector<int>> ler_movimentos_ou_relatorio(std::string_view texto,
+                                                            std::string& erro) {
+    if (texto.find(MARCA) == std::string_view::npos) {
+        if (texto.find("NAO ENCONTREI SOLUCAO") != std::string_view::npos) {
+            erro = "o relatorio do evolver nao traz movimentos: ele nao encontrou solucao";
+            return std::nullopt;
+        }
+        return ler_movimentos(texto, erro);
+    }
+    std::vector<int> movimentos;
+    int numero_linha = 0;
+    std::size_t inicio = 0;
+    while (inicio < texto.size()) {
+        std::size_t fim = texto.find('\n', inicio);
+        if (fim == std::string_view::npos) fim = texto.size();
+        ++numero_linha;
+        std::string_view linha = texto.substr(inicio, fim - inicio);
+        inicio = fim + 1;
+        if (!linha.empty() && linha.back() == '\r') linha.remove_suffix(1);
+        if (!linha.starts_with(MARCA)) continue;
+        const std::string esperado = std::to_string(movimentos.size() + 1);
+        const std::string_view resto = linha.substr(MARCA.size());
+        const bool bem_formada = resto.size() == esperado.size() + SETA.size() + 1 &&
+                                 resto.starts_with(esperado) &&
+                                 resto.substr(esperado.size(), SETA.size()) == SETA;
+        const int m = bem_formada ? codigo(resto.back()) : -1;
+        if (!bem_formada || m < 0 || resto.back() > '3') {
+            erro = "a linha " + std::to_string(numero_linha) + " do relatorio (\"" +
+                   std::string(linha) + "\") nao e o movimento " + esperado + " na forma \"MOV: [" +
+                   esperado + "] = MOV ->c\", c de 0 a 3";
+            return std::nullopt;
+        }
+        movimentos.push_back(m);
+    }
+    return movimentos;
+}
+
+std::string movimentos_em_palavras(const std::vector<int>& movimentos) {
+    std::string texto;
+    for (std::size_t i = 0; i < movimentos.size(); ++i) {
+        if (i > 0) texto += ", ";
+        const int m = movimentos[i];
+        texto += m >= 0 && m < 4 ? std::string(NOMES_MOVIMENTOS[static_cast<std::size_t>(m)])
+                                 : std::to_string(m);
+    }
+    return texto;
+}

@@ -1,0 +1,128 @@
+#include "oito/programa.h"
+
+#include <CLI/CLI.hpp>
+#include <cstring>
+#include <new>
+#include <string>
+
+#include "consola/consola.h"
+
+namespace {
+
+// What follows the last ": " of a message of the parser: the arguments or the
+// option it is about.
+std::string depois_dos_dois_pontos(const std::string& mensagem) {
+    const auto at = mensagem.rfind(": ");
+    return at == std::string::npos ? mensagem : mensagem.substr(at + 2);
+}
+
+std::string antes_dos_dois_pontos(const std::string& mensagem) {
+    return mensagem.substr(0, mensagem.find(':'));
+}
+
+// The parser's failures, in Portuguese. `comando` is the command named on
+// the line, empty when none was.
+std::string traduzir(const CLI::ParseError& e, const std::string& comando) {
+    const std::string mensagem = e.what();
+    if (dynamic_cast<const CLI::ExtrasError*>(&e) != nullptr) {
+        const std::string sobra = depois_dos_dois_pontos(mensagem);
+        if (sobra.starts_with("-")) return "opcao desconhecida: " + sobra;
+        if (comando.empty()) return "comando desconhecido: " + sobra;
+        return "argumento a mais: " + sobra;
+    }
+    if (dynamic_cast<const CLI::ArgumentMismatch*>(&e) != nullptr)
+        return "a opcao " + antes_dos_dois_pontos(mensagem) + " espera um valor";
+    if (dynamic_cast<const CLI::ConversionError*>(&e) != nullptr ||
+        dynamic_cast<const CLI::ValidationError*>(&e) != nullptr)
+        return "valor invalido: " + depois_dos_dois_pontos(mensagem);
+    return "linha de comando invalida: " + mensagem;
+}
+
+// The command whose help the hint points to: the last one named on the line.
+std::string comando_citado(const CLI::App& app) {
+    std::string comando;
+    for (const CLI::App* sub = &app;;) {
+        const auto escolhidos = sub->get_subcommands();
+        if (escolhidos.empty()) break;
+        sub = escolhidos.front();
+        comando += (comando.empty() ? "" : " ") + sub->get_name();
+    }
+    return comando;
+}
+
+void em_portugues(CLI::App& app) {
+    auto formato = app.get_formatter();
+    formato->label("Usage", "Uso");
+    formato->label("OPTIONS", "OPCOES");
+    formato->label("SUBCOMMAND", "COMANDO");
+    formato->label("SUBCOMMANDS", "COMANDOS");
+    formato->label("Positionals", "Argumentos");
+    formato->label("REQUIRED", "(obrigatorio)");
+    formato->label("TEXT", "TEXTO");
+    formato->column_width(34);
+    app.option_defaults()->group("Opcoes");
+    app.set_help_flag("-h,--help", "Mostra esta ajuda e sai");
+}
+
+}  // namespace
+
+int executar_oito(int argc, const char* const* argv, Contexto& contexto, Registro registrar) {
+    CLI::App app(
+        "oito: laboratorio do quebra-cabeca de 8 pecas. Resolve qualquer tabuleiro com a busca em "
+        "profundidade, o algoritmo genetico e o caminho otimo, lado a lado.",
+        "oito");
+    em_portugues(app);
+    app.set_version_flag("--versao", VERSAO_OITO, "Mostra a versao e sai");
+    app.footer(
+        "TABULEIRO: os valores 0 a 8, cada um uma vez, linha a linha (0 e o branco), com ou sem "
+        "separadores: 102345678, 1,0,2,3,4,5,6,7,8, \"1 0 2 3 4 5 6 7 8\"; ou um numero de 1 a 8, "
+        "tabuleiro do menu.\nUse oito COMANDO --help para ver o uso de cada comando.");
+    registrar(app, contexto);
+    for (CLI::App* sub : app.get_subcommands({})) {
+        em_portugues(*sub);
+        sub->group("Comandos");
+    }
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        contexto.out << app.help();
+        return STATUS_FEITO;
+    } catch (const CLI::CallForAllHelp&) {
+        contexto.out << app.help("", CLI::AppFormatMode::All);
+        return STATUS_FEITO;
+    } catch (const CLI::CallForVersion& e) {
+        contexto.out << e.what() << '\n';
+        return STATUS_FEITO;
+    } catch (const CLI::ParseError& e) {
+        const std::string comando = comando_citado(app);
+        return erro_de_uso(contexto, comando, traduzir(e, comando));
+    }
+    if (app.get_subcommands().empty()) return erro_de_uso(contexto, "", "falta o COMANDO");
+    return contexto.status;
+}
+
+int executar_no_terminal(int argc, const char* const* argv, Registro registrar) {
+    EntradaFd entrada(0);
+    SaidaFd saida(1);
+    std::istream in(&entrada);
+    std::ostream out(&saida);
+    Contexto contexto{in, out, std::cerr};
+    int status = STATUS_FALHA_ES;
+    bool sem_memoria = false;
+    try {
+        status = executar_oito(argc, argv, contexto, registrar);
+    } catch (const std::bad_alloc&) {
+        sem_memoria = true;
+    }
+    // What was printed goes out before the reason the run ended.
+    const bool saida_inteira = out.flush() && saida.erro() == 0;
+    if (sem_memoria) {
+        std::cerr << SEM_MEMORIA << std::endl;
+        return STATUS_FALHA_ES;
+    }
+    if (!saida_inteira) {
+        std::cerr << FALHA_NA_SAIDA << std::strerror(saida.erro()) << std::endl;
+        return STATUS_FALHA_ES;
+    }
+    return status;
+}
