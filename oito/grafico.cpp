@@ -80,7 +80,7 @@ std::string rotulo(double v) {
     return texto;
 }
 
-constexpr double ESQUERDA = 80, DIREITA = 780, TOPO = 62, BASE = 440;
+constexpr double AREA_ESQUERDA = 80, AREA_DIREITA = 780, AREA_TOPO = 62, AREA_BASE = 440;
 constexpr const char* COR_MELHOR = "#1f5fbf";
 constexpr const char* COR_MEDIA = "#e07b00";
 constexpr const char* COR_REGISTRO = "#c0182a";
@@ -122,13 +122,14 @@ void desenhar_grafico(const Convergencia& c, std::ostream& out) {
     const bool log = pede_escala_logaritmica(menor, maior);
     const Marcas my = marcas_do_eixo(menor, maior, log);
     const Marcas mx = marcas_do_eixo(0, ultima, false);
-    const Escala x{mx.de, mx.ate, ESQUERDA, DIREITA, false};
-    const Escala y{my.de, my.ate, BASE, TOPO, log};
+    const Escala x{mx.de, mx.ate, AREA_ESQUERDA, AREA_DIREITA, false};
+    const Escala y{my.de, my.ate, AREA_BASE, AREA_TOPO, log};
 
     Svg svg(out, LARGURA_GRAFICO, ALTURA_GRAFICO);
     svg.elemento("rect", {{"width", "100%"}, {"height", "100%"}, {"fill", "white"}});
     svg.elemento(
-        "text", {{"x", num(ESQUERDA)}, {"y", "24"}, {"font-size", "17"}, {"font-weight", "bold"}},
+        "text",
+        {{"x", num(AREA_ESQUERDA)}, {"y", "24"}, {"font-size", "17"}, {"font-weight", "bold"}},
         "Busca genetica: tabuleiro " + c.tabuleiro + ", semente " + std::to_string(c.semente));
 
     // Legend, in a row under the title, clear of the lines.
@@ -161,44 +162,49 @@ void desenhar_grafico(const Convergencia& c, std::ostream& out) {
     svg.abrir("g", {{"id", "eixos"}, {"font-size", "12"}, {"fill", "#333"}});
     for (double v : my.valores) {
         const std::string py = num(y.pixel(v));
-        svg.elemento("line", {{"x1", num(ESQUERDA)},
+        svg.elemento("line", {{"x1", num(AREA_ESQUERDA)},
                               {"y1", py},
-                              {"x2", num(DIREITA)},
+                              {"x2", num(AREA_DIREITA)},
                               {"y2", py},
                               {"stroke", COR_GRADE}});
-        svg.elemento("line", {{"x1", num(ESQUERDA - 5)},
+        svg.elemento("line", {{"x1", num(AREA_ESQUERDA - 5)},
                               {"y1", py},
-                              {"x2", num(ESQUERDA)},
+                              {"x2", num(AREA_ESQUERDA)},
                               {"y2", py},
                               {"stroke", "#333"}});
-        svg.elemento("text",
-                     {{"x", num(ESQUERDA - 8)}, {"y", num(y.pixel(v) + 4)}, {"text-anchor", "end"}},
-                     rotulo(v));
+        svg.elemento(
+            "text",
+            {{"x", num(AREA_ESQUERDA - 8)}, {"y", num(y.pixel(v) + 4)}, {"text-anchor", "end"}},
+            rotulo(v));
     }
     for (double v : mx.valores) {
         const std::string px = num(x.pixel(v));
-        svg.elemento(
-            "line",
-            {{"x1", px}, {"y1", num(TOPO)}, {"x2", px}, {"y2", num(BASE)}, {"stroke", COR_GRADE}});
-        svg.elemento(
-            "line",
-            {{"x1", px}, {"y1", num(BASE)}, {"x2", px}, {"y2", num(BASE + 5)}, {"stroke", "#333"}});
-        svg.elemento("text", {{"x", px}, {"y", num(BASE + 20)}, {"text-anchor", "middle"}},
+        svg.elemento("line", {{"x1", px},
+                              {"y1", num(AREA_TOPO)},
+                              {"x2", px},
+                              {"y2", num(AREA_BASE)},
+                              {"stroke", COR_GRADE}});
+        svg.elemento("line", {{"x1", px},
+                              {"y1", num(AREA_BASE)},
+                              {"x2", px},
+                              {"y2", num(AREA_BASE + 5)},
+                              {"stroke", "#333"}});
+        svg.elemento("text", {{"x", px}, {"y", num(AREA_BASE + 20)}, {"text-anchor", "middle"}},
                      rotulo(v));
     }
-    svg.elemento("rect", {{"x", num(ESQUERDA)},
-                          {"y", num(TOPO)},
-                          {"width", num(DIREITA - ESQUERDA)},
-                          {"height", num(BASE - TOPO)},
+    svg.elemento("rect", {{"x", num(AREA_ESQUERDA)},
+                          {"y", num(AREA_TOPO)},
+                          {"width", num(AREA_DIREITA - AREA_ESQUERDA)},
+                          {"height", num(AREA_BASE - AREA_TOPO)},
                           {"fill", "none"},
                           {"stroke", "#333"}});
     svg.elemento("text",
-                 {{"x", num((ESQUERDA + DIREITA) / 2)},
-                  {"y", num(BASE + 45)},
+                 {{"x", num((AREA_ESQUERDA + AREA_DIREITA) / 2)},
+                  {"y", num(AREA_BASE + 45)},
                   {"text-anchor", "middle"},
                   {"font-size", "14"}},
                  "geracao");
-    const std::string meio_y = num((TOPO + BASE) / 2);
+    const std::string meio_y = num((AREA_TOPO + AREA_BASE) / 2);
     svg.elemento("text",
                  {{"x", "20"},
                   {"y", meio_y},

@@ -1,13 +1,19 @@
 #include <CLI/CLI.hpp>
 
+#include "oito/curva.h"
+#include "oito/lote.h"
 #include "oito/passos.h"
 #include "oito/programa.h"
+#include "oito/resumo.h"
 
 namespace {
 
 // One line per command, in the order the help lists them.
 void registrar_comandos(CLI::App& app, Contexto& contexto) {
     registrar_passos(app, contexto);
+    registrar_curva(app, contexto);
+    registrar_lote(app, contexto);
+    registrar_resumo(app, contexto);
 }
 
 }  // namespace

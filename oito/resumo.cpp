@@ -1,8 +1,12 @@
 #include "oito/resumo.h"
 
+#include <CLI/CLI.hpp>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
+#include <memory>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -102,22 +106,40 @@ void imprimir_resumos(const std::vector<Resumo>& resumos, bool csv, std::ostream
     }
 }
 
-int executar_resumo(const OpcoesResumo& opcoes, std::ostream& out, std::ostream& err) {
+int executar_resumo(const OpcoesResumo& opcoes, Contexto& contexto) {
     std::vector<ResultadoLote> resultados;
     for (const std::string& nome : opcoes.arquivos) {
         std::ifstream arquivo(nome);
-        std::string erro;
         if (!arquivo) {
-            err << "Erro: nao foi possivel abrir " << nome << std::endl;
-            return 1;
+            contexto.err << "Erro: nao foi possivel abrir " << nome << ": " << std::strerror(errno)
+                         << std::endl;
+            return STATUS_FALHA_ES;
         }
+        std::string erro;
         if (!ler_resultados(arquivo, nome, resultados, erro)) {
-            err << "Erro: " << erro << std::endl;
-            return 1;
+            contexto.err << "Erro: " << erro << std::endl;
+            return STATUS_FALHA_ES;
         }
     }
     std::vector<Resumo> resumos = resumir_lote(resultados);
     if (opcoes.geral) std::erase_if(resumos, [](const Resumo& r) { return !r.tabuleiro.empty(); });
-    imprimir_resumos(resumos, opcoes.csv, out);
-    return out.flush() ? 0 : 1;
+    imprimir_resumos(resumos, opcoes.csv, contexto.out);
+    return contexto.out.flush() ? STATUS_FEITO : STATUS_FALHA_ES;
+}
+
+void registrar_resumo(CLI::App& app, Contexto& contexto) {
+    auto opcoes = std::make_shared<OpcoesResumo>();
+    CLI::App* comando = app.add_subcommand(
+        "resumo",
+        "Le as linhas JSON de um lote (suas partes, em qualquer ordem) e mostra, por tabuleiro e "
+        "no todo de cada metodo: execucoes, taxa de sucesso, mediana e melhor numero de "
+        "movimentos, mediana do excesso sobre o otimo e da primeira geracao com solucao.");
+    comando->add_option("ARQUIVO", opcoes->arquivos, "Arquivos JSON Lines de oito lote");
+    comando->add_flag("--csv", opcoes->csv, "Uma tabela CSV, com cabecalho");
+    comando->add_flag("--geral", opcoes->geral, "So a linha do todo de cada metodo");
+    comando->callback([opcoes, &contexto] {
+        contexto.status = opcoes->arquivos.empty()
+                              ? erro_de_uso(contexto, "resumo", "falta o ARQUIVO")
+                              : executar_resumo(*opcoes, contexto);
+    });
 }

@@ -6,7 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "oito/contexto.h"
 #include "oito/estatisticas.h"
+
+namespace CLI {
+class App;
+}
 
 struct OpcoesResumo {
     std::vector<std::string> arquivos;
@@ -25,4 +30,6 @@ void imprimir_resumos(const std::vector<Resumo>& resumos, bool csv, std::ostream
 // Reads every file and prints the figures. Returns the exit status: 0, or 1
 // when a file cannot be read or holds something that is not a job (one line
 // on `err`), or the output fails.
-int executar_resumo(const OpcoesResumo& opcoes, std::ostream& out, std::ostream& err);
+int executar_resumo(const OpcoesResumo& opcoes, Contexto& contexto);
+
+void registrar_resumo(CLI::App& app, Contexto& contexto);
