@@ -4,6 +4,7 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "consola/consola.h"
 
@@ -20,15 +21,27 @@ std::string antes_dos_dois_pontos(const std::string& mensagem) {
     return mensagem.substr(0, mensagem.find(':'));
 }
 
-// The parser's failures, in Portuguese. `comando` is the command named on
-// the line, empty when none was.
-std::string traduzir(const CLI::ParseError& e, const std::string& comando) {
+// The command line named on the line, deepest last.
+std::vector<const CLI::App*> comandos_escolhidos(const CLI::App& app) {
+    std::vector<const CLI::App*> escolhidos{&app};
+    for (;;) {
+        const auto subs = escolhidos.back()->get_subcommands();
+        if (subs.empty()) return escolhidos;
+        escolhidos.push_back(subs.front());
+    }
+}
+
+// The parser's failures, in Portuguese. `app` is the program.
+std::string traduzir(const CLI::ParseError& e, const CLI::App& app, bool sem_comando) {
     const std::string mensagem = e.what();
     if (dynamic_cast<const CLI::ExtrasError*>(&e) != nullptr) {
-        const std::string sobra = depois_dos_dois_pontos(mensagem);
-        if (sobra.starts_with("-")) return "opcao desconhecida: " + sobra;
-        if (comando.empty()) return "comando desconhecido: " + sobra;
-        return "argumento a mais: " + sobra;
+        const std::vector<std::string> sobras = app.remaining(true);
+        if (sobras.empty()) return "argumento a mais: " + depois_dos_dois_pontos(mensagem);
+        if (sobras.front().starts_with("-")) return "opcao desconhecida: " + sobras.front();
+        if (sem_comando) return "comando desconhecido: " + sobras.front();
+        std::string lista;
+        for (const std::string& s : sobras) lista += (lista.empty() ? "" : " ") + s;
+        return "argumento a mais: " + lista;
     }
     if (dynamic_cast<const CLI::ArgumentMismatch*>(&e) != nullptr)
         return "a opcao " + antes_dos_dois_pontos(mensagem) + " espera um valor";
@@ -36,18 +49,6 @@ std::string traduzir(const CLI::ParseError& e, const std::string& comando) {
         dynamic_cast<const CLI::ValidationError*>(&e) != nullptr)
         return "valor invalido: " + depois_dos_dois_pontos(mensagem);
     return "linha de comando invalida: " + mensagem;
-}
-
-// The command whose help the hint points to: the last one named on the line.
-std::string comando_citado(const CLI::App& app) {
-    std::string comando;
-    for (const CLI::App* sub = &app;;) {
-        const auto escolhidos = sub->get_subcommands();
-        if (escolhidos.empty()) break;
-        sub = escolhidos.front();
-        comando += (comando.empty() ? "" : " ") + sub->get_name();
-    }
-    return comando;
 }
 
 void em_portugues(CLI::App& app) {
@@ -94,8 +95,12 @@ int executar_oito(int argc, const char* const* argv, Contexto& contexto, Registr
         contexto.out << e.what() << '\n';
         return STATUS_FEITO;
     } catch (const CLI::ParseError& e) {
-        const std::string comando = comando_citado(app);
-        return erro_de_uso(contexto, comando, traduzir(e, comando));
+        // The hint points to the help of the last command named on the line.
+        const auto escolhidos = comandos_escolhidos(app);
+        std::string comando;
+        for (std::size_t i = 1; i < escolhidos.size(); ++i)
+            comando += (i > 1 ? " " : "") + escolhidos[i]->get_name();
+        return erro_de_uso(contexto, comando, traduzir(e, app, escolhidos.size() == 1));
     }
     if (app.get_subcommands().empty()) return erro_de_uso(contexto, "", "falta o COMANDO");
     return contexto.status;

@@ -1,0 +1,398 @@
+// The lab's parts, each against the rules or an independent transcription.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
+#include <sstream>
+#include <system_error>
+#include <unordered_set>
+
+#include "board/tabuleiros.h"
+#include "evolver/corrida.h"
+#include "oito/metodos.h"
+#include "oito/movimentos.h"
+#include "oito/passos.h"
+#include "oito/tabuleiro.h"
+#include "oito_jogo.h"
+#include "textos.h"
+
+namespace {
+
+std::string texto(const std::optional<Puzzle>& p) {
+    return p ? texto_tabuleiro(*p) : "(nenhum)";
+}
+
+TEST(OitoTabuleiro, EveryWrittenFormIsRead) {
+    const std::pair<const char*, const char*> casos[] = {
+        {"012345678", "012345678"},
+        {"102345678", "102345678"},
+        {"1,0,2,3,4,5,6,7,8", "102345678"},
+        {"1 0 2 3 4 5 6 7 8", "102345678"},
+        {"102 345 678", "102345678"},
+        {"8 7 6 / 0 4 1 / 2 5 3", "876041253"},
+        {"\t8;7;6\n0 4 1\r\n2,5,3 ", "876041253"},
+        {"1", "102345678"},
+        {"2", "724506831"},
+        {"3", "806547231"},
+        {" 4 ", "312405678"},
+        {"5", "312450678"},
+        {"6", "682517430"},
+        {"7", "183264750"},
+        {"8", "612734580"},
+    };
+    for (const auto& [entrada, esperado] : casos) {
+        SCOPED_TRACE(entrada);
+        std::string erro;
+        EXPECT_EQ(texto(ler_tabuleiro(entrada, erro)), esperado);
+        EXPECT_EQ(erro, "");
+    }
+}
+
+TEST(OitoTabuleiro, EachFaultIsNamed) {
+    const std::pair<std::string, std::string> casos[] = {
+        {"", "nenhum valor: sao 9, de 0 a 8, ou um numero de 1 a 8 (tabuleiro do menu)"},
+        {" , ", "nenhum valor: sao 9, de 0 a 8, ou um numero de 1 a 8 (tabuleiro do menu)"},
+        {"0", "um numero sozinho escolhe um tabuleiro do menu, de 1 a 8, e nao 0"},
+        {"9", "um numero sozinho escolhe um tabuleiro do menu, de 1 a 8, e nao 9"},
+        {"10234567", "tem 8 valores, e nao 9; falta o valor 8"},
+        {"1023", "tem 4 valores, e nao 9; faltam os valores 4, 5, 6, 7 e 8"},
+        {"1023456788", "tem 10 valores, e nao 9; o valor 8 aparece 2 vezes"},
+        {"0123456781", "tem 10 valores, e nao 9; o valor 1 aparece 2 vezes"},
+        {"112345678", "o valor 1 aparece 2 vezes; falta o valor 0"},
+        {"111345678", "o valor 1 aparece 3 vezes; faltam os valores 0 e 2"},
+        {"102345679", "o valor 9 nao cabe num tabuleiro (os valores vao de 0 a 8)"},
+        {"10234567a", "o caractere 'a' (posicao 9) nao e um algarismo"},
+        {"1.0.2.3.4.5.6.7.8", "o caractere '.' (posicao 2) nao e um algarismo"},
+        {"-102345678", "o caractere '-' (posicao 1) nao e um algarismo"},
+        {"10234567\x01"
+         "8",
+         "o caractere de codigo 1 (posicao 9) nao e um algarismo"},
+        {"10234567\xc3\xa9", "o caractere de codigo 195 (posicao 9) nao e um algarismo"},
+    };
+    for (const auto& [entrada, esperado] : casos) {
+        SCOPED_TRACE(testing::PrintToString(entrada));
+        std::string erro;
+        EXPECT_EQ(texto(ler_tabuleiro(entrada, erro)), "(nenhum)");
+        EXPECT_EQ(erro, esperado);
+    }
+}
+
+TEST(OitoMovimentos, CodesLettersAndWordsAreRead) {
+    const std::pair<const char*, std::vector<int>> casos[] = {
+        {"0 1 3", {0, 1, 3}},     {"013", {0, 1, 3}},
+        {"3210", {3, 2, 1, 0}},   {"cbed", {0, 1, 2, 3}},
+        {"CBED", {0, 1, 2, 3}},   {"cima, baixo, esquerda, direita", {0, 1, 2, 3}},
+        {"Cima DIREITA", {0, 3}}, {"0,1;2\n3\r\n", {0, 1, 2, 3}},
+        {"c1 e3", {0, 1, 2, 3}},
+    };
+    for (const auto& [entrada, esperado] : casos) {
+        SCOPED_TRACE(entrada);
+        std::string erro;
+        const auto lidos = ler_movimentos(entrada, erro);
+        ASSERT_TRUE(lidos) << erro;
+        EXPECT_EQ(*lidos, esperado);
+    }
+}
+
+TEST(OitoMovimentos, EachFaultIsNamed) {
+    const std::string legenda = " (0 ou c cima, 1 ou b baixo, 2 ou e esquerda, 3 ou d direita)";
+    const std::pair<const char*, std::string> casos[] = {
+        {"", "nenhum movimento" + legenda},
+        {" ,\n", "nenhum movimento" + legenda},
+        {"4", "o codigo 4 (posicao 1) nao e um movimento" + legenda},
+        {"0 1 9", "o codigo 9 (posicao 5) nao e um movimento" + legenda},
+        {"01x", "o caractere 'x' (posicao 3) nao e um movimento" + legenda},
+        {"-1", "o caractere '-' (posicao 1) nao e um movimento" + legenda},
+        {"cimaa", "o caractere 'i' (posicao 2) nao e um movimento" + legenda},
+    };
+    for (const auto& [entrada, esperado] : casos) {
+        SCOPED_TRACE(entrada);
+        std::string erro;
+        EXPECT_FALSE(ler_movimentos(entrada, erro));
+        EXPECT_EQ(erro, esperado);
+    }
+}
+
+TEST(OitoMovimentos, TheEvolversReportGivesItsMoveLines) {
+    const std::string relatorio =
+        "\n----> ----------------------------------\n\t1\t2\t3\n\n"
+        "\nVALOR DA APTIDAO: 108\n"
+        "\nMOV: [1] = MOV ->2\n"
+        "\nMOV: [2] = MOV ->3\r\n"
+        "\nMOV: [3] = MOV ->0\n"
+        "\n---------------------------- acabou ---------------------------------------\n"
+        "Pressione qualquer tecla para continuar. . . ";
+    std::string erro;
+    const auto lidos = ler_movimentos_ou_relatorio(relatorio, erro);
+    ASSERT_TRUE(lidos) << erro;
+    EXPECT_EQ(*lidos, (std::vector<int>{2, 3, 0}));
+    EXPECT_EQ(*ler_movimentos_ou_relatorio("2 0\n", erro), (std::vector<int>{2, 0}));
+
+    const std::pair<std::string, std::string> falhas[] = {
+        {"\nMOV: [1] = MOV ->2\n\nMOV: [3] = MOV ->0\n",
+         "a linha 4 do relatorio (\"MOV: [3] = MOV ->0\") nao e o movimento 2 na forma \"MOV: "
+         "[2] = MOV ->c\", c de 0 a 3"},
+        {"MOV: [1] = MOV ->4\n",
+         "a linha 1 do relatorio (\"MOV: [1] = MOV ->4\") nao e o movimento 1 na forma \"MOV: "
+         "[1] = MOV ->c\", c de 0 a 3"},
+        {"MOV: [1] = MOV ->22\n",
+         "a linha 1 do relatorio (\"MOV: [1] = MOV ->22\") nao e o movimento 1 na forma \"MOV: "
+         "[1] = MOV ->c\", c de 0 a 3"},
+        {"resolvendo...\nNAO ENCONTREI SOLUCAO\n",
+         "o relatorio do evolver nao traz movimentos: ele nao encontrou solucao"},
+    };
+    for (const auto& [entrada, esperado] : falhas) {
+        SCOPED_TRACE(entrada);
+        EXPECT_FALSE(ler_movimentos_ou_relatorio(entrada, erro));
+        EXPECT_EQ(erro, esperado);
+    }
+}
+
+// Moves as the rules play them on `PUZZLE`, from the independent replay.
+std::string fim(const Puzzle& PUZZLE, const std::vector<int>& movimentos) {
+    return jogo::reproduzir(texto_tabuleiro(PUZZLE), movimentos).fim;
+}
+
+TEST(OitoLimpeza, RefusedGenesAndLoopsGo) {
+    struct Caso {
+        const char* tabuleiro;
+        std::vector<int> genes, limpo;
+    };
+    const Caso casos[] = {
+        {"102345678", {2}, {2}},
+        {"102345678", {3, 2, 2}, {2}},     // right and back: a loop
+        {"102345678", {3, 3, 2, 2}, {2}},  // the second right is refused
+        {"102345678", {0, 0, 2}, {2}},     // up is refused on the top row
+        {"102345678", {2, 3, 2}, {2}},     // genes after the goal are not looked at
+        {"102345678", {1, 0}, {}},         // away and back, never at the goal
+        {"312405678", {3, 2, 0, 1, 2, 0}, {2, 0}},
+        {"312405678", {0, 2, 3, 1, 2, 0}, {2, 0}},  // a loop inside a loop
+        {"312405678", {0, 2, 1, 3, 2, 0}, {0, 2}},  // two returns in a row
+        {"012345678", {1, 0, 1}, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::PrintToString(c.genes));
+        std::string erro;
+        EXPECT_EQ(limpar_caminho(*ler_tabuleiro(c.tabuleiro, erro), c.genes), c.limpo);
+    }
+}
+
+// On random gene lists from random boards: the cleaned path ends where the
+// genes end (or at the goal where they first reach it), passes no board
+// twice, refuses nothing and is never longer.
+TEST(OitoLimpeza, EndsWhereTheGenesEndAndPassesNoBoardTwice) {
+    std::mt19937 gerador(14);
+    for (int rodada = 0; rodada < 2000; ++rodada) {
+        std::string inicio = jogo::OBJETIVO;
+        std::shuffle(inicio.begin(), inicio.end(), gerador);
+        std::vector<int> genes(1 + gerador() % 90);
+        for (int& g : genes) g = static_cast<int>(gerador() % 4);
+        if (rodada % 3 == 0) {  // some that reach the goal: walk back from it
+            inicio = jogo::OBJETIVO;
+            std::vector<int> volta;
+            for (int g : genes)
+                if (jogo::jogar(inicio, g)) volta.insert(volta.begin(), g ^ 1);
+            genes.insert(genes.end(), volta.begin(), volta.end());
+        }
+        SCOPED_TRACE(inicio + " " + testing::PrintToString(genes));
+        std::string erro;
+        const Puzzle PUZZLE = *ler_tabuleiro(inicio, erro);
+        const std::vector<int> limpo = limpar_caminho(PUZZLE, genes);
+
+        const jogo::Replay dos_genes = jogo::reproduzir(inicio, genes);
+        std::vector<int> ate_o_objetivo = genes;
+        if (dos_genes.primeiro_objetivo >= 0)
+            ate_o_objetivo.resize(static_cast<std::size_t>(dos_genes.primeiro_objetivo));
+        EXPECT_EQ(fim(PUZZLE, limpo), fim(PUZZLE, ate_o_objetivo));
+        EXPECT_LE(limpo.size(), ate_o_objetivo.size());
+
+        std::string tabuleiro = inicio;
+        std::unordered_set<std::string> vistos{tabuleiro};
+        for (int mov : limpo) {
+            ASSERT_TRUE(jogo::jogar(tabuleiro, mov));
+            ASSERT_TRUE(vistos.insert(tabuleiro).second) << "passes " << tabuleiro << " twice";
+        }
+    }
+}
+
+// The described search on the menu boards: the depths, the boards closed and
+// the nodes made that the seeker is known for, and a path that replays to
+// the goal in exactly that many moves.
+TEST(OitoMetodos, BuscaOnTheMenuBoards) {
+    const auto buscador = std::make_unique<Buscador>();
+    for (const textos::Tabuleiro& t : textos::TABULEIROS) {
+        SCOPED_TRACE(t.escolha);
+        const ResultadoMetodo r =
+            executar_busca(TABULEIROS_MENU[static_cast<std::size_t>(t.escolha - 1)], *buscador);
+        EXPECT_EQ(r.metodo, "busca");
+        EXPECT_TRUE(r.resolvido);
+        EXPECT_EQ(r.movimentos, t.profundidade);
+        EXPECT_EQ(r.fechados, t.fechados);
+        EXPECT_EQ(r.nos, t.filhos + 1);
+        const jogo::Replay replay = jogo::reproduzir(
+            texto_tabuleiro(TABULEIROS_MENU[static_cast<std::size_t>(t.escolha - 1)]), r.caminho);
+        EXPECT_EQ(replay.primeiro_objetivo, t.profundidade);
+        EXPECT_EQ(replay.recusados, 0);
+        EXPECT_EQ(r.caminho.size(), static_cast<std::size_t>(t.profundidade));
+        EXPECT_GE(r.tempo_cpu, 0);
+    }
+}
+
+// On random boards, solvable or not, the search equals a plain transcription
+// of it: reached or not, the path, the boards closed, the nodes made.
+TEST(OitoMetodos, BuscaEqualsAPlainTranscriptionOnRandomBoards) {
+    std::mt19937 gerador(1415);
+    const auto buscador = std::make_unique<Buscador>();
+    for (int rodada = 0; rodada < 12; ++rodada) {
+        std::string inicio = jogo::OBJETIVO;
+        std::shuffle(inicio.begin(), inicio.end(), gerador);
+        SCOPED_TRACE(inicio);
+        std::string erro;
+        const ResultadoMetodo r = executar_busca(*ler_tabuleiro(inicio, erro), *buscador);
+        jogo::BuscaSimples simples;
+        const bool achou = simples.busca(inicio, 0);
+        EXPECT_EQ(r.resolvido, achou);
+        EXPECT_EQ(r.caminho, achou ? simples.caminho : std::vector<int>{});
+        EXPECT_EQ(r.fechados, static_cast<int>(simples.fechado.size()));
+        EXPECT_EQ(r.nos, simples.nos);
+    }
+}
+
+// The genetic method is the run object's search with that seed: the records
+// and the genes of the record that sorts first; the genes reach the goal at
+// their last one and the cleaned path reaches it too, never longer.
+TEST(OitoMetodos, GeneticoIsTheSeededRun) {
+    constexpr std::uint64_t SEMENTE = 20261215;
+    for (int escolha : {1, 2, 6}) {
+        SCOPED_TRACE(escolha);
+        const Puzzle& PUZZLE = TABULEIROS_MENU[static_cast<std::size_t>(escolha - 1)];
+        int geracoes_vistas = 0;
+        const ResultadoMetodo r =
+            executar_genetico(PUZZLE, SEMENTE, [&](const Corrida&) { ++geracoes_vistas; });
+        EXPECT_EQ(geracoes_vistas, 1501);
+
+        const auto corrida = nova_corrida(PUZZLE, SEMENTE);
+        std::ostringstream marcas;
+        evoluir(*corrida, marcas);
+        const Solucoes& s = corrida->solucoes;
+        ASSERT_GT(s.cont_solucao, 0);
+        const auto m = static_cast<std::size_t>(s.melhor);
+        EXPECT_EQ(r.metodo, "genetico");
+        EXPECT_EQ(r.semente, SEMENTE);
+        EXPECT_TRUE(r.resolvido);
+        EXPECT_EQ(r.registros, s.cont_solucao);
+        EXPECT_EQ(r.movimentos, s.num_mov[m]);
+        EXPECT_EQ(r.geracao, s.gera_mov[m]);
+        EXPECT_EQ(r.linha, s.ind_mov[m]);
+        EXPECT_EQ(r.primeira_geracao, s.gera_mov[0]);
+        EXPECT_EQ(r.genes,
+                  std::vector<int>(s.movimentos.begin(), s.movimentos.begin() + s.num_mov[m]));
+
+        const std::string inicio = texto_tabuleiro(PUZZLE);
+        EXPECT_EQ(jogo::reproduzir(inicio, r.genes).primeiro_objetivo, r.movimentos);
+        const jogo::Replay limpo = jogo::reproduzir(inicio, r.caminho);
+        EXPECT_EQ(limpo.primeiro_objetivo, static_cast<int>(r.caminho.size()));
+        EXPECT_EQ(limpo.recusados, 0);
+        EXPECT_LE(r.caminho.size(), r.genes.size());
+    }
+}
+
+std::string passos(const std::string& tabuleiro, const std::string& movimentos,
+                   const std::string& entrada = "", int* status = nullptr) {
+    std::istringstream in(entrada);
+    std::ostringstream out;
+    std::ostringstream err;
+    Contexto contexto{in, out, err};
+    const int s = executar_passos({tabuleiro, movimentos}, contexto);
+    if (status) *status = s;
+    return out.str() + err.str();
+}
+
+TEST(OitoPassos, EveryStepIsShownAndTheGoalNamed) {
+    int status = -1;
+    EXPECT_EQ(passos("4", "e c", "", &status),
+              "inicio\n"
+              "\t1\t2\t3\n\n1\t3\t1\t2\n2\t4\t0\t5\n3\t6\t7\t8\n"
+              "pecas trocadas: 3, distancia de manhatan: 4, inversoes: 0\n"
+              "\npasso 1: esquerda\n"
+              "\t1\t2\t3\n\n1\t3\t1\t2\n2\t0\t4\t5\n3\t6\t7\t8\n"
+              "pecas trocadas: 2, distancia de manhatan: 2, inversoes: 0\n"
+              "\npasso 2: cima\n"
+              "\t1\t2\t3\n\n1\t0\t1\t2\n2\t3\t4\t5\n3\t6\t7\t8\n"
+              "pecas trocadas: 0, distancia de manhatan: 0, inversoes: 0\n"
+              "\nObjetivo alcancado no passo 2 de 2.\n");
+    EXPECT_EQ(status, 0);
+}
+
+TEST(OitoPassos, RefusedMovesAndTheGoalMetOnTheWay) {
+    struct Caso {
+        const char* tabuleiro;
+        const char* movimentos;
+        std::vector<std::string> linhas;  // in this order, among the rest
+    };
+    const Caso casos[] = {
+        {"1",
+         "0 2",
+         {"\npasso 1: cima (recusado)\n\t1\t2\t3\n\n1\t1\t0\t2\n", "\npasso 2: esquerda\n",
+          "\nObjetivo alcancado no passo 2 de 2.\n"}},
+        {"1",
+         "2 3 2",
+         {"\npasso 1: esquerda\n", "\npasso 2: direita\n", "\npasso 3: esquerda\n",
+          "\nObjetivo alcancado no passo 1 de 3.\n"}},
+        {"1", "1", {"\npasso 1: baixo\n", "\nObjetivo nao alcancado em 1 passos.\n"}},
+        {"012345678", "1 0", {"\nObjetivo alcancado no passo 0 de 2.\n"}},
+        {"6", "3 1", {"\npasso 1: direita (recusado)\n", "\npasso 2: baixo (recusado)\n"}},
+        {"5", "d", {"\npasso 1: direita (recusado)\n\t1\t2\t3\n\n1\t3\t1\t2\n2\t4\t5\t0\n"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.tabuleiro) + " " + c.movimentos);
+        const std::string saida = passos(c.tabuleiro, c.movimentos);
+        std::size_t desde = 0;
+        for (const std::string& linha : c.linhas) {
+            const auto at = saida.find(linha, desde);
+            ASSERT_NE(at, std::string::npos) << linha << "\nin\n" << saida;
+            desde = at + linha.size();
+        }
+        EXPECT_EQ(saida.find("Objetivo"), saida.rfind("Objetivo"));
+    }
+}
+
+TEST(OitoPassos, MovesFromTheInput) {
+    int status = -1;
+    const std::string saida =
+        passos("4", "-", "resolvendo...\nMOV: [1] = MOV ->2\n\nMOV: [2] = MOV ->0\n", &status);
+    EXPECT_NE(saida.find("\nObjetivo alcancado no passo 2 de 2.\n"), std::string::npos);
+    EXPECT_EQ(status, 0);
+
+    // Input that fails to be read is no empty move list.
+    class Falha : public std::streambuf {
+      protected:
+        int_type underflow() override { throw std::system_error(EIO, std::generic_category()); }
+    } falha;
+    std::istream in(&falha);
+    std::ostringstream out;
+    std::ostringstream err;
+    Contexto contexto{in, out, err};
+    EXPECT_EQ(executar_passos({"4", "-"}, contexto), 1);
+    EXPECT_EQ(err.str(), "Erro: nao foi possivel ler a entrada: " +
+                             std::generic_category().message(EIO) + "\n");
+    EXPECT_EQ(out.str(), "");
+}
+
+TEST(OitoPassos, AMalformedBoardOrMoveListIsAUsageError) {
+    const std::pair<std::array<const char*, 2>, std::string> casos[] = {
+        {{"1023", "0"},
+         "Erro: TABULEIRO invalido: tem 4 valores, e nao 9; faltam os valores 4, 5, 6, 7 e 8 "
+         "(veja: oito passos --help)\n"},
+        {{"4", "0 5"},
+         "Erro: MOVIMENTOS invalidos: o codigo 5 (posicao 3) nao e um movimento (0 ou c cima, 1 "
+         "ou b baixo, 2 ou e esquerda, 3 ou d direita) (veja: oito passos --help)\n"},
+    };
+    for (const auto& [argumentos, esperado] : casos) {
+        int status = -1;
+        EXPECT_EQ(passos(argumentos[0], argumentos[1], "", &status), esperado);
+        EXPECT_EQ(status, 2);
+    }
+}
+
+}  // namespace
