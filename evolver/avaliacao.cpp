@@ -113,9 +113,12 @@ namespace {
 // Plays `mov` (any int; a refused move or no move changes nothing) on the
 // packed board, whose blank's entries start at `entradas`, and adds the
 // score of the board reached. True when that board is the goal.
+inline std::size_t indice(std::size_t entradas, int mov) {
+    return entradas + std::min(static_cast<std::size_t>(static_cast<unsigned>(mov)), SEM_LANCE);
+}
+
 inline bool lance(Compacto& p, std::size_t& entradas, int& cont, int mov) {
-    const std::size_t i =
-        entradas + std::min(static_cast<std::size_t>(static_cast<unsigned>(mov)), SEM_LANCE);
+    const std::size_t i = indice(entradas, mov);
     entradas = LANCES.proximo[i];
     return mover(p, LANCES.mascara[i], LANCES.fator[i], cont);
 }
@@ -123,15 +126,22 @@ inline bool lance(Compacto& p, std::size_t& entradas, int& cont, int mov) {
 }  // namespace
 
 Percurso percorrer(Percurso percurso, const Cromossomo& genes, int de, int ate) {
-    if (percurso.movimentos != 0) return percurso;
     std::size_t entradas = 8 * static_cast<std::size_t>(percurso.branco);
-    for (int j = de; j < ate; ++j) {
-        if (lance(percurso.p, entradas, percurso.cont, genes[static_cast<std::size_t>(j)])) {
-            // The goal scores 0, so the positions after it add nothing.
-            percurso.movimentos = j + 1;
-            break;
+    int j = de;
+    if (percurso.movimentos == 0) {
+        while (j < ate) {
+            if (lance(percurso.p, entradas, percurso.cont, genes[static_cast<std::size_t>(j++)])) {
+                // The goal scores 0, so the positions after it add nothing.
+                percurso.movimentos = j;
+                break;
+            }
         }
     }
+    // Past the goal nothing is scored, but the genes still move the blank,
+    // and whatever goes on from here (a mutant's tail) starts where they
+    // leave it. Only the blank's cell is followed: nothing reads the tiles.
+    while (j < ate)
+        entradas = LANCES.proximo[indice(entradas, genes[static_cast<std::size_t>(j++)])];
     percurso.branco = static_cast<int>(entradas / 8);
     return percurso;
 }

@@ -23,8 +23,10 @@ using Compacto = std::uint64_t;
 
 Compacto compactar(const Puzzle& PUZZLE);
 
-// A replay under way: the board reached, its blank's cell, the score summed
-// so far, and once the goal is reached the genes applied up to it (0 before).
+// A replay under way: the board reached, the cell of the blank after every
+// gene replayed, the score summed so far, and once the goal is reached the
+// genes applied up to it (0 before). Past the goal nothing more is scored and
+// `p` stays the goal board, but `branco` goes on following the genes.
 struct Percurso {
     Compacto p;
     int branco;
@@ -36,15 +38,15 @@ Percurso percurso_inicial(const Puzzle& PUZZLE);
 
 // Replays genes [de, ate) from `percurso`. A gene that is no legal move
 // leaves the board as it is and scores it again; once the goal is reached
-// nothing more is applied or scored.
+// nothing more is scored, and the genes only move the blank.
 Percurso percorrer(Percurso percurso, const Cromossomo& genes, int de, int ate);
 
 // Replays a whole chromosome from the start board.
 Avaliacao avaliar(const Percurso& inicio, const Cromossomo& genes);
 Avaliacao avaliar(const Puzzle& PUZZLE, const Cromossomo& genes);
 
-// Draws genes [de, TAM_CROMOSSOMO) from `gerador` as a random walk of legal moves from
-// `percurso`, where genes [0, de) left the replay, exactly as
-// passeio_aleatorio draws them, and scores them on the way: the evaluation
-// that replaying the whole chromosome would give.
+// Draws genes [de, TAM_CROMOSSOMO) from `gerador` as a random walk of legal
+// moves from `percurso`, where genes [0, de) left the replay (the walk starts
+// from its blank's cell), exactly as passeio_aleatorio draws them, and scores
+// them on the way: the evaluation that replaying the whole chromosome would give.
 Avaliacao passeio_avaliado(Cromossomo& genes, int de, Percurso percurso, Gerador& gerador);

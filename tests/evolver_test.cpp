@@ -158,8 +158,16 @@ TEST_F(Evolver, FitnessOfWorkedExamplesAndOfRandomGenes) {
 }
 
 // A replay taken in steps, as a mutant's head and then its tail are, ends
-// where a replay in one go ends, the goal included.
+// where a replay in one go ends, the goal included; the head leaves the blank
+// where all its genes take it, even past the goal, since a mutant's tail
+// walks on from there.
 TEST_F(Evolver, ReplayInStepsEqualsReplayInOneGo) {
+    // From board 1: the goal at the first gene, then right, right, down.
+    const Percurso cabeca = percorrer(percurso_inicial(menu(1)), comecando_com({2, 3, 3, 1}), 0, 4);
+    EXPECT_EQ(cabeca.movimentos, 1);
+    EXPECT_EQ(cabeca.cont, 0);
+    EXPECT_EQ(cabeca.branco, 5);
+
     for (int escolha = 1; escolha <= 8; ++escolha) {
         for (int vez = 0; vez < 50; ++vez) {
             Cromossomo genes;
@@ -167,8 +175,13 @@ TEST_F(Evolver, ReplayInStepsEqualsReplayInOneGo) {
             genes[0] = vez % 5 == 0 ? ESQUERDA : genes[0];  // board 1: solved at gene 0
             const Percurso inicio = percurso_inicial(menu(escolha));
             const Avaliacao inteira = avaliar(inicio, genes);
+            Puzzle tabuleiro = menu(escolha);
+            int jogados = 0;
             for (int corte : {0, 1, 2, 45, 89, 90}) {
+                for (; jogados < corte; ++jogados) mover(tabuleiro, genes[jogados]);
                 const Percurso cabeca = percorrer(inicio, genes, 0, corte);
+                ASSERT_EQ(cabeca.branco, casa_do_branco(tabuleiro))
+                    << escolha << " cut at " << corte;
                 const Percurso fim = percorrer(cabeca, genes, corte, 90);
                 ASSERT_EQ(fim.cont, inteira.aptidao) << escolha << " cut at " << corte;
                 ASSERT_EQ(fim.movimentos, inteira.movimentos) << escolha << " cut at " << corte;

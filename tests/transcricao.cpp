@@ -1,0 +1,251 @@
+#include "transcricao.h"
+
+#include "board/heuristics.h"
+
+namespace transcricao {
+
+namespace {
+
+void copiar_puzzle(const Puzzle& de, Puzzle& para) {
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) para[i][j] = de[i][j];
+}
+
+int sortear(Busca& b, int quantidade) {
+    return static_cast<int>(b.gerador() % static_cast<std::uint32_t>(quantidade));
+}
+
+}  // namespace
+
+std::unique_ptr<Busca> nova_busca(const Puzzle& inicio, std::uint64_t semente) {
+    auto b = std::make_unique<Busca>();
+    copiar_puzzle(inicio, b->PUZZLE);
+    b->LINHAS.assign(2 * QTD_INDIVIDUOS * QTD_GENES, 0);
+    for (int i = 0; i < QTD_INDIVIDUOS; ++i) {
+        b->POPULACAO[i] = &b->LINHAS[static_cast<std::size_t>(i * QTD_GENES)];
+        b->POP_AUX[i] = &b->LINHAS[static_cast<std::size_t>((QTD_INDIVIDUOS + i) * QTD_GENES)];
+    }
+    b->cont_solucao = 0;
+    b->geracao = 0;
+    b->gerador.seed(semente);
+    return b;
+}
+
+int sortear_movimento(Busca& b, Puzzle& PUZZLE) {
+    int linha = 0;
+    int coluna = 0;
+    posicao_zero(PUZZLE, linha, coluna);
+    int MOV[4];
+    int cont = 0;
+    if (linha != 0) MOV[cont++] = 0;
+    if (linha != 2) MOV[cont++] = 1;
+    if (coluna != 0) MOV[cont++] = 2;
+    if (coluna != 2) MOV[cont++] = 3;
+    const int aux1 = sortear(b, cont);
+    trocar(PUZZLE, MOV[aux1], linha, coluna);
+    return MOV[aux1];
+}
+
+void populacao_inicial(Busca& b) {
+    Puzzle PUZZLE_AUX;
+    copiar_puzzle(b.PUZZLE, PUZZLE_AUX);
+    for (int i = 0; i < QTD_INDIVIDUOS; ++i) {
+        for (int j = 0; j < QTD_GENES; ++j) b.POPULACAO[i][j] = sortear_movimento(b, b.PUZZLE);
+        copiar_puzzle(PUZZLE_AUX, b.PUZZLE);
+    }
+}
+
+void aptidao(Busca& b, std::ostream& out) {
+    Puzzle PUZZLE_AUX;
+    copiar_puzzle(b.PUZZLE, PUZZLE_AUX);
+    for (int i = 0; i < QTD_INDIVIDUOS; ++i) {
+        bool achei = false;
+        int mov_achei = 0;
+        int cont = 0;
+        for (int j = 0; j < QTD_GENES; ++j) {
+            if (!achei) {
+                const int mov = b.POPULACAO[i][j];
+                int linha = 0;
+                int coluna = 0;
+                posicao_zero(b.PUZZLE, linha, coluna);
+                trocar(b.PUZZLE, mov, linha, coluna);
+                achei = verificar(b.PUZZLE) == 1;
+                if (achei) mov_achei = j;
+            }
+            const int aux1 = 36 * pecas_trocadas(b.PUZZLE);
+            const int aux2 = 18 * distancia_man(b.PUZZLE);
+            const int aux3 = 2 * inversoes(b.PUZZLE);
+            cont = cont + aux1 + aux2 + aux3;
+        }
+        b.VET_APTIDAO[i] = cont;
+        if (achei) {
+            const int n = mov_achei + 1;
+            const int k = b.cont_solucao;
+            const bool registra = k == 0 || cont < b.apt_mov[k - 1] || n < b.num_mov[k - 1];
+            // Room for 10000 records: none is made beyond them.
+            if (registra && k < QTD_REGISTROS) {
+                for (int w = 0; w < n; ++w) b.movimentos[w] = b.POPULACAO[i][w];
+                b.num_mov[k] = n;
+                b.ind_mov[k] = i;
+                b.gera_mov[k] = b.geracao;
+                b.apt_mov[k] = cont;
+                b.MOVIMENTOS_REGISTRO.emplace_back(b.movimentos, b.movimentos + n);
+                b.cont_solucao = k + 1;
+                if (b.cont_solucao == 1) {
+                    out << "\nAchei!!!\n" << b.cont_solucao;
+                } else {
+                    out << "\t" << b.cont_solucao;
+                }
+            }
+        }
+        copiar_puzzle(PUZZLE_AUX, b.PUZZLE);
+    }
+}
+
+// Moving a row moves its row pointer, not its 90 genes: each row ends up
+// holding the same genes as if they had been copied, at a thousandth of the
+// cost (a whole population can take half a million moves).
+void ordena(Busca& b) {
+    for (int i = 1; i < QTD_INDIVIDUOS; ++i) {
+        const int aux = b.VET_APTIDAO[i];
+        const apontador VET_AUX = b.POPULACAO[i];
+        int j = i - 1;
+        while (j >= 0 && b.VET_APTIDAO[j] > aux) {
+            b.VET_APTIDAO[j + 1] = b.VET_APTIDAO[j];
+            b.POPULACAO[j + 1] = b.POPULACAO[j];
+            j = j - 1;
+        }
+        b.VET_APTIDAO[j + 1] = aux;
+        b.POPULACAO[j + 1] = VET_AUX;
+    }
+}
+
+void operadores(Busca& b) {
+    const int qtd_crom = 100;
+    const int cross = 36;
+    const int qtd_cross = 10;
+    const int qtd_mut = 1;
+    const int mutacao = 18;
+
+    // 1. Ranking.
+    ordena(b);
+
+    // 2. Elite.
+    for (int i = 0; i < qtd_crom; ++i)
+        for (int j = 0; j < QTD_GENES; ++j) b.POP_AUX[i][j] = b.POPULACAO[i][j];
+    int inicio = qtd_crom;
+
+    // 3. Crossover.
+    for (int h = 0; h < qtd_cross; ++h) {
+        const int pai1 = 0;
+        const int pai2 = sortear(b, qtd_crom);
+        int VET_AUX1[QTD_GENES];
+        int VET_AUX2[QTD_GENES];
+        for (int j = 0; j < cross; ++j) {
+            VET_AUX1[j] = b.POP_AUX[pai1][j];
+            VET_AUX2[j] = b.POP_AUX[pai2][j];
+        }
+        for (int j = cross; j < QTD_GENES; ++j) {
+            VET_AUX1[j] = b.POP_AUX[pai2][j];
+            VET_AUX2[j] = b.POP_AUX[pai1][j];
+        }
+        for (int j = 0; j < QTD_GENES; ++j) {
+            b.POP_AUX[inicio][j] = VET_AUX1[j];
+            b.POP_AUX[inicio + 1][j] = VET_AUX2[j];
+        }
+        inicio = inicio + 2;
+    }
+
+    // 4. Mutation: every build gets a row of its own.
+    Puzzle PUZZLE_AUX;
+    copiar_puzzle(b.PUZZLE, PUZZLE_AUX);
+    for (int passe = 0; passe < qtd_mut; ++passe) {
+        for (int m = 0; m < mutacao; ++m) {
+            const int crom = sortear(b, qtd_crom);
+            for (int j = 0; j < QTD_GENES; ++j) b.POP_AUX[inicio][j] = b.POP_AUX[crom][j];
+            const int gene = sortear(b, QTD_GENES);
+            for (int k = 0; k < gene; ++k) {
+                const int mov = b.POP_AUX[inicio][k];
+                int linha = 0;
+                int coluna = 0;
+                posicao_zero(b.PUZZLE, linha, coluna);
+                trocar(b.PUZZLE, mov, linha, coluna);
+            }
+            for (int k = gene; k < QTD_GENES; ++k)
+                b.POP_AUX[inicio][k] = sortear_movimento(b, b.PUZZLE);
+            copiar_puzzle(PUZZLE_AUX, b.PUZZLE);
+            inicio = inicio + 1;
+        }
+    }
+
+    // 5. Refill.
+    copiar_puzzle(b.PUZZLE, PUZZLE_AUX);
+    for (int r = inicio; r < QTD_INDIVIDUOS; ++r) {
+        for (int j = 0; j < QTD_GENES; ++j) b.POP_AUX[r][j] = sortear_movimento(b, b.PUZZLE);
+        copiar_puzzle(PUZZLE_AUX, b.PUZZLE);
+    }
+
+    // 6. Copy.
+    for (int r = 0; r < QTD_INDIVIDUOS; ++r)
+        for (int j = 0; j < QTD_GENES; ++j) b.POPULACAO[r][j] = b.POP_AUX[r][j];
+}
+
+void geracao_inicial(Busca& b, std::ostream& out) {
+    b.geracao = 0;
+    populacao_inicial(b);
+    aptidao(b, out);
+}
+
+void geracao_seguinte(Busca& b, std::ostream& out) {
+    b.geracao = b.geracao + 1;
+    operadores(b);
+    aptidao(b, out);
+}
+
+void relatorio(const Busca& b, std::ostream& out) {
+    if (b.cont_solucao == 0) {
+        out << "\nNAO ENCONTREI SOLUCAO\n";
+    } else {
+        // The records, and which one each is, sorted by insertion.
+        std::vector<int> num(b.num_mov, b.num_mov + b.cont_solucao);
+        std::vector<int> ind(b.ind_mov, b.ind_mov + b.cont_solucao);
+        std::vector<int> gera(b.gera_mov, b.gera_mov + b.cont_solucao);
+        std::vector<int> apt(b.apt_mov, b.apt_mov + b.cont_solucao);
+        std::vector<int> qual(static_cast<std::size_t>(b.cont_solucao));
+        for (int k = 0; k < b.cont_solucao; ++k) qual[k] = k;
+        for (int i = 1; i < b.cont_solucao; ++i) {
+            const int a = num[i], bb = ind[i], c = gera[i], d = apt[i], e = qual[i];
+            int j = i - 1;
+            while (j >= 0 && apt[j] > d) {
+                num[j + 1] = num[j];
+                ind[j + 1] = ind[j];
+                gera[j + 1] = gera[j];
+                apt[j + 1] = apt[j];
+                qual[j + 1] = qual[j];
+                j = j - 1;
+            }
+            num[j + 1] = a;
+            ind[j + 1] = bb;
+            gera[j + 1] = c;
+            apt[j + 1] = d;
+            qual[j + 1] = e;
+        }
+        out << "\n-------------  resolvido!!! ----------------------- \n";
+        for (int i = 0; i < b.cont_solucao; ++i) {
+            out << "\n-------- solucao [" << i << "]---------------- \n";
+            out << "NUMERO DE MOVIMENTOS: " << num[i];
+            out << "\nNUMERO DO INDIVIDUO: " << ind[i];
+            out << "\nNUMERO DA GERACAO: " << gera[i];
+            out << "\nVALOR DA APTIDAO: " << apt[i];
+            out << "\n";
+        }
+        // The move list: that of the record that sorts first, as long as it.
+        const std::vector<int>& lista = b.MOVIMENTOS_REGISTRO[static_cast<std::size_t>(qual[0])];
+        for (int w = 0; w < num[0]; ++w)
+            out << "\nMOV: [" << w + 1 << "] = MOV ->" << lista[static_cast<std::size_t>(w)]
+                << "\n";
+    }
+    out << "\n---------------------------- acabou ---------------------------------------\n";
+}
+
+}  // namespace transcricao

@@ -1,0 +1,78 @@
+// The genetic search written out plainly, step by step as its rules read, on
+// plain arrays: an oracle to run beside the evolver, fed the same draws. It
+// uses nothing of the evolver's own code, only the board core's blank search,
+// move, goal test and distances, and a generator of the same kind. Speed is
+// not its aim: every row is replayed and scored every generation.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <ostream>
+#include <pcg_random.hpp>
+#include <vector>
+
+#include "board/board.h"
+
+namespace transcricao {
+
+inline constexpr int QTD_INDIVIDUOS = 1000;
+inline constexpr int QTD_GENES = 90;
+inline constexpr int QTD_REGISTROS = 10000;
+
+using apontador = int*;
+
+// One run of the search: everything the program's main would own.
+struct Busca {
+    Puzzle PUZZLE;  // the start board; every step puts it back as it found it
+    // The rows of both populations, and the pointers to them. Pointers keep
+    // the rows they were given, except in `ordena` (see there).
+    std::vector<int> LINHAS;
+    apontador POPULACAO[QTD_INDIVIDUOS];
+    apontador POP_AUX[QTD_INDIVIDUOS];
+    int VET_APTIDAO[QTD_INDIVIDUOS];
+    int geracao = 0;
+    int cont_solucao = 0;
+    int num_mov[QTD_REGISTROS];
+    int ind_mov[QTD_REGISTROS];
+    int gera_mov[QTD_REGISTROS];
+    int apt_mov[QTD_REGISTROS];
+    int movimentos[QTD_GENES];  // the genes of the most recent record
+    // The moves of every record, in the order made, so that the report can
+    // show those of the record that sorts first.
+    std::vector<std::vector<int>> MOVIMENTOS_REGISTRO;
+    pcg32 gerador;  // seeded once for the whole run
+};
+
+// A run from `inicio`, its generator seeded with `semente`.
+std::unique_ptr<Busca> nova_busca(const Puzzle& inicio, std::uint64_t semente);
+
+// The random legal move: candidates in code order, one draw modulo their
+// count; the move is applied to the board.
+int sortear_movimento(Busca& b, Puzzle& PUZZLE);
+
+// 1000 random walks of 90 legal moves from the start board.
+void populacao_inicial(Busca& b);
+
+// Scores every row as generation `geracao` and records the solutions that beat
+// the most recent record, printing the progress marks to `out`.
+void aptidao(Busca& b, std::ostream& out);
+
+// Straight insertion sort of the rows by fitness, lowest first.
+void ordena(Busca& b);
+
+// Ranking, elite, crossover, mutation (a row for each of the 18 builds: rows
+// 120 to 137), refill from row 138, copy back.
+void operadores(Busca& b);
+
+// Generation 0: the initial population, scored.
+void geracao_inicial(Busca& b, std::ostream& out);
+
+// One more generation: geracao + 1, bred and scored.
+void geracao_seguinte(Busca& b, std::ostream& out);
+
+// The final report: records sorted by fitness by insertion, then the moves
+// of the record that sorts first, then the closing banner. Sorts a copy of
+// the records, so the run may go on.
+void relatorio(const Busca& b, std::ostream& out);
+
+}  // namespace transcricao
