@@ -89,6 +89,18 @@ TEST(OitoLoteCli, DepthFirstOnTheMenuBoards) {
         EXPECT_GT(j["fechados"].get<int>(), 0);
         EXPECT_GE(j["tempo_cpu"].get<double>(), 0);
     }
+    // Depths 2 29 91 94 97 98 100 100 -> median 95.5; optima 1 26 31 2 3 22 24 20 give
+    // excesses 0 28 60 68 76 76 80 94 -> median 72.
+    char nome[] = "/tmp/oito-lote-XXXXXX";
+    close(mkstemp(nome));
+    std::ofstream(nome) << r.saida;
+    const Execucao resumo = oito(std::string("resumo --csv --geral ") + nome);
+    std::remove(nome);
+    EXPECT_EQ(resumo.status, 0);
+    EXPECT_EQ(resumo.saida,
+              "metodo,tabuleiro,execucoes,resolvidas,sucesso,movimentos_mediana,movimentos_melhor,"
+              "excesso_mediana,primeira_geracao_mediana\n"
+              "busca,todos,8,8,100.0,95.5,2,72,\n");
 }
 
 TEST(OitoLoteCli, OptimumOfRandomBoards) {
