@@ -12,6 +12,7 @@
 #include "oito/grafico.h"
 #include "oito/metodos.h"
 #include "oito/tabuleiro.h"
+#include "oito/trabalhos.h"
 
 namespace {
 
@@ -55,6 +56,14 @@ int executar_curva(const OpcoesCurva& opcoes, Contexto& contexto) {
     std::string erro;
     const auto lido = ler_tabuleiro(opcoes.tabuleiro, erro);
     if (!lido) return erro_de_uso(contexto, "curva", "TABULEIRO invalido: " + erro);
+    std::optional<std::uint64_t> semente;
+    if (!opcoes.semente.empty()) {
+        semente = ler_semente(opcoes.semente);
+        if (!semente)
+            return erro_de_uso(contexto, "curva",
+                               "semente invalida: " + opcoes.semente +
+                                   " (um numero inteiro de 0 a 18446744073709551615)");
+    }
     const Puzzle& PUZZLE = *lido;
     std::ostream& out = contexto.out;
     if (!resolvivel(PUZZLE)) {
@@ -65,7 +74,7 @@ int executar_curva(const OpcoesCurva& opcoes, Contexto& contexto) {
 
     Convergencia c;
     c.tabuleiro = texto_tabuleiro(PUZZLE);
-    c.semente = opcoes.semente ? *opcoes.semente : contexto.relogio();
+    c.semente = semente ? *semente : contexto.relogio();
     c.geracoes.reserve(GERACOES + 1);
     out << "tabuleiro " << c.tabuleiro << ", semente " << c.semente << '\n';
     if (!out.flush()) return STATUS_FALHA_ES;
@@ -103,11 +112,16 @@ void registrar_curva(CLI::App& app, Contexto& contexto) {
         "da populacao, os registros de solucao e o melhor deles; como tabela (CSV) e como grafico "
         "(SVG).");
     comando->add_option("TABULEIRO", opcoes->tabuleiro, "O tabuleiro de partida");
-    comando->add_option("--semente", opcoes->semente,
-                        "Semente do gerador; sem ela, o relogio, e a semente usada e mostrada");
-    comando->add_option("--csv", opcoes->csv, "Arquivo da tabela: uma linha por geracao");
-    comando->add_option("--svg", opcoes->svg,
-                        "Arquivo do grafico: melhor e media da aptidao por geracao e os registros");
+    comando
+        ->add_option("--semente", opcoes->semente,
+                     "Semente do gerador; sem ela, o relogio, e a semente usada e mostrada")
+        ->type_name("N");
+    comando->add_option("--csv", opcoes->csv, "Arquivo da tabela: uma linha por geracao")
+        ->type_name("ARQUIVO");
+    comando
+        ->add_option("--svg", opcoes->svg,
+                     "Arquivo do grafico: melhor e media da aptidao por geracao e os registros")
+        ->type_name("ARQUIVO");
     comando->callback([opcoes, &contexto] {
         contexto.status = opcoes->tabuleiro.empty()
                               ? erro_de_uso(contexto, "curva", "falta o TABULEIRO")

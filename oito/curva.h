@@ -16,9 +16,9 @@ class App;
 
 struct OpcoesCurva {
     std::string tabuleiro;
-    std::optional<std::uint64_t> semente;  // none: the clock's, printed
-    std::string csv;                       // empty: no table
-    std::string svg;                       // empty: no chart
+    std::string semente;  // empty: the clock's, printed
+    std::string csv;      // empty: no table
+    std::string svg;      // empty: no chart
 };
 
 // An observer that appends each scored generation of a run to `c`: the

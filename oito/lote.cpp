@@ -59,13 +59,25 @@ nlohmann::ordered_json json_do_trabalho(const Puzzle& tabuleiro, const Resultado
 }
 
 int executar_lote(const OpcoesLote& opcoes, Contexto& contexto) {
+    if (opcoes.metodo != "busca" && opcoes.metodo != "genetico" && opcoes.metodo != "otimo")
+        return erro_de_uso(contexto, "lote",
+                           "metodo desconhecido: " + opcoes.metodo + " (busca, genetico ou otimo)");
+    if (opcoes.execucoes < 1)
+        return erro_de_uso(contexto, "lote", "--execucoes espera um numero a partir de 1");
+    if (opcoes.threads < 0 || opcoes.threads > 1024)
+        return erro_de_uso(contexto, "lote", "-j espera um numero de 0 a 1024");
+    const std::optional<std::uint64_t> semente = ler_semente(opcoes.semente);
+    if (!semente)
+        return erro_de_uso(contexto, "lote",
+                           "semente invalida: " + opcoes.semente +
+                               " (um numero inteiro de 0 a 18446744073709551615)");
     std::string erro;
     const std::optional<Parte> parte = ler_parte(opcoes.parte, erro);
     if (!parte) return erro_de_uso(contexto, "lote", erro);
-    const auto tabuleiros = ler_tabuleiros(opcoes.tabuleiros, opcoes.semente, erro);
+    const auto tabuleiros = ler_tabuleiros(opcoes.tabuleiros, *semente, erro);
     if (!tabuleiros) return erro_de_uso(contexto, "lote", "--tabuleiros: " + erro);
 
-    const Lote lote{*tabuleiros, opcoes.execucoes, opcoes.semente};
+    const Lote lote{*tabuleiros, opcoes.execucoes, *semente};
     const std::vector<std::size_t> indices = indices_da_parte(lote.total(), *parte);
     const int threads = opcoes.threads > 0
                             ? opcoes.threads
@@ -98,30 +110,29 @@ void registrar_lote(CLI::App& app, Contexto& contexto) {
         "Executa um lote: cada tabuleiro, tantas vezes quantas pedidas, com um metodo, em todos os "
         "nucleos; uma linha JSON por execucao. Com --parte K/N, so a parte K de N do lote, para "
         "dividi-lo entre processos ou maquinas (oito resumo junta as partes).");
-    comando->add_option("--metodo", opcoes->metodo, "busca, genetico ou otimo")
-        ->check(CLI::IsMember({"busca", "genetico", "otimo"}))
-        ->capture_default_str();
+    comando->add_option("--metodo", opcoes->metodo, "busca, genetico (o padrao) ou otimo")
+        ->type_name("METODO");
     comando
         ->add_option("--tabuleiros", opcoes->tabuleiros,
-                     "menu (os 8 do menu), aleatorios:N (N tabuleiros com solucao sorteados da "
-                     "semente), todos (os 181440 com solucao) ou um ARQUIVO com um tabuleiro por "
-                     "linha")
-        ->capture_default_str();
-    comando->add_option("--execucoes", opcoes->execucoes, "Execucoes de cada tabuleiro")
-        ->check(CLI::Range(1, 1000000))
-        ->capture_default_str();
+                     "menu (os 8 do menu, o padrao), aleatorios:N (N tabuleiros com solucao "
+                     "sorteados da semente), todos (os 181440 com solucao) ou um ARQUIVO com um "
+                     "tabuleiro por linha")
+        ->type_name("FONTE");
+    comando->add_option("--execucoes", opcoes->execucoes, "Execucoes de cada tabuleiro (padrao 1)")
+        ->type_name("N");
     comando
         ->add_option("--semente", opcoes->semente,
-                     "Semente do lote: a de cada execucao vem dela, do tabuleiro e do numero da "
-                     "execucao")
-        ->capture_default_str();
-    comando->add_option("-j,--threads", opcoes->threads, "Threads (padrao: uma por nucleo)")
-        ->check(CLI::Range(1, 1024));
+                     "Semente do lote (padrao 1): a de cada execucao vem dela, do tabuleiro e do "
+                     "numero da execucao")
+        ->type_name("N");
+    comando->add_option("-j,--threads", opcoes->threads, "Threads (padrao, ou 0: uma por nucleo)")
+        ->type_name("N");
     comando
         ->add_option("--parte", opcoes->parte,
-                     "K/N: so as execucoes K, K+N, K+2N... do lote (K de 0 a N-1)")
-        ->capture_default_str();
-    comando->add_option("--saida", opcoes->saida, "Arquivo das linhas JSON (padrao: a saida)");
+                     "So as execucoes K, K+N, K+2N... do lote (K de 0 a N-1; padrao 0/1)")
+        ->type_name("K/N");
+    comando->add_option("--saida", opcoes->saida, "Arquivo das linhas JSON (padrao: a saida)")
+        ->type_name("ARQUIVO");
     comando->callback([opcoes, &contexto] {
         OpcoesLote o = *opcoes;
         // Only a person watching a terminal wants the progress line.

@@ -19,7 +19,7 @@ struct OpcoesLote {
     std::string metodo = "genetico";  // busca, genetico or otimo
     std::string tabuleiros = "menu";  // menu, aleatorios:N, todos or a file
     int execucoes = 1;                // runs of each board
-    std::uint64_t semente = 1;        // the batch's seed
+    std::string semente = "1";        // the batch's seed
     int threads = 0;                  // 0: one per core
     std::string parte = "0/1";
     std::string saida;       // empty: standard output

@@ -80,6 +80,10 @@ std::uint64_t semente_do_trabalho(std::uint64_t semente, const Puzzle& tabuleiro
                     static_cast<std::uint64_t>(execucao));
 }
 
+std::optional<std::uint64_t> ler_semente(std::string_view texto) {
+    return numero<std::uint64_t>(texto);
+}
+
 Trabalho trabalho(const Lote& lote, std::size_t indice) {
     const auto execucoes = static_cast<std::size_t>(lote.execucoes);
     Trabalho t;

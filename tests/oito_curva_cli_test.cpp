@@ -266,7 +266,8 @@ TEST(OitoCurva, WrongBoardsAndFiles) {
     const Caso casos[] = {
         {"curva", 2, "Erro: falta o TABULEIRO (veja: oito curva --help)\n"},
         {"curva 12345678", 2, "Erro: TABULEIRO invalido: "},
-        {"curva 4 --semente x", 2, "Erro: valor invalido: "},
+        {"curva 4 --semente x", 2, "Erro: semente invalida: x (um numero inteiro de 0 a "},
+        {"curva 4 --semente -1", 2, "Erro: semente invalida: -1 "},
         {"curva 4 --csv /nao/existe/c.csv", 1,
          "Erro: nao foi possivel escrever /nao/existe/c.csv: "},
         {"curva 4 --svg /dev/full", 1, "Erro: nao foi possivel escrever /dev/full: "},

@@ -33,6 +33,14 @@ TEST(OitoLote, ShardsReadKOverN) {
     }
 }
 
+TEST(OitoLote, SeedsAreDecimalNumbersThatFitIn64Bits) {
+    EXPECT_EQ(ler_semente("0"), 0u);
+    EXPECT_EQ(ler_semente("20261215"), 20261215u);
+    EXPECT_EQ(ler_semente("18446744073709551615"), 18446744073709551615u);
+    for (const char* ruim : {"18446744073709551616", "-1", "", "1x", " 1", "+1", "0x10"})
+        EXPECT_EQ(ler_semente(ruim), std::nullopt) << ruim;
+}
+
 TEST(OitoLote, ShardsSplitTheJobsWithoutGapOrOverlap) {
     EXPECT_EQ(indices_da_parte(10, {0, 1}),
               (std::vector<std::size_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
