@@ -11,19 +11,31 @@ constexpr int distancia(int a, int b) {
     return a > b ? a - b : b - a;
 }
 
+constexpr unsigned MASCARA_CASA = (1u << BITS_POR_CASA) - 1;
+
+// One row of the packed board: its three cells side by side.
+constexpr int BITS_POR_LINHA = 3 * BITS_POR_CASA;
+constexpr unsigned LINHAS_POSSIVEIS = 1u << BITS_POR_LINHA;
+constexpr Compacto MASCARA_LINHA = LINHAS_POSSIVEIS - 1;
+
+// The cell's value in a packed row or board.
+constexpr unsigned valor(Compacto p, int casa) {
+    return static_cast<unsigned>(p >> (BITS_POR_CASA * casa)) & MASCARA_CASA;
+}
+
 // A board's score is a sum over its three rows, each a function of the row's
-// three values: PONTOS_LINHA[linha][the row packed in 12 bits].
+// three values: PONTOS_LINHA[linha][the row packed in BITS_POR_LINHA bits].
 constexpr auto PONTOS_LINHA = [] {
-    std::array<std::array<std::uint16_t, 4096>, 3> pontos{};
+    std::array<std::array<std::uint16_t, LINHAS_POSSIVEIS>, 3> pontos{};
     for (int linha = 0; linha < 3; ++linha)
-        for (unsigned valores = 0; valores < 4096; ++valores) {
+        for (unsigned valores = 0; valores < LINHAS_POSSIVEIS; ++valores) {
             int soma = 0;
             for (int coluna = 0; coluna < 3; ++coluna) {
-                const auto v = static_cast<int>((valores >> (4 * coluna)) & 15u);
+                const auto v = static_cast<int>(valor(valores, coluna));
                 const int manhattan = distancia(v / 3, linha) + distancia(v % 3, coluna);
                 soma += PESO_TROCADAS * (v != 3 * linha + coluna) + PESO_MANHATTAN * manhattan;
             }
-            const unsigned a = valores & 15u, b = (valores >> 4) & 15u, c = valores >> 8;
+            const unsigned a = valor(valores, 0), b = valor(valores, 1), c = valor(valores, 2);
             soma += PESO_INVERSOES * ((a == b + 1) + (b == c + 1));
             pontos[static_cast<std::size_t>(linha)][valores] = static_cast<std::uint16_t>(soma);
         }
@@ -31,68 +43,81 @@ constexpr auto PONTOS_LINHA = [] {
 }();
 
 int pontos(Compacto p) {
-    // The board fills 36 bits, so the third row needs no mask.
-    return PONTOS_LINHA[0][p & 0xFFF] + PONTOS_LINHA[1][(p >> 12) & 0xFFF] +
-           PONTOS_LINHA[2][p >> 24];
+    // The board fills three rows' bits, so the third row needs no mask.
+    return PONTOS_LINHA[0][p & MASCARA_LINHA] +
+           PONTOS_LINHA[1][(p >> BITS_POR_LINHA) & MASCARA_LINHA] +
+           PONTOS_LINHA[2][p >> (2 * BITS_POR_LINHA)];
 }
 
 constexpr Compacto compactar_constante(const Puzzle& PUZZLE) {
     Compacto p = 0;
-    for (std::size_t k = 0; k < 9; ++k) p |= Compacto(PUZZLE[k / 3][k % 3]) << (4 * k);
+    for (std::size_t k = 0; k < 9; ++k) p |= Compacto(PUZZLE[k / 3][k % 3]) << (BITS_POR_CASA * k);
     return p;
 }
 
 constexpr Compacto OBJETIVO_COMPACTO = compactar_constante(OBJETIVO);
 
+// A move carries a tile at most one row, 3 cells, towards the blank: the
+// multiplier 2^(DESLOCAMENTO + BITS_POR_CASA x (blank's cell - tile's cell))
+// followed by a right shift of DESLOCAMENTO carries it either way.
+constexpr int DESLOCAMENTO = 3 * BITS_POR_CASA;
+
 // Moves the tile picked by `mascara` to the blank (see LANCES), adds the
 // score of the board reached to `cont`; true when that board is the goal.
 inline bool mover(Compacto& p, Compacto mascara, Compacto fator, int& cont) {
     const Compacto peca = p & mascara;
-    p ^= peca | ((peca * fator) >> 12);
+    p ^= peca | ((peca * fator) >> DESLOCAMENTO);
     cont += pontos(p);
     return p == OBJETIVO_COMPACTO;
 }
 
-// A move on a packed board: the tile's nibble is picked with a mask and
+// A move on a packed board: the tile's cell is picked with a mask and
 // carried to the blank's cell by a multiplication and a fixed shift, since a
 // shift by a variable amount is slow on x86-64. Entries are indexed by
-// 8 x cell + move code; a refused move, or a code that is no move (4), picks
-// the blank's own nibble, 0, and changes nothing.
+// LANCES_POR_CASA x cell + move code; a refused move, or a code that is no
+// move (SEM_LANCE), picks the blank's own cell, 0, and changes nothing.
+// LANCES_POR_CASA is the power of two above the five, so that an index is a
+// shift and an addition.
 constexpr std::size_t SEM_LANCE = 4;
+constexpr std::size_t LANCES_POR_CASA = 8;
+static_assert(LANCES_POR_CASA > SEM_LANCE);
 
 struct Lances {
-    std::array<Compacto, 72> mascara;
-    std::array<Compacto, 72> fator;
-    std::array<std::uint32_t, 72> proximo;  // 8 x the cell the blank goes to
+    std::array<Compacto, 9 * LANCES_POR_CASA> mascara;
+    std::array<Compacto, 9 * LANCES_POR_CASA> fator;
+    // LANCES_POR_CASA x the cell the blank goes to
+    std::array<std::uint32_t, 9 * LANCES_POR_CASA> proximo;
 };
 
 constexpr Lances LANCES = [] {
     Lances lances{};
     for (int casa = 0; casa < 9; ++casa)
-        for (int mov = 0; mov < 8; ++mov) {
-            const int destino = mov < 4 ? VIZINHO[casa][mov] : casa;
-            const auto i = static_cast<std::size_t>(8 * casa + mov);
-            lances.mascara[i] = Compacto{15} << (4 * destino);
-            lances.fator[i] = Compacto{1} << (12 + 4 * (casa - destino));
-            lances.proximo[i] = static_cast<std::uint32_t>(8 * destino);
+        for (std::size_t mov = 0; mov < LANCES_POR_CASA; ++mov) {
+            const int destino = mov < SEM_LANCE ? VIZINHO[casa][mov] : casa;
+            const std::size_t i = LANCES_POR_CASA * static_cast<std::size_t>(casa) + mov;
+            lances.mascara[i] = Compacto{MASCARA_CASA} << (BITS_POR_CASA * destino);
+            lances.fator[i] = Compacto{1} << (DESLOCAMENTO + BITS_POR_CASA * (casa - destino));
+            lances.proximo[i] = static_cast<std::uint32_t>(LANCES_POR_CASA * destino);
         }
     return lances;
 }();
 
 // A random step and its move on the packed board in one entry:
-// PASSOS_LANCES[12 * casa + v % 12] for a draw v from `casa` (see PASSOS).
+// PASSOS_LANCES[RESTOS_POR_CASA x casa + v % RESTOS_POR_CASA] for a draw v
+// from `casa` (see PASSOS).
 struct PassoLance {
     Compacto mascara;
     Compacto fator;
     int mov;
-    int proximo;  // 12 x the cell the blank goes to
+    int proximo;  // RESTOS_POR_CASA x the cell the blank goes to
 };
 
 constexpr auto PASSOS_LANCES = [] {
-    std::array<PassoLance, 9 * 12> tabela{};
+    std::array<PassoLance, PASSOS.size()> tabela{};
     for (std::size_t i = 0; i < tabela.size(); ++i) {
         const Passo& passo = PASSOS[i];
-        const std::size_t lance = 8 * (i / 12) + static_cast<std::size_t>(passo.mov);
+        const std::size_t lance =
+            LANCES_POR_CASA * (i / RESTOS_POR_CASA) + static_cast<std::size_t>(passo.mov);
         tabela[i] = {LANCES.mascara[lance], LANCES.fator[lance], passo.mov, passo.proximo};
     }
     return tabela;
@@ -126,7 +151,7 @@ inline bool lance(Compacto& p, std::size_t& entradas, int& cont, int mov) {
 }  // namespace
 
 Percurso percorrer(Percurso percurso, const Cromossomo& genes, int de, int ate) {
-    std::size_t entradas = 8 * static_cast<std::size_t>(percurso.branco);
+    std::size_t entradas = LANCES_POR_CASA * static_cast<std::size_t>(percurso.branco);
     int j = de;
     if (percurso.movimentos == 0) {
         while (j < ate) {
@@ -142,7 +167,7 @@ Percurso percorrer(Percurso percurso, const Cromossomo& genes, int de, int ate) 
     // leave it. Only the blank's cell is followed: nothing reads the tiles.
     while (j < ate)
         entradas = LANCES.proximo[indice(entradas, genes[static_cast<std::size_t>(j++)])];
-    percurso.branco = static_cast<int>(entradas / 8);
+    percurso.branco = static_cast<int>(entradas / LANCES_POR_CASA);
     return percurso;
 }
 
@@ -157,7 +182,7 @@ Avaliacao avaliar(const Puzzle& PUZZLE, const Cromossomo& genes) {
 
 Avaliacao passeio_avaliado(Cromossomo& genes, int de, Percurso percurso, Gerador& origem) {
     int j = de;
-    int passos = 12 * percurso.branco;
+    int passos = RESTOS_POR_CASA * percurso.branco;
     // A copy of the generator stays in registers; stores into the genes
     // could otherwise be taken to change it.
     Gerador gerador = origem;
@@ -166,7 +191,8 @@ Avaliacao passeio_avaliado(Cromossomo& genes, int de, Percurso percurso, Gerador
         Compacto p = percurso.p;
         int cont = percurso.cont;
         while (j < TAM_CROMOSSOMO) {
-            const PassoLance& e = PASSOS_LANCES[static_cast<std::size_t>(passos) + gerador() % 12u];
+            const PassoLance& e =
+                PASSOS_LANCES[static_cast<std::size_t>(passos) + gerador() % RESTOS_POR_CASA];
             passos = e.proximo;
             genes[static_cast<std::size_t>(j++)] = e.mov;
             if (mover(p, e.mascara, e.fator, cont)) {

@@ -17,9 +17,10 @@ struct Avaliacao {
     int movimentos;  // genes applied up to and including the goal; 0: not reached
 };
 
-// A board packed four bits a cell, cell k at bits 4k: a move is a few
-// operations on one word and the goal test one comparison.
+// A board packed BITS_POR_CASA bits a cell, cell k at bits BITS_POR_CASA x k:
+// a move is a few operations on one word and the goal test one comparison.
 using Compacto = std::uint64_t;
+inline constexpr int BITS_POR_CASA = 4;  // values 0 to 8
 
 Compacto compactar(const Puzzle& PUZZLE);
 

@@ -6,14 +6,14 @@ int sortear_movimento(Puzzle& PUZZLE, Gerador& gerador) {
     int linha = 0;
     int coluna = 0;
     posicao_zero(PUZZLE, linha, coluna);
-    int entradas = 12 * (3 * linha + coluna);
+    int entradas = RESTOS_POR_CASA * (3 * linha + coluna);
     const int mov = passo(entradas, gerador);
     trocar(PUZZLE, mov, linha, coluna);
     return mov;
 }
 
 void passeio_aleatorio(Cromossomo& genes, int de, int casa, Gerador& gerador) {
-    int entradas = 12 * casa;
+    int entradas = RESTOS_POR_CASA * casa;
     // A copy of the generator stays in registers; stores into the genes
     // could otherwise be taken to change it.
     Gerador copia = gerador;

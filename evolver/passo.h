@@ -8,25 +8,30 @@
 #include "board/board.h"
 #include "evolver/aleatorio.h"
 
-// PASSOS[12 * casa + v % 12] is the move drawn from `casa` by a draw v: the
-// legal moves in code order, indexed by v modulo their count; 12 is a multiple
-// of every count (2, 3 or 4), so v % 12 % count == v % count. Each entry also
-// holds 12 times the cell the blank reaches, the start of that cell's entries.
+// A draw v picks among the legal moves (in code order) by v modulo their
+// count, 2, 3 or 4. RESTOS_POR_CASA is a multiple of every count, so
+// v % RESTOS_POR_CASA % count == v % count, and one table serves every cell:
+// PASSOS[RESTOS_POR_CASA x casa + v % RESTOS_POR_CASA] is the move that draw
+// v gives from `casa`. Each entry also holds RESTOS_POR_CASA x the cell the
+// blank reaches, the start of that cell's entries.
+inline constexpr int RESTOS_POR_CASA = 12;
+static_assert(RESTOS_POR_CASA % 2 == 0 && RESTOS_POR_CASA % 3 == 0 && RESTOS_POR_CASA % 4 == 0);
+
 struct Passo {
     int mov;
     int proximo;
 };
 
 inline constexpr auto PASSOS = [] {
-    std::array<Passo, 9 * 12> passos{};
+    std::array<Passo, 9 * RESTOS_POR_CASA> passos{};
     for (int casa = 0; casa < 9; ++casa) {
         std::array<int, 4> legais{};
         int quantidade = 0;
         for (int mov = 0; mov < 4; ++mov)
             if (VIZINHO[casa][mov] != casa) legais[quantidade++] = mov;
-        for (int r = 0; r < 12; ++r) {
+        for (int r = 0; r < RESTOS_POR_CASA; ++r) {
             const int mov = legais[r % quantidade];
-            passos[12 * casa + r] = {mov, 12 * VIZINHO[casa][mov]};
+            passos[RESTOS_POR_CASA * casa + r] = {mov, RESTOS_POR_CASA * VIZINHO[casa][mov]};
         }
     }
     return passos;
@@ -35,7 +40,7 @@ inline constexpr auto PASSOS = [] {
 // One draw from `gerador`, one move from the cell whose entries start at
 // `entradas`, which then moves on to the entries of the cell reached.
 inline int passo(int& entradas, Gerador& gerador) {
-    const Passo& p = PASSOS[static_cast<std::size_t>(entradas) + gerador() % 12u];
+    const Passo& p = PASSOS[static_cast<std::size_t>(entradas) + gerador() % RESTOS_POR_CASA];
     entradas = p.proximo;
     return p.mov;
 }

@@ -8,6 +8,7 @@
 
 #include "consola/menu.h"
 #include "jogadas.h"
+#include "saida_que_falha.h"
 #include "seeker/busca.h"
 #include "seeker/fechado.h"
 #include "seeker/nos.h"
@@ -152,13 +153,6 @@ TEST_F(Seeker, UnreachableGoalEndsWithoutTheGoalMessage) {
               "----------------------------------\nRaiz criada!\n"
               "resolvendo...----------------------------------\n\n\n\nImpossivel resolver!\n\n");
 }
-
-// A stream whose every write fails, as on a full disk.
-class SaidaQueFalha : public std::streambuf {
-  protected:
-    int_type overflow(int_type) override { return traits_type::eof(); }
-    int sync() override { return -1; }
-};
 
 TEST_F(Seeker, NoSearchOnceTheOutputHasFailed) {
     std::istringstream in("4\n");
