@@ -21,6 +21,7 @@ std::optional<double> mediana(std::vector<int> valores) {
 Resumo resumir(const std::vector<ResultadoLote>& resultados) {
     Resumo r;
     std::vector<int> movimentos;
+    std::vector<int> limpos;
     std::vector<int> excessos;
     std::vector<int> primeiras;
     for (const ResultadoLote& x : resultados) {
@@ -28,12 +29,14 @@ Resumo resumir(const std::vector<ResultadoLote>& resultados) {
         if (!x.resolvido) continue;
         ++r.resolvidas;
         if (x.movimentos) movimentos.push_back(*x.movimentos);
+        if (x.movimentos_limpos) limpos.push_back(*x.movimentos_limpos);
         if (x.excesso) excessos.push_back(*x.excesso);
         if (x.primeira_geracao) primeiras.push_back(*x.primeira_geracao);
     }
     if (!movimentos.empty())
         r.melhor_movimentos = *std::min_element(movimentos.begin(), movimentos.end());
     r.mediana_movimentos = mediana(std::move(movimentos));
+    r.mediana_limpos = mediana(std::move(limpos));
     r.mediana_excesso = mediana(std::move(excessos));
     r.mediana_primeira_geracao = mediana(std::move(primeiras));
     return r;

@@ -1,6 +1,6 @@
 // What a batch found, reduced to a few figures per board and per method:
-// runs, success rate, median and best moves, median excess over the
-// optimum, median first generation with a solution.
+// runs, success rate, median and best moves, median cleaned moves, median
+// excess over the optimum, median first generation with a solution.
 #pragma once
 
 #include <optional>
@@ -12,8 +12,9 @@ struct ResultadoLote {
     std::string tabuleiro;  // "102345678"
     std::string metodo;
     bool resolvido = false;
-    std::optional<int> movimentos;  // as the method counts them
-    std::optional<int> excesso;     // over the optimum
+    std::optional<int> movimentos;         // as the method counts them
+    std::optional<int> movimentos_limpos;  // genetico: refused moves and loops cut out
+    std::optional<int> excesso;            // over the optimum
     std::optional<int> primeira_geracao;
 };
 
@@ -26,6 +27,7 @@ struct Resumo {
     int resolvidas = 0;
     std::optional<double> mediana_movimentos;
     std::optional<int> melhor_movimentos;
+    std::optional<double> mediana_limpos;
     std::optional<double> mediana_excesso;
     std::optional<double> mediana_primeira_geracao;
 };

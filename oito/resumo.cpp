@@ -25,6 +25,7 @@ ResultadoLote resultado(const json& linha) {
     r.metodo = linha.at("metodo").get<std::string>();
     r.resolvido = linha.at("resolvido").get<bool>();
     r.movimentos = inteiro(linha, "movimentos");
+    r.movimentos_limpos = inteiro(linha, "movimentos_limpos");
     r.excesso = inteiro(linha, "excesso");
     r.primeira_geracao = inteiro(linha, "primeira_geracao");
     return r;
@@ -78,29 +79,29 @@ bool ler_resultados(std::istream& in, const std::string& nome, std::vector<Resul
 void imprimir_resumos(const std::vector<Resumo>& resumos, bool csv, std::ostream& out) {
     if (csv) {
         out << "metodo,tabuleiro,execucoes,resolvidas,sucesso,movimentos_mediana,"
-               "movimentos_melhor,excesso_mediana,primeira_geracao_mediana\n";
+               "movimentos_melhor,limpos_mediana,excesso_mediana,primeira_geracao_mediana\n";
         const auto campo = [](const std::string& s) { return s == "-" ? std::string() : s; };
         for (const Resumo& r : resumos) {
             out << r.metodo << ',' << (r.tabuleiro.empty() ? "todos" : r.tabuleiro) << ','
                 << r.execucoes << ',' << r.resolvidas << ',' << taxa(r) << ','
                 << campo(numero(r.mediana_movimentos)) << ','
                 << campo(inteiro_ou_traco(r.melhor_movimentos)) << ','
-                << campo(numero(r.mediana_excesso)) << ','
+                << campo(numero(r.mediana_limpos)) << ',' << campo(numero(r.mediana_excesso)) << ','
                 << campo(numero(r.mediana_primeira_geracao)) << '\n';
         }
         return;
     }
     char linha[160];
-    std::snprintf(linha, sizeof linha, "%-9s %-10s %9s %8s %9s %7s %9s %11s\n", "metodo",
-                  "tabuleiro", "execucoes", "sucesso", "mov.med.", "melhor", "exc.med.",
-                  "1a ger.med.");
+    std::snprintf(linha, sizeof linha, "%-9s %-10s %9s %8s %9s %7s %9s %9s %11s\n", "metodo",
+                  "tabuleiro", "execucoes", "sucesso", "mov.med.", "melhor", "limp.med.",
+                  "exc.med.", "1a ger.med.");
     out << linha;
     for (const Resumo& r : resumos) {
-        std::snprintf(linha, sizeof linha, "%-9s %-10s %9d %8s %9s %7s %9s %11s\n",
+        std::snprintf(linha, sizeof linha, "%-9s %-10s %9d %8s %9s %7s %9s %9s %11s\n",
                       r.metodo.c_str(), r.tabuleiro.empty() ? "todos" : r.tabuleiro.c_str(),
                       r.execucoes, (taxa(r) + "%").c_str(), numero(r.mediana_movimentos).c_str(),
                       inteiro_ou_traco(r.melhor_movimentos).c_str(),
-                      numero(r.mediana_excesso).c_str(),
+                      numero(r.mediana_limpos).c_str(), numero(r.mediana_excesso).c_str(),
                       numero(r.mediana_primeira_geracao).c_str());
         out << linha;
     }

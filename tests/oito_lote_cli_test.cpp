@@ -99,8 +99,8 @@ TEST(OitoLoteCli, DepthFirstOnTheMenuBoards) {
     EXPECT_EQ(resumo.status, 0);
     EXPECT_EQ(resumo.saida,
               "metodo,tabuleiro,execucoes,resolvidas,sucesso,movimentos_mediana,movimentos_melhor,"
-              "excesso_mediana,primeira_geracao_mediana\n"
-              "busca,todos,8,8,100.0,95.5,2,72,\n");
+              "limpos_mediana,excesso_mediana,primeira_geracao_mediana\n"
+              "busca,todos,8,8,100.0,95.5,2,,72,\n");
 }
 
 TEST(OitoLoteCli, OptimumOfRandomBoards) {

@@ -13,26 +13,27 @@ namespace {
 const std::vector<std::string> LOTE = {
     R"({"tabuleiro":"724506831","metodo":"busca","resolvido":true,"movimentos":94,"otimo":26,"excesso":68,"fechados":10,"tempo_cpu":0.01})",
     R"({"tabuleiro":"120345678","metodo":"busca","resolvido":true,"movimentos":2,"otimo":2,"excesso":0,"fechados":3,"tempo_cpu":0.0})",
-    R"({"tabuleiro":"102345678","metodo":"genetico","semente":5,"resolvido":true,"movimentos":1,"excesso":0,"primeira_geracao":0})",
-    R"({"tabuleiro":"102345678","metodo":"genetico","semente":6,"resolvido":true,"movimentos":3,"excesso":2,"primeira_geracao":2})",
-    R"({"tabuleiro":"724506831","metodo":"genetico","semente":7,"resolvido":false,"movimentos":null,"excesso":null,"primeira_geracao":null})",
-    R"({"tabuleiro":"724506831","metodo":"genetico","semente":8,"resolvido":true,"movimentos":40,"excesso":14,"primeira_geracao":700})",
+    R"({"tabuleiro":"102345678","metodo":"genetico","semente":5,"resolvido":true,"movimentos":1,"movimentos_limpos":1,"excesso":0,"primeira_geracao":0})",
+    R"({"tabuleiro":"102345678","metodo":"genetico","semente":6,"resolvido":true,"movimentos":3,"movimentos_limpos":1,"excesso":2,"primeira_geracao":2})",
+    R"({"tabuleiro":"724506831","metodo":"genetico","semente":7,"resolvido":false,"movimentos":null,"movimentos_limpos":null,"excesso":null,"primeira_geracao":null})",
+    R"({"tabuleiro":"724506831","metodo":"genetico","semente":8,"resolvido":true,"movimentos":40,"movimentos_limpos":30,"excesso":14,"primeira_geracao":700})",
     "",
-    R"({"tabuleiro":"724506831","metodo":"genetico","semente":9,"resolvido":true,"movimentos":30,"excesso":4,"primeira_geracao":100})",
+    R"({"tabuleiro":"724506831","metodo":"genetico","semente":9,"resolvido":true,"movimentos":30,"movimentos_limpos":28,"excesso":4,"primeira_geracao":100})",
 };
 
 // Menu board 2 (724506831) sorts before the other busca board, which is no
 // menu board; genetico's overall medians come from even counts:
-// moves {1, 3, 40, 30} -> 16.5, excess {0, 2, 14, 4} -> 3, first {0, 2, 700, 100} -> 51.
+// moves {1, 3, 40, 30} -> 16.5, cleaned {1, 1, 30, 28} -> 14.5, excess {0, 2, 14, 4} -> 3,
+// first {0, 2, 700, 100} -> 51.
 const std::string CSV =
     "metodo,tabuleiro,execucoes,resolvidas,sucesso,movimentos_mediana,movimentos_melhor,"
-    "excesso_mediana,primeira_geracao_mediana\n"
-    "busca,724506831,1,1,100.0,94,94,68,\n"
-    "busca,120345678,1,1,100.0,2,2,0,\n"
-    "busca,todos,2,2,100.0,48,2,34,\n"
-    "genetico,102345678,2,2,100.0,2,1,1,1\n"
-    "genetico,724506831,3,2,66.7,35,30,9,400\n"
-    "genetico,todos,5,4,80.0,16.5,1,3,51\n";
+    "limpos_mediana,excesso_mediana,primeira_geracao_mediana\n"
+    "busca,724506831,1,1,100.0,94,94,,68,\n"
+    "busca,120345678,1,1,100.0,2,2,,0,\n"
+    "busca,todos,2,2,100.0,48,2,,34,\n"
+    "genetico,102345678,2,2,100.0,2,1,1,1,1\n"
+    "genetico,724506831,3,2,66.7,35,30,29,9,400\n"
+    "genetico,todos,5,4,80.0,16.5,1,14.5,3,51\n";
 
 std::string juntar(const std::vector<std::string>& linhas) {
     std::string texto;
@@ -78,13 +79,20 @@ TEST(OitoResumo, AlignedTableShowsTheSameFigures) {
     std::ostringstream out;
     imprimir_resumos(resumir_lote(resultados), false, out);
     EXPECT_EQ(out.str(),
-              "metodo    tabuleiro  execucoes  sucesso  mov.med.  melhor  exc.med. 1a ger.med.\n"
-              "busca     724506831          1   100.0%        94      94        68           -\n"
-              "busca     120345678          1   100.0%         2       2         0           -\n"
-              "busca     todos              2   100.0%        48       2        34           -\n"
-              "genetico  102345678          2   100.0%         2       1         1           1\n"
-              "genetico  724506831          3    66.7%        35      30         9         400\n"
-              "genetico  todos              5    80.0%      16.5       1         3          51\n");
+              "metodo    tabuleiro  execucoes  sucesso  mov.med.  melhor limp.med.  exc.med. 1a "
+              "ger.med.\n"
+              "busca     724506831          1   100.0%        94      94         -        68       "
+              "    -\n"
+              "busca     120345678          1   100.0%         2       2         -         0       "
+              "    -\n"
+              "busca     todos              2   100.0%        48       2         -        34       "
+              "    -\n"
+              "genetico  102345678          2   100.0%         2       1         1         1       "
+              "    1\n"
+              "genetico  724506831          3    66.7%        35      30        29         9       "
+              "  400\n"
+              "genetico  todos              5    80.0%      16.5       1      14.5         3       "
+              "   51\n");
 }
 
 TEST(OitoResumo, ALineThatIsNoJobIsNamedByFileAndLine) {
