@@ -1,7 +1,61 @@
 // Shortest solutions: which boards can be solved, the distance of every
-// solvable board from the goal, and shortest move lists.
+// solvable board from the goal, and shortest move lists, found two ways.
 #pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "board/board.h"
+#include "board/posicao.h"
 
 // Boards that moves of the blank can reach from any one board: half of the
 // 9! arrangements of the nine values, those of the same permutation parity.
 inline constexpr int TABULEIROS_ALCANCAVEIS = 181440;
+static_assert(2 * TABULEIROS_ALCANCAVEIS == PERMUTACOES);
+
+// The most moves any solvable board needs.
+inline constexpr int DISTANCIA_MAXIMA = 31;
+
+// Every board below holds each value 0 to 8 once.
+
+// Whether moves of the blank can bring the board to the goal: the tiles
+// 1 to 8, read row by row with the blank left out, must be an even
+// permutation (a move across rows shifts one tile by two places, a move
+// along a row by none, so the parity never changes; half of all boards).
+bool resolvivel(const Puzzle& PUZZLE);
+
+// Fewest moves from the board to the goal; -1 when it cannot be solved.
+// Looked up in a table of all 181,440 solvable boards, built breadth first
+// from the goal on the first call (some 15 ms); calls from several threads
+// at once are safe.
+int distancia_otima(const Puzzle& PUZZLE);
+
+// A shortest move list (codes 0 to 3) from the board to the goal, read off
+// the table: at each step the first move, in code order, one nearer the
+// goal. Empty for the goal and for a board that cannot be solved.
+std::vector<int> caminho_otimo(const Puzzle& PUZZLE);
+
+struct ResultadoOtimo {
+    std::vector<int> caminho;    // a shortest move list; empty when none is needed or none exists
+    std::size_t explorados = 0;  // boards expanded, over all the rounds
+};
+
+// IDA*: depth-first rounds bounded by moves made plus the Manhattan distance
+// of the tiles (the blank left out, so that it never overestimates), each
+// round's bound the least that the last one exceeded. Never undoes the move
+// just made. Uses no table. A board that cannot be solved gives an empty
+// path and nothing explored.
+ResultadoOtimo otimo_ida(const Puzzle& PUZZLE);
+
+// All 181,440 solvable boards, in the lexicographic order of their nine
+// values read row by row (increasing posicao): the goal board first.
+std::vector<Puzzle> tabuleiros_resolviveis();
+
+// How many solvable boards lie at each distance 0 to 31 from the goal.
+std::array<int, DISTANCIA_MAXIMA + 1> contagem_por_distancia();
+
+// The distance of the board at each posicao (-1 where it cannot be solved),
+// built afresh: the work the first distancia_otima pays.
+std::vector<std::int8_t> construir_distancias();

@@ -4,12 +4,14 @@
 #include "oito/lote.h"
 #include "oito/passos.h"
 #include "oito/programa.h"
+#include "oito/resolver.h"
 #include "oito/resumo.h"
 
 namespace {
 
 // One line per command, in the order the help lists them.
 void registrar_comandos(CLI::App& app, Contexto& contexto) {
+    registrar_resolver(app, contexto);
     registrar_passos(app, contexto);
     registrar_curva(app, contexto);
     registrar_lote(app, contexto);

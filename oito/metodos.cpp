@@ -4,6 +4,7 @@
 #include <ostream>
 #include <streambuf>
 
+#include "board/otimo.h"
 #include "oito/tempo.h"
 
 namespace {
@@ -53,6 +54,19 @@ ResultadoMetodo executar_genetico(const Puzzle& PUZZLE, std::uint64_t semente,
         r.caminho = limpar_caminho(PUZZLE, r.genes);
     }
     r.tempo_cpu = tempo_cpu_da_thread() - antes;
+    return r;
+}
+
+ResultadoMetodo executar_otimo(const Puzzle& PUZZLE) {
+    const double antes = tempo_cpu_da_thread();
+    ResultadoOtimo otimo = otimo_ida(PUZZLE);
+    ResultadoMetodo r;
+    r.tempo_cpu = tempo_cpu_da_thread() - antes;
+    r.metodo = "otimo";
+    r.resolvido = resolvivel(PUZZLE);
+    r.movimentos = static_cast<int>(otimo.caminho.size());
+    r.caminho = std::move(otimo.caminho);
+    r.explorados = otimo.explorados;
     return r;
 }
 

@@ -128,13 +128,28 @@ int executar_resolver(const OpcoesResolver& opcoes, Contexto& contexto) {
     const auto lido = ler_tabuleiro(opcoes.tabuleiro, erro);
     if (!lido) return erro_de_uso(contexto, "resolver", "TABULEIRO invalido: " + erro);
     const Puzzle& PUZZLE = *lido;
+    // Several methods may be named, separated by commas; they run in the
+    // fixed order busca, genetico, otimo.
+    std::vector<bool> pedido(std::size(METODOS), false);
+    for (std::size_t de = 0; de <= opcoes.metodo.size();) {
+        std::size_t ate = opcoes.metodo.find(',', de);
+        if (ate == std::string::npos) ate = opcoes.metodo.size();
+        const std::string nome = opcoes.metodo.substr(de, ate - de);
+        bool conhecido = nome == "todos";
+        for (std::size_t i = 0; i < std::size(METODOS); ++i) {
+            if (nome == METODOS[i] || nome == "todos") pedido[i] = true;
+            conhecido = conhecido || nome == METODOS[i];
+        }
+        if (!conhecido)
+            return erro_de_uso(contexto, "resolver",
+                               "metodo desconhecido: \"" + nome + "\"" +
+                                   " (busca, genetico, otimo ou todos; ou varios, separados por "
+                                   "virgulas)");
+        de = ate + 1;
+    }
     std::vector<std::string_view> metodos;
-    for (std::string_view m : METODOS)
-        if (opcoes.metodo == m || opcoes.metodo == "todos") metodos.push_back(m);
-    if (metodos.empty())
-        return erro_de_uso(
-            contexto, "resolver",
-            "metodo desconhecido: " + opcoes.metodo + " (busca, genetico, otimo ou todos)");
+    for (std::size_t i = 0; i < std::size(METODOS); ++i)
+        if (pedido[i]) metodos.push_back(METODOS[i]);
     std::optional<std::uint64_t> semente;
     if (!opcoes.semente.empty()) {
         semente = ler_semente(opcoes.semente);
@@ -207,7 +222,7 @@ void registrar_resolver(CLI::App& app, Contexto& contexto) {
     comando
         ->add_option("--metodo", opcoes->metodo,
                      "busca (em profundidade, limite 100), genetico, otimo ou todos "
-                     "(o padrao)")
+                     "(o padrao); ou varios, separados por virgulas: busca,otimo")
         ->type_name("METODO");
     comando
         ->add_option("--semente", opcoes->semente,

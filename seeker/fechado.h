@@ -6,22 +6,16 @@
 #include <cstddef>
 
 #include "board/otimo.h"
+#include "board/posicao.h"
 #include "seeker/estado.h"
 #include "seeker/paginas.h"
 
 inline constexpr int CAPACIDADE_FECHADO = 500000;
 
-// Arrangements of the nine values, 9!: each has one bit in the index.
-inline constexpr int PERMUTACOES = 2 * TABULEIROS_ALCANCAVEIS;
-
 // One search closes each board it reaches at most once, so the list never
 // fills, and the entries a search can use lie within one huge page.
 static_assert(TABULEIROS_ALCANCAVEIS <= CAPACIDADE_FECHADO);
 static_assert(TABULEIROS_ALCANCAVEIS * sizeof(ESTADO*) <= PAGINA_GRANDE);
-
-// The board's rank among the 9! arrangements of the values 0 to 8; the board
-// holds each of them once.
-int posicao(const Puzzle& PUZZLE);
 
 class Fechado {
   public:
@@ -52,5 +46,5 @@ class Fechado {
   private:
     ESTADO** FECHADO_;  // CAPACIDADE_FECHADO entries, null until written
     int cont_fechado_ = 0;
-    std::bitset<PERMUTACOES> indice_;  // the closed boards' ranks
+    std::bitset<PERMUTACOES> indice_;  // one bit per board, at its posicao
 };

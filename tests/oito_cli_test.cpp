@@ -91,7 +91,14 @@ TEST(OitoCli, UsageErrorsSayWhatIsWrong) {
          "Erro: TABULEIRO invalido: o valor 9 nao cabe num tabuleiro (os valores vao de 0 a 8)" +
              resolver},
         {"resolver 4 --metodo largura",
-         "Erro: metodo desconhecido: largura (busca, genetico, otimo ou todos)" + resolver},
+         "Erro: metodo desconhecido: \"largura\" (busca, genetico, otimo ou todos; ou varios, "
+         "separados por virgulas)" +
+             resolver},
+        {"resolver 4 --metodo busca,",
+         "Erro: metodo desconhecido: \"\" (busca, genetico, otimo ou todos; ou varios, separados "
+         "por "
+         "virgulas)" +
+             resolver},
         {"resolver 4 --metodo", "Erro: a opcao --metodo espera um valor" + resolver},
         {"resolver 4 --semente abc",
          "Erro: semente invalida: abc (um numero inteiro de 0 a 18446744073709551615)" + resolver},
@@ -128,7 +135,7 @@ TEST(OitoCli, UsageErrorsSayWhatIsWrong) {
 
 // A board of the other parity: the board, the reason, status 3, no method run.
 TEST(OitoCli, AnUnsolvableBoardIsSaidSoAndNotSearched) {
-    for (const char* tabuleiro : {"012345687", "102345687", "876543210", "1,2,0,3,4,5,6,7,8"}) {
+    for (const char* tabuleiro : {"012345687", "102345687", "876543120", "2,1,0,3,4,5,6,7,8"}) {
         SCOPED_TRACE(tabuleiro);
         const Execucao texto = oito(std::string("resolver ") + tabuleiro);
         EXPECT_EQ(texto.status, 3);
@@ -305,11 +312,11 @@ TEST(OitoCli, TheTextShowsTheMethodsSideBySide) {
     const std::string cabeca =
         "\t1\t2\t3\n\n1\t3\t1\t2\n2\t4\t0\t5\n3\t6\t7\t8\n"
         "\npecas trocadas: 3\ndistancia de manhatan: 4\ninversoes: 0\ndistancia otima: 2\n"
-        "\nmetodo    movimentos  limpos  excesso  tempo de CPU  trabalho\n"
-        "busca              2       2        0";
+        "\nmetodo     movimentos  limpos  excesso  tempo de CPU  trabalho\n"
+        "busca               2       2        0 ";
     EXPECT_EQ(r.saida.substr(0, cabeca.size()), cabeca);
     for (const char* parte :
-         {"\ngenetico           2       2        0 ", "\notimo              2       2        0 ",
+         {"\ngenetico            2       2        0 ", "\notimo               2       2        0 ",
           "\nbusca, 2 movimentos: esquerda, cima\n", "\ngenetico, semente 5, 2 genes: ",
           "\ngenetico, caminho limpo, 2 movimentos: ", "\notimo, 2 movimentos: "})
         EXPECT_NE(r.saida.find(parte), std::string::npos) << parte << "\nin\n" << r.saida;

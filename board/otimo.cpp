@@ -1,0 +1,173 @@
+#include "board/otimo.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+#include <numeric>
+
+namespace {
+
+const std::vector<std::int8_t>& distancias() {
+    // Built once, by the first caller; the others wait for it.
+    static const std::vector<std::int8_t> tabela = construir_distancias();
+    return tabela;
+}
+
+int distancia_na_tabela(const Puzzle& PUZZLE) {
+    return distancias()[static_cast<std::size_t>(posicao(PUZZLE))];
+}
+
+// Plays `mov` from the blank at `casa` (the move is legal there).
+Puzzle jogado(Puzzle PUZZLE, int casa, int mov) {
+    trocar(PUZZLE, mov, casa / 3, casa % 3);
+    return PUZZLE;
+}
+
+constexpr int distancia_entre(int casa, int outra) {
+    return std::abs(casa / 3 - outra / 3) + std::abs(casa % 3 - outra % 3);
+}
+
+// DISTANCIA_DA_PECA[valor][casa]: moves from `casa` to the tile's own cell;
+// nothing for the blank.
+constexpr std::array<std::array<int, 9>, 9> DISTANCIA_DA_PECA = [] {
+    std::array<std::array<int, 9>, 9> d{};
+    for (int valor = 1; valor < 9; ++valor)
+        for (int casa = 0; casa < 9; ++casa)
+            d[static_cast<std::size_t>(valor)][static_cast<std::size_t>(casa)] =
+                distancia_entre(casa, valor);
+    return d;
+}();
+
+// One IDA* search; the board flat, cell by cell.
+struct Ida {
+    std::array<int, 9> casas{};
+    int branco = 0;
+    int limite = 0;
+    int excedido = 0;  // the least bound exceeded in this round
+    std::vector<int> caminho;
+    std::size_t explorados = 0;
+
+    // Searches below the current board, `feitos` moves from the start, with
+    // the tiles' Manhattan distance `h`; `anterior` is the move that led here.
+    bool procurar(int feitos, int h, int anterior) {
+        const int estimativa = feitos + h;
+        if (estimativa > limite) {
+            excedido = std::min(excedido, estimativa);
+            return false;
+        }
+        if (h == 0) return true;  // every tile home, so the blank is too
+        ++explorados;
+        const int de = branco;
+        for (int mov = CIMA; mov <= DIREITA; ++mov) {
+            const int para = VIZINHO[static_cast<std::size_t>(de)][static_cast<std::size_t>(mov)];
+            if (para == de || (anterior >= 0 && mov == (anterior ^ 1))) continue;
+            const auto peca = static_cast<std::size_t>(casas[static_cast<std::size_t>(para)]);
+            const int novo_h = h - DISTANCIA_DA_PECA[peca][static_cast<std::size_t>(para)] +
+                               DISTANCIA_DA_PECA[peca][static_cast<std::size_t>(de)];
+            std::swap(casas[static_cast<std::size_t>(de)], casas[static_cast<std::size_t>(para)]);
+            branco = para;
+            caminho.push_back(mov);
+            if (procurar(feitos + 1, novo_h, mov)) return true;
+            caminho.pop_back();
+            branco = de;
+            std::swap(casas[static_cast<std::size_t>(de)], casas[static_cast<std::size_t>(para)]);
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+bool resolvivel(const Puzzle& PUZZLE) {
+    std::array<int, 8> pecas{};
+    std::size_t n = 0;
+    for (const auto& linha : PUZZLE)
+        for (int valor : linha)
+            if (valor != 0) pecas[n++] = valor;
+    int inversoes = 0;
+    for (std::size_t i = 0; i < pecas.size(); ++i)
+        for (std::size_t j = i + 1; j < pecas.size(); ++j) inversoes += pecas[i] > pecas[j];
+    return inversoes % 2 == 0;
+}
+
+std::vector<std::int8_t> construir_distancias() {
+    std::vector<std::int8_t> distancia(PERMUTACOES, -1);
+    std::vector<Puzzle> fila;
+    fila.reserve(TABULEIROS_ALCANCAVEIS);
+    fila.push_back(OBJETIVO);
+    distancia[static_cast<std::size_t>(posicao(OBJETIVO))] = 0;
+    for (std::size_t i = 0; i < fila.size(); ++i) {
+        const Puzzle PUZZLE = fila[i];
+        const int casa = casa_do_branco(PUZZLE);
+        const auto d = distancia[static_cast<std::size_t>(posicao(PUZZLE))];
+        for (int mov = CIMA; mov <= DIREITA; ++mov) {
+            if (casa_seguinte(casa, mov) == casa) continue;
+            const Puzzle vizinho = jogado(PUZZLE, casa, mov);
+            std::int8_t& dv = distancia[static_cast<std::size_t>(posicao(vizinho))];
+            if (dv >= 0) continue;
+            dv = static_cast<std::int8_t>(d + 1);
+            fila.push_back(vizinho);
+        }
+    }
+    return distancia;
+}
+
+int distancia_otima(const Puzzle& PUZZLE) {
+    return resolvivel(PUZZLE) ? distancia_na_tabela(PUZZLE) : -1;
+}
+
+std::vector<int> caminho_otimo(const Puzzle& PUZZLE) {
+    std::vector<int> caminho;
+    if (!resolvivel(PUZZLE)) return caminho;
+    Puzzle atual = PUZZLE;
+    for (int d = distancia_na_tabela(atual); d > 0; --d) {
+        const int casa = casa_do_branco(atual);
+        for (int mov = CIMA; mov <= DIREITA; ++mov) {
+            if (casa_seguinte(casa, mov) == casa) continue;
+            const Puzzle vizinho = jogado(atual, casa, mov);
+            if (distancia_na_tabela(vizinho) != d - 1) continue;
+            caminho.push_back(mov);
+            atual = vizinho;
+            break;
+        }
+    }
+    return caminho;
+}
+
+ResultadoOtimo otimo_ida(const Puzzle& PUZZLE) {
+    if (!resolvivel(PUZZLE)) return {};
+    Ida ida;
+    int h = 0;
+    for (std::size_t casa = 0; casa < 9; ++casa) {
+        ida.casas[casa] = PUZZLE[casa / 3][casa % 3];
+        if (ida.casas[casa] == 0) ida.branco = static_cast<int>(casa);
+        h += DISTANCIA_DA_PECA[static_cast<std::size_t>(ida.casas[casa])][casa];
+    }
+    // No solvable board needs more than DISTANCIA_MAXIMA moves: a bound
+    // beyond it would search forever.
+    for (ida.limite = h; ida.limite <= DISTANCIA_MAXIMA; ida.limite = ida.excedido) {
+        ida.excedido = std::numeric_limits<int>::max();
+        if (ida.procurar(0, h, -1)) return {ida.caminho, ida.explorados};
+    }
+    return {};
+}
+
+std::vector<Puzzle> tabuleiros_resolviveis() {
+    std::vector<Puzzle> tabuleiros;
+    tabuleiros.reserve(TABULEIROS_ALCANCAVEIS);
+    std::array<int, 9> valores{};
+    std::iota(valores.begin(), valores.end(), 0);
+    do {
+        Puzzle PUZZLE{};
+        for (std::size_t casa = 0; casa < 9; ++casa) PUZZLE[casa / 3][casa % 3] = valores[casa];
+        if (resolvivel(PUZZLE)) tabuleiros.push_back(PUZZLE);
+    } while (std::next_permutation(valores.begin(), valores.end()));
+    return tabuleiros;
+}
+
+std::array<int, DISTANCIA_MAXIMA + 1> contagem_por_distancia() {
+    std::array<int, DISTANCIA_MAXIMA + 1> contagem{};
+    for (const std::int8_t d : distancias())
+        if (d >= 0) ++contagem[static_cast<std::size_t>(d)];
+    return contagem;
+}
