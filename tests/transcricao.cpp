@@ -202,46 +202,45 @@ void geracao_seguinte(Busca& b, std::ostream& out) {
     aptidao(b, out);
 }
 
+std::vector<int> ordem_dos_registros(const Busca& b) {
+    // A copy of the fitness values sorted by insertion, each carrying its
+    // record's index as the report's sort carries the record's fields.
+    std::vector<int> apt(b.apt_mov, b.apt_mov + b.cont_solucao);
+    std::vector<int> qual(static_cast<std::size_t>(b.cont_solucao));
+    for (int k = 0; k < b.cont_solucao; ++k) qual[k] = k;
+    for (int i = 1; i < b.cont_solucao; ++i) {
+        const int d = apt[i], e = qual[i];
+        int j = i - 1;
+        while (j >= 0 && apt[j] > d) {
+            apt[j + 1] = apt[j];
+            qual[j + 1] = qual[j];
+            j = j - 1;
+        }
+        apt[j + 1] = d;
+        qual[j + 1] = e;
+    }
+    return qual;
+}
+
 void relatorio(const Busca& b, std::ostream& out) {
     if (b.cont_solucao == 0) {
         out << "\nNAO ENCONTREI SOLUCAO\n";
     } else {
-        // The records, and which one each is, sorted by insertion.
-        std::vector<int> num(b.num_mov, b.num_mov + b.cont_solucao);
-        std::vector<int> ind(b.ind_mov, b.ind_mov + b.cont_solucao);
-        std::vector<int> gera(b.gera_mov, b.gera_mov + b.cont_solucao);
-        std::vector<int> apt(b.apt_mov, b.apt_mov + b.cont_solucao);
-        std::vector<int> qual(static_cast<std::size_t>(b.cont_solucao));
-        for (int k = 0; k < b.cont_solucao; ++k) qual[k] = k;
-        for (int i = 1; i < b.cont_solucao; ++i) {
-            const int a = num[i], bb = ind[i], c = gera[i], d = apt[i], e = qual[i];
-            int j = i - 1;
-            while (j >= 0 && apt[j] > d) {
-                num[j + 1] = num[j];
-                ind[j + 1] = ind[j];
-                gera[j + 1] = gera[j];
-                apt[j + 1] = apt[j];
-                qual[j + 1] = qual[j];
-                j = j - 1;
-            }
-            num[j + 1] = a;
-            ind[j + 1] = bb;
-            gera[j + 1] = c;
-            apt[j + 1] = d;
-            qual[j + 1] = e;
-        }
+        const std::vector<int> ordem = ordem_dos_registros(b);
         out << "\n-------------  resolvido!!! ----------------------- \n";
         for (int i = 0; i < b.cont_solucao; ++i) {
+            const int k = ordem[i];
             out << "\n-------- solucao [" << i << "]---------------- \n";
-            out << "NUMERO DE MOVIMENTOS: " << num[i];
-            out << "\nNUMERO DO INDIVIDUO: " << ind[i];
-            out << "\nNUMERO DA GERACAO: " << gera[i];
-            out << "\nVALOR DA APTIDAO: " << apt[i];
+            out << "NUMERO DE MOVIMENTOS: " << b.num_mov[k];
+            out << "\nNUMERO DO INDIVIDUO: " << b.ind_mov[k];
+            out << "\nNUMERO DA GERACAO: " << b.gera_mov[k];
+            out << "\nVALOR DA APTIDAO: " << b.apt_mov[k];
             out << "\n";
         }
         // The move list: that of the record that sorts first, as long as it.
-        const std::vector<int>& lista = b.MOVIMENTOS_REGISTRO[static_cast<std::size_t>(qual[0])];
-        for (int w = 0; w < num[0]; ++w)
+        const int primeiro = ordem[0];
+        const std::vector<int>& lista = b.MOVIMENTOS_REGISTRO[static_cast<std::size_t>(primeiro)];
+        for (int w = 0; w < b.num_mov[primeiro]; ++w)
             out << "\nMOV: [" << w + 1 << "] = MOV ->" << lista[static_cast<std::size_t>(w)]
                 << "\n";
     }

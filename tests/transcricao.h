@@ -70,9 +70,12 @@ void geracao_inicial(Busca& b, std::ostream& out);
 // One more generation: geracao + 1, bred and scored.
 void geracao_seguinte(Busca& b, std::ostream& out);
 
-// The final report: records sorted by fitness by insertion, then the moves
-// of the record that sorts first, then the closing banner. Sorts a copy of
-// the records, so the run may go on.
+// The records in the order the report prints them: sorted by fitness by
+// insertion, equal values in the order made; each entry a record's index.
+std::vector<int> ordem_dos_registros(const Busca& b);
+
+// The final report: the records in that order, then the moves of the record
+// that sorts first, then the closing banner. The run may go on after it.
 void relatorio(const Busca& b, std::ostream& out);
 
 }  // namespace transcricao

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -58,6 +59,13 @@ void comparar(const Corrida& c, const transcricao::Busca& b, const std::string& 
         ASSERT_EQ(s.ind_mov[k], b.ind_mov[k]);
         ASSERT_EQ(s.gera_mov[k], b.gera_mov[k]);
         ASSERT_EQ(s.apt_mov[k], b.apt_mov[k]);
+    }
+    if (s.cont_solucao > 0) {
+        // The record that sorts first, whose moves the report lists.
+        const int primeiro = transcricao::ordem_dos_registros(b)[0];
+        ASSERT_EQ(s.melhor, primeiro);
+        const auto& moves = b.MOVIMENTOS_REGISTRO[static_cast<std::size_t>(primeiro)];
+        ASSERT_TRUE(std::equal(moves.begin(), moves.end(), s.movimentos.begin()));
     }
     ASSERT_EQ(marcas_c, marcas_b);
     ASSERT_EQ(relatorio_do_evolver(c), relatorio_transcrito(b));
