@@ -225,9 +225,10 @@ TEST(OitoCurva, TableAndChartAgreeWithTheRunResolverReports) {
         // Downwards on the page is lower fitness: y never decreases.
         EXPECT_GE(xy[i].second, xy[i - 1].second) << i;
     }
+    // One circle per record in their group; the legend has one of its own.
     std::size_t marcas = 0;
-    for (auto at = svg.find("<circle cx"); at != std::string::npos;
-         at = svg.find("<circle cx", at + 1))
+    for (auto at = svg.find("<circle", svg.find("id=\"registros\"")); at != std::string::npos;
+         at = svg.find("<circle", at + 1))
         ++marcas;
     EXPECT_EQ(marcas, genetico.at("registros").get<std::size_t>());
 
