@@ -231,6 +231,15 @@ TEST(OitoCurva, TableAndChartAgreeWithTheRunResolverReports) {
          at = svg.find("<circle", at + 1))
         ++marcas;
     EXPECT_EQ(marcas, genetico.at("registros").get<std::size_t>());
+    // Each mark stands at a generation that made records, as many as it made.
+    std::vector<int> por_geracao(linhas.size(), 0);
+    const std::string rotulo = "<title>registro ";
+    for (auto at = svg.find(rotulo); at != std::string::npos; at = svg.find(rotulo, at + 1)) {
+        const std::size_t g = svg.find("geracao ", at) + 8;
+        ++por_geracao.at(static_cast<std::size_t>(std::stoi(svg.substr(g))));
+    }
+    for (std::size_t g = 0; g < linhas.size(); ++g)
+        EXPECT_EQ(por_geracao[g], linhas[g].registros - (g > 0 ? linhas[g - 1].registros : 0)) << g;
 
     ASSERT_EQ(std::system(("rsvg-convert " + pasta + "/c.svg -o " + pasta + "/c.png").c_str()), 0);
     const std::string png = ler(pasta + "/c.png");
