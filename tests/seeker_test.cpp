@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
+#include <set>
 #include <sstream>
 #include <vector>
 
+#include "board/otimo.h"
 #include "consola/menu.h"
 #include "jogadas.h"
 #include "saida_que_falha.h"
@@ -153,6 +156,90 @@ TEST_F(Seeker, UnreachableGoalEndsWithoutTheGoalMessage) {
               "----------------------------------\nRaiz criada!\n"
               "resolvendo...----------------------------------\n\n\n\nImpossivel resolver!\n\n");
 }
+
+// The search as described, written plainly: recursion, the goal test before
+// the depth limit, the board closed before its children are made, children
+// in move-code order, each looked up in a plain set of boards only when its
+// turn comes.
+struct BuscaTranscrita {
+    std::set<Puzzle> fechados;
+    std::size_t nos = 1;  // the root
+    std::vector<int> caminho;
+    int profundidade = -1;
+
+    bool busca(const Puzzle& PUZZLE, int p) {
+        if (PUZZLE == OBJETIVO) {
+            profundidade = p;
+            return true;
+        }
+        if (p >= 100) return false;
+        fechados.insert(PUZZLE);
+        std::vector<std::pair<int, Puzzle>> filhos;
+        for (int mov = 0; mov < 4; ++mov) {
+            Puzzle filho = PUZZLE;
+            mover(filho, mov);
+            if (filho != PUZZLE) filhos.emplace_back(mov, filho);
+        }
+        nos += filhos.size();
+        for (const auto& [mov, filho] : filhos) {
+            if (fechados.count(filho) != 0) continue;
+            caminho.push_back(mov);
+            if (busca(filho, p + 1)) return true;
+            caminho.pop_back();
+        }
+        return false;
+    }
+};
+
+// Two tiles exchanged: a board of the other parity.
+Puzzle com_pecas_trocadas(Puzzle PUZZLE) {
+    std::vector<int*> pecas;
+    for (auto& linha : PUZZLE)
+        for (int& valor : linha)
+            if (valor != 0) pecas.push_back(&valor);
+    std::swap(*pecas[0], *pecas[1]);
+    return PUZZLE;
+}
+
+// One searcher, reused from board to board, solvable or not, large searches
+// and small ones in turn: nothing of one search may leak into the next.
+TEST_F(Seeker, AgreesWithAPlainTranscriptionOnRandomBoards) {
+    const std::vector<Puzzle> todos = tabuleiros_resolviveis();
+    std::mt19937 gerador(14);
+    std::uniform_int_distribution<std::size_t> sorteio(0, todos.size() - 1);
+    std::vector<Puzzle> tabuleiros{OBJETIVO, com_pecas_trocadas(OBJETIVO)};
+    for (int i = 0; i < 16; ++i) {
+        const Puzzle& PUZZLE = todos[sorteio(gerador)];
+        tabuleiros.push_back(i % 4 == 3 ? com_pecas_trocadas(PUZZLE) : PUZZLE);
+    }
+    int resolvidos = 0;
+    for (const Puzzle& PUZZLE : tabuleiros) {
+        SCOPED_TRACE(testing::PrintToString(PUZZLE));
+        BuscaTranscrita esperado;
+        const bool resolvido = esperado.busca(PUZZLE, 0);
+        const ResultadoBusca r = buscador.buscar(PUZZLE);
+        resolvidos += resolvido;
+        EXPECT_EQ(r.resolvido, resolvido);
+        EXPECT_EQ(r.fechados, static_cast<int>(esperado.fechados.size()));
+        EXPECT_EQ(r.nos, esperado.nos);
+        if (!resolvido) continue;
+        EXPECT_EQ(r.profundidade, esperado.profundidade);
+        EXPECT_EQ(r.caminho, esperado.caminho);
+        Puzzle fim = PUZZLE;
+        for (int mov : r.caminho) mover(fim, mov);
+        EXPECT_EQ(fim, OBJETIVO);
+    }
+    // Both outcomes are met on the way.
+    EXPECT_GT(resolvidos, 1);
+    EXPECT_LT(resolvidos, static_cast<int>(tabuleiros.size()));
+}
+
+// A stream whose every write fails, as on a full disk.
+class SaidaQueFalha : public std::streambuf {
+  protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+    int sync() override { return -1; }
+};
 
 TEST_F(Seeker, NoSearchOnceTheOutputHasFailed) {
     std::istringstream in("4\n");
