@@ -134,7 +134,8 @@ void registrar_resumo(CLI::App& app, Contexto& contexto) {
         "resumo",
         "Le as linhas JSON de um lote (suas partes, em qualquer ordem) e mostra, por tabuleiro e "
         "no todo de cada metodo: execucoes, taxa de sucesso, mediana e melhor numero de "
-        "movimentos, mediana do excesso sobre o otimo e da primeira geracao com solucao.");
+        "movimentos, mediana dos movimentos limpos (genetico), mediana do excesso sobre o otimo "
+        "e da primeira geracao com solucao.");
     comando->add_option("ARQUIVO", opcoes->arquivos, "Arquivos JSON Lines de oito lote")
         ->type_name("ARQUIVO");
     comando->add_flag("--csv", opcoes->csv, "Uma tabela CSV, com cabecalho");
