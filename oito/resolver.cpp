@@ -176,7 +176,11 @@ int executar_resolver(const OpcoesResolver& opcoes, Contexto& contexto) {
         return out.flush() ? STATUS_IMPOSSIVEL : STATUS_FALHA_ES;
     }
 
-    const int otimo = distancia_otima(PUZZLE);
+    // IDA* takes well under a millisecond on any board, where the table of
+    // every board's distance takes some 15: the optimum comes from it, and
+    // the method `otimo` is that same result.
+    const ResultadoMetodo resultado_otimo = executar_otimo(PUZZLE);
+    const int otimo = resultado_otimo.movimentos;
     if (!opcoes.json) {
         imprimir_cabecalho(PUZZLE, out);
         out << "distancia otima: " << otimo << '\n';
@@ -192,7 +196,7 @@ int executar_resolver(const OpcoesResolver& opcoes, Contexto& contexto) {
             resultados.push_back(
                 executar_genetico(PUZZLE, semente ? *semente : contexto.relogio()));
         } else {
-            resultados.push_back(executar_otimo(PUZZLE));
+            resultados.push_back(resultado_otimo);
         }
     }
 

@@ -12,6 +12,7 @@
 #include "oito/metodos.h"
 #include "oito/movimentos.h"
 #include "oito/passos.h"
+#include "oito/resolver.h"
 #include "oito/tabuleiro.h"
 #include "oito_jogo.h"
 #include "textos.h"
@@ -295,6 +296,29 @@ TEST(OitoMetodos, GeneticoIsTheSeededRun) {
         EXPECT_EQ(limpo.recusados, 0);
         EXPECT_LE(r.caminho.size(), r.genes.size());
     }
+}
+
+// Without --semente the genetic run is seeded from the context's clock, and
+// the seed it used is printed: given back, it repeats the run.
+TEST(OitoResolver, TheClockSeedsAnUnseededRunAndItsSeedRepeatsIt) {
+    const auto resolver = [](OpcoesResolver opcoes) {
+        std::istringstream in;
+        std::ostringstream out;
+        std::ostringstream err;
+        Contexto contexto{in, out, err};
+        contexto.relogio = [] { return std::uint64_t{424242}; };
+        EXPECT_EQ(executar_resolver(opcoes, contexto), 0);
+        EXPECT_EQ(err.str(), "");
+        std::string texto = out.str();
+        // Times aside, which differ from run to run.
+        const auto tempo = texto.find("\"tempo_cpu\":");
+        return tempo == std::string::npos ? texto : texto.substr(0, tempo);
+    };
+    const std::string do_relogio = resolver({"5", "genetico", "", true});
+    EXPECT_NE(do_relogio.find("\"semente\":424242,"), std::string::npos) << do_relogio;
+    EXPECT_EQ(resolver({"5", "genetico", "424242", true}), do_relogio);
+    EXPECT_NE(resolver({"5", "genetico", "", false}).find("\ngenetico, semente 424242, "),
+              std::string::npos);
 }
 
 std::string passos(const std::string& tabuleiro, const std::string& movimentos,
