@@ -1,7 +1,9 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <vector>
 
+#include "board/otimo.h"
 #include "board/tabuleiros.h"
 #include "seeker/busca.h"
 
@@ -21,6 +23,29 @@ void BM_busca(benchmark::State& state) {
     state.counters["nos"] = static_cast<double>(resultado.nos);
 }
 BENCHMARK(BM_busca)->DenseRange(1, 8)->Unit(benchmark::kMillisecond);
+
+// Searches of a batch over every solvable board: one searcher, one search per
+// iteration over a fixed sample, every 100th board of tabuleiros_resolviveis
+// (1,815 boards), taken once each. The time is the average per search.
+constexpr int PASSO_DA_AMOSTRA = 100;
+constexpr int AMOSTRA = (TABULEIROS_ALCANCAVEIS + PASSO_DA_AMOSTRA - 1) / PASSO_DA_AMOSTRA;
+
+void BM_busca_lote(benchmark::State& state) {
+    const std::vector<Puzzle> todos = tabuleiros_resolviveis();
+    Buscador buscador;
+    std::size_t i = 0;
+    double fechados = 0;
+    int resolvidos = 0;
+    for (auto _ : state) {
+        const ResultadoBusca r = buscador.buscar(todos[i]);
+        fechados += r.fechados;
+        resolvidos += r.resolvido;
+        i += PASSO_DA_AMOSTRA;
+    }
+    state.counters["fechados"] = fechados / AMOSTRA;
+    state.counters["resolvidos"] = resolvidos;
+}
+BENCHMARK(BM_busca_lote)->Iterations(AMOSTRA)->Unit(benchmark::kMillisecond);
 
 // The same by a new searcher each time, as in one run of `seeker`: the
 // memory comes fresh from the kernel and goes back to it.

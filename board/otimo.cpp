@@ -1,7 +1,6 @@
 #include "board/otimo.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <limits>
 #include <numeric>
 
@@ -23,8 +22,12 @@ Puzzle jogado(Puzzle PUZZLE, int casa, int mov) {
     return PUZZLE;
 }
 
+constexpr int diferenca(int a, int b) {
+    return a > b ? a - b : b - a;
+}
+
 constexpr int distancia_entre(int casa, int outra) {
-    return std::abs(casa / 3 - outra / 3) + std::abs(casa % 3 - outra % 3);
+    return diferenca(casa / 3, outra / 3) + diferenca(casa % 3, outra % 3);
 }
 
 // DISTANCIA_DA_PECA[valor][casa]: moves from `casa` to the tile's own cell;

@@ -25,7 +25,7 @@ ResultadoBusca Buscador::buscar(ESTADO* raiz) {
     fechado_.limpar();
     achado_ = nullptr;
     ResultadoBusca resultado;
-    resultado.resolvido = busca(raiz, 0) != 0;
+    resultado.resolvido = busca(raiz, 0, posicao(raiz->PUZZLE)) != 0;
     resultado.fechados = fechado_.cont_fechado();
     resultado.nos = 1 + nos_.criados();
     if (resultado.resolvido) {
@@ -37,19 +37,24 @@ ResultadoBusca Buscador::buscar(ESTADO* raiz) {
     return resultado;
 }
 
-int Buscador::busca(ESTADO* estado, int profundidade) {
+int Buscador::busca(ESTADO* estado, int profundidade, int indice) {
     if (verificar(estado)) {
         achado_ = estado;
         profundidade_achado_ = profundidade;
         return 1;
     }
     if (profundidade >= PROFUNDIDADE_MAXIMA) return 0;
-    if (!fechado_.verifica_fechado(estado)) fechado_.fechar(estado);
+    if (!fechado_.verifica_fechado(indice)) fechado_.fechar(estado, indice);
+    ESTADO* primeiro = expandir(nos_, estado);
+    // The children's ranks, in the order expandir makes them (move codes).
+    const PosicoesVizinhas vizinhas = posicoes_vizinhas(estado->PUZZLE, indice);
+    std::size_t i = 0;
     // A child's lookup waits for its turn: an earlier sibling's subtree may
     // close its board in the meantime.
-    for (ESTADO* filho = expandir(nos_, estado); filho != nullptr; filho = filho->prox) {
-        if (fechado_.verifica_fechado(filho)) continue;
-        if (busca(filho, profundidade + 1)) return 1;
+    for (ESTADO* filho = primeiro; filho != nullptr; filho = filho->prox, ++i) {
+        const int indice_do_filho = vizinhas.posicao[i];
+        if (fechado_.verifica_fechado(indice_do_filho)) continue;
+        if (busca(filho, profundidade + 1, indice_do_filho)) return 1;
     }
     return 0;
 }

@@ -38,7 +38,8 @@ class Buscador {
     const Fechado& fechado() const { return fechado_; }
 
   private:
-    int busca(ESTADO* estado, int profundidade);
+    // `indice` is the posicao of `estado`'s board, worked out by its parent.
+    int busca(ESTADO* estado, int profundidade, int indice);
 
     Nos nos_;
     Fechado fechado_;

@@ -14,22 +14,6 @@ constexpr TextosMenu TEXTOS_SEEKER{
 
 }  // namespace
 
-int verificar(const ESTADO* estado) {
-    return verificar(estado->PUZZLE);
-}
-
-void posicao_zero(const ESTADO* estado, int& linha, int& coluna) {
-    posicao_zero(estado->PUZZLE, linha, coluna);
-}
-
-void trocar(ESTADO* estado, int mov, int lin, int col) {
-    trocar(estado->PUZZLE, mov, lin, col);
-}
-
-void imprimir(const ESTADO* estado, std::ostream& out) {
-    imprimir_puzzle(estado->PUZZLE, out);
-}
-
 std::unique_ptr<ESTADO> criar_raiz(std::istream& in, std::ostream& out, std::ostream& err) {
     auto raiz = std::make_unique<ESTADO>();
     raiz->reservado = 0;
@@ -43,18 +27,19 @@ ESTADO* expandir(Nos& nos, ESTADO* estado) {
     int linha = 0;
     int coluna = 0;
     posicao_zero(estado, linha, coluna);
+    const std::array<bool, 4> legal{linha != 0, linha != 2, coluna != 0, coluna != 2};
     ESTADO* primeiro = nullptr;
-    ESTADO* ultimo = nullptr;
+    ESTADO** anterior = &primeiro;  // where the next child is linked in
     for (int mov = CIMA; mov <= DIREITA; ++mov) {
-        if (!movimento_possivel(mov, linha, coluna)) continue;
+        if (!legal[static_cast<std::size_t>(mov)]) continue;
         ESTADO* filho = nos.novo();
         filho->PUZZLE = estado->PUZZLE;
         filho->reservado = 0;
         filho->pai = estado;
         filho->prox = nullptr;
         trocar(filho, mov, linha, coluna);
-        (ultimo ? ultimo->prox : primeiro) = filho;
-        ultimo = filho;
+        *anterior = filho;
+        anterior = &filho->prox;
     }
     return primeiro;
 }

@@ -36,10 +36,19 @@ inline constexpr int MAXIMO_DE_NOS = 1 + MAXIMO_DE_FILHOS;
 static_assert(TABULEIROS_POR_CASA * 9 == TABULEIROS_ALCANCAVEIS);
 static_assert(MAXIMO_DE_FILHOS == 483840 && MAXIMO_DE_FILHOS < 4 * TABULEIROS_ALCANCAVEIS);
 
-int verificar(const ESTADO* estado);
-void posicao_zero(const ESTADO* estado, int& linha, int& coluna);
-void trocar(ESTADO* estado, int mov, int lin, int col);
-void imprimir(const ESTADO* estado, std::ostream& out = std::cout);
+// The board operations on the node's board.
+inline int verificar(const ESTADO* estado) {
+    return verificar(estado->PUZZLE);
+}
+inline void posicao_zero(const ESTADO* estado, int& linha, int& coluna) {
+    posicao_zero(estado->PUZZLE, linha, coluna);
+}
+inline void trocar(ESTADO* estado, int mov, int lin, int col) {
+    trocar(estado->PUZZLE, mov, lin, col);
+}
+inline void imprimir(const ESTADO* estado, std::ostream& out = std::cout) {
+    imprimir_puzzle(estado->PUZZLE, out);
+}
 
 // Makes the root and fills its board through the seeker's menu; null, with
 // the reason printed on `err`, when the input ends or fails before a choice.

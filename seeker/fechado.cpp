@@ -15,12 +15,6 @@ Fechado::~Fechado() {
     devolver_paginas(FECHADO_, BYTES_FECHADO);
 }
 
-void Fechado::fechar(ESTADO* estado) {
-    if (cont_fechado_ >= CAPACIDADE_FECHADO) return;
-    FECHADO_[cont_fechado_++] = estado;
-    indice_.set(static_cast<std::size_t>(posicao(estado->PUZZLE)));
-}
-
 void Fechado::limpar() {
     if (cont_fechado_ == 0) return;
     std::fill_n(FECHADO_, cont_fechado_, nullptr);

@@ -26,12 +26,24 @@ class Fechado {
 
     // 1 when a closed node holds a board equal to `estado`'s, else 0.
     int verifica_fechado(const ESTADO* estado) const {
-        return indice_.test(static_cast<std::size_t>(posicao(estado->PUZZLE))) ? 1 : 0;
+        return verifica_fechado(posicao(estado->PUZZLE));
+    }
+
+    // The same for the board whose posicao is `indice`.
+    int verifica_fechado(int indice) const {
+        return indice_.test(static_cast<std::size_t>(indice)) ? 1 : 0;
     }
 
     // Appends `estado` at entry cont_fechado() and advances the count; a full
     // list takes nothing more.
-    void fechar(ESTADO* estado);
+    void fechar(ESTADO* estado) { fechar(estado, posicao(estado->PUZZLE)); }
+
+    // The same when the board's posicao, `indice`, is known.
+    void fechar(ESTADO* estado, int indice) {
+        if (cont_fechado_ >= CAPACIDADE_FECHADO) return;
+        FECHADO_[cont_fechado_++] = estado;
+        indice_.set(static_cast<std::size_t>(indice));
+    }
 
     // Empties the list: only the entries written since the last time are
     // touched.

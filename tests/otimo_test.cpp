@@ -76,6 +76,13 @@ TEST(Otimo, BoardsAtEachDistanceAndTheTwoFarthest) {
     std::copy_if(todos.begin(), todos.end(), std::back_inserter(mais_distantes),
                  [](const Puzzle& p) { return distancia_otima(p) == 31; });
     EXPECT_EQ(mais_distantes, (std::vector<Puzzle>{TABULEIROS_MENU[2], DISTANTE}));
+
+    // As many with the blank in each cell: what bounds a search's nodes.
+    std::array<int, 9> por_casa{};
+    for (const Puzzle& p : todos) ++por_casa[static_cast<std::size_t>(casa_do_branco(p))];
+    std::array<int, 9> esperado{};
+    esperado.fill(20160);
+    EXPECT_EQ(por_casa, esperado);
 }
 
 TEST(Otimo, TableAndParityAgreeWithAPlainBreadthFirstSearch) {

@@ -6,6 +6,7 @@
 #include <random>
 #include <set>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 #include "board/otimo.h"
@@ -232,6 +233,32 @@ TEST_F(Seeker, AgreesWithAPlainTranscriptionOnRandomBoards) {
     // Both outcomes are met on the way.
     EXPECT_GT(resolvidos, 1);
     EXPECT_LT(resolvidos, static_cast<int>(tabuleiros.size()));
+}
+
+// Searchers share nothing: two threads searching the sample boards at once,
+// in opposite orders, each get what the boards give alone.
+TEST(Buscador, SeveralSearchersAtOnceOnDifferentThreads) {
+    std::array<std::vector<ResultadoBusca>, 2> resultados;
+    {
+        std::vector<std::jthread> threads;
+        for (std::size_t t = 0; t < resultados.size(); ++t)
+            threads.emplace_back([&resultados, t] {
+                Buscador buscador;
+                for (std::size_t i = 0; i < TABULEIROS_MENU.size(); ++i)
+                    resultados[t].push_back(buscador.buscar(
+                        TABULEIROS_MENU[t == 0 ? i : TABULEIROS_MENU.size() - 1 - i]));
+            });
+    }
+    for (std::size_t t = 0; t < resultados.size(); ++t) {
+        for (std::size_t i = 0; i < TABULEIROS_MENU.size(); ++i) {
+            const textos::Tabuleiro& esperado =
+                textos::TABULEIROS[t == 0 ? i : TABULEIROS_MENU.size() - 1 - i];
+            SCOPED_TRACE(esperado.escolha);
+            EXPECT_EQ(resultados[t][i].profundidade, esperado.profundidade);
+            EXPECT_EQ(resultados[t][i].fechados, esperado.fechados);
+            EXPECT_EQ(resultados[t][i].nos, esperado.filhos + 1);
+        }
+    }
 }
 
 // A stream whose every write fails, as on a full disk.
