@@ -3,10 +3,10 @@
 # - jobs per second of the same batch with -j1 and with -j2, the two taken in
 #   turn RUNS times (so that a drift in the machine's speed falls on both);
 #   prints the median of each and the median of the ratios, pair by pair;
-# - the depth-first search over all 181,440 solvable boards, once, with
-#   /usr/bin/time.
+# - with `todos`, also the depth-first search over all 181,440 solvable
+#   boards, once, with /usr/bin/time.
 #
-#   bash bench/lote.sh [RUNS]      default 5
+#   bash bench/lote.sh [RUNS] [todos]      RUNS: default 5
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -25,8 +25,8 @@ elapsed() {
 }
 
 printf '%-44s %6s %9s %9s %7s\n' batch jobs "-j1 job/s" "-j2 job/s" ratio
-for batch in "--metodo genetico --tabuleiros menu --execucoes 2" \
-  "--metodo busca --tabuleiros aleatorios:3000"; do
+for batch in "--metodo genetico --tabuleiros menu" \
+  "--metodo busca --tabuleiros aleatorios:1000"; do
   # shellcheck disable=SC2086
   jobs=$("$oito" lote $batch -j2 | wc -l)
   : >"$scratch/a"
@@ -45,6 +45,7 @@ for batch in "--metodo genetico --tabuleiros menu --execucoes 2" \
     "$(median <"$scratch/b")" "$(median <"$scratch/r")"
 done
 
+[[ ${2:-} == todos ]] || exit 0
 echo
 echo "$oito lote --metodo busca --tabuleiros todos:"
 /usr/bin/time -f '%e s elapsed, %U s user, %S s system, %M KiB at most' \
