@@ -1,5 +1,7 @@
 #include "seeker/seeker.h"
 
+#include <memory>
+
 #include "consola/menu.h"
 #include "consola/pausa.h"
 
@@ -21,8 +23,10 @@ bool resolver(Buscador& buscador, ESTADO* raiz, std::ostream& out) {
 int executar_seeker(std::istream& in, std::ostream& out, std::ostream& err, int fd_teclado) {
     const std::unique_ptr<ESTADO> raiz = criar_raiz(in, out, err);
     if (raiz == nullptr) return 1;
-    Buscador buscador;
-    resolver(buscador, raiz.get(), out);
+    // On the free store: a shortage of memory is then the memory message,
+    // never an overflow of the stack.
+    const auto buscador = std::make_unique<Buscador>();
+    resolver(*buscador, raiz.get(), out);
     if (!out) return 1;
     pausar(out, fd_teclado);
     return 0;
