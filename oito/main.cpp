@@ -1,8 +1,11 @@
 #include <CLI/CLI.hpp>
 
+#include "oito/curva.h"
+#include "oito/lote.h"
 #include "oito/passos.h"
 #include "oito/programa.h"
 #include "oito/resolver.h"
+#include "oito/resumo.h"
 
 namespace {
 
@@ -10,6 +13,9 @@ namespace {
 void registrar_comandos(CLI::App& app, Contexto& contexto) {
     registrar_resolver(app, contexto);
     registrar_passos(app, contexto);
+    registrar_curva(app, contexto);
+    registrar_lote(app, contexto);
+    registrar_resumo(app, contexto);
 }
 
 }  // namespace

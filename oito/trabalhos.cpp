@@ -1,0 +1,147 @@
+#include "oito/trabalhos.h"
+
+#include <algorithm>
+#include <charconv>
+#include <fstream>
+#include <numeric>
+#include <pcg_random.hpp>
+#include <unordered_set>
+
+#include "board/otimo.h"
+#include "board/tabuleiros.h"
+#include "oito/tabuleiro.h"
+
+namespace {
+
+std::uint64_t codigo(const Puzzle& p) {
+    std::uint64_t c = 0;
+    for (const auto& linha : p)
+        for (int v : linha) c = c * 10 + static_cast<std::uint64_t>(v);
+    return c;
+}
+
+// A whole number made of digits alone, nothing before or after.
+template <typename T>
+std::optional<T> numero(std::string_view texto) {
+    T valor{};
+    const char* fim = texto.data() + texto.size();
+    const auto [ate, erro] = std::from_chars(texto.data(), fim, valor);
+    if (texto.empty() || erro != std::errc{} || ate != fim) return std::nullopt;
+    return valor;
+}
+
+std::optional<std::vector<Puzzle>> ler_arquivo(const std::string& nome, std::string& erro) {
+    std::ifstream arquivo(nome);
+    if (!arquivo) {
+        erro = "nao foi possivel abrir o arquivo de tabuleiros " + nome;
+        return std::nullopt;
+    }
+    std::vector<Puzzle> tabuleiros;
+    std::string linha;
+    for (int n = 1; std::getline(arquivo, linha); ++n) {
+        if (!linha.empty() && linha.back() == '\r') linha.pop_back();
+        const auto inicio = linha.find_first_not_of(" \t");
+        if (inicio == std::string::npos || linha[inicio] == '#') continue;
+        std::string motivo;
+        const std::optional<Puzzle> p = ler_tabuleiro(linha, motivo);
+        if (!p) {
+            erro = nome + ":" + std::to_string(n) + ": " + motivo;
+            return std::nullopt;
+        }
+        if (!resolvivel(*p)) {
+            erro = nome + ":" + std::to_string(n) + ": o tabuleiro " + texto_tabuleiro(*p) +
+                   " nao tem solucao";
+            return std::nullopt;
+        }
+        tabuleiros.push_back(*p);
+    }
+    if (arquivo.bad()) {
+        erro = "nao foi possivel ler " + nome;
+        return std::nullopt;
+    }
+    if (tabuleiros.empty()) {
+        erro = nome + ": nenhum tabuleiro";
+        return std::nullopt;
+    }
+    return tabuleiros;
+}
+
+}  // namespace
+
+std::uint64_t misturar(std::uint64_t x) {
+    x += 0x9e3779b97f4a7c15u;
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9u;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebu;
+    return x ^ (x >> 31);
+}
+
+std::uint64_t semente_do_trabalho(std::uint64_t semente, const Puzzle& tabuleiro, int execucao) {
+    return misturar(misturar(misturar(semente) ^ codigo(tabuleiro)) ^
+                    static_cast<std::uint64_t>(execucao));
+}
+
+std::optional<std::uint64_t> ler_semente(std::string_view texto) {
+    return numero<std::uint64_t>(texto);
+}
+
+Trabalho trabalho(const Lote& lote, std::size_t indice) {
+    const auto execucoes = static_cast<std::size_t>(lote.execucoes);
+    Trabalho t;
+    t.indice = indice;
+    t.tabuleiro = lote.tabuleiros[indice / execucoes];
+    t.execucao = static_cast<int>(indice % execucoes);
+    t.semente = semente_do_trabalho(lote.semente, t.tabuleiro, t.execucao);
+    return t;
+}
+
+std::optional<Parte> ler_parte(std::string_view texto, std::string& erro) {
+    const auto barra = texto.find('/');
+    erro = "--parte espera K/N, com 0 <= K < N: " + std::string(texto);
+    if (barra == std::string_view::npos) return std::nullopt;
+    const auto k = numero<std::size_t>(texto.substr(0, barra));
+    const auto n = numero<std::size_t>(texto.substr(barra + 1));
+    if (!k || !n || *k >= *n) return std::nullopt;
+    erro.clear();
+    return Parte{*k, *n};
+}
+
+std::vector<std::size_t> indices_da_parte(std::size_t total, Parte parte) {
+    std::vector<std::size_t> indices;
+    for (std::size_t i = parte.k; i < total; i += parte.n) indices.push_back(i);
+    return indices;
+}
+
+std::vector<Puzzle> sortear_tabuleiros(std::size_t n, std::uint64_t semente) {
+    // Its own stream, apart from the jobs' seeds.
+    pcg32 gerador(misturar(semente ^ 0x7461627579u));
+    std::unordered_set<std::uint64_t> vistos;
+    std::vector<Puzzle> tabuleiros;
+    n = std::min<std::size_t>(n, TABULEIROS_ALCANCAVEIS);
+    while (tabuleiros.size() < n) {
+        std::array<int, 9> valores;
+        std::iota(valores.begin(), valores.end(), 0);
+        // Fisher-Yates with pcg32's own unbiased bounded draw: the same boards
+        // from the same seed with any compiler and library.
+        for (std::uint32_t i = 8; i > 0; --i) std::swap(valores[i], valores[gerador(i + 1)]);
+        Puzzle p;
+        for (int casa = 0; casa < 9; ++casa) p[casa / 3][casa % 3] = valores[casa];
+        if (resolvivel(p) && vistos.insert(codigo(p)).second) tabuleiros.push_back(p);
+    }
+    return tabuleiros;
+}
+
+std::optional<std::vector<Puzzle>> ler_tabuleiros(std::string_view fonte, std::uint64_t semente,
+                                                  std::string& erro) {
+    if (fonte == "menu") return std::vector<Puzzle>(TABULEIROS_MENU.begin(), TABULEIROS_MENU.end());
+    if (fonte == "todos") return tabuleiros_resolviveis();
+    constexpr std::string_view ALEATORIOS = "aleatorios:";
+    if (fonte.starts_with(ALEATORIOS)) {
+        const auto n = numero<std::size_t>(fonte.substr(ALEATORIOS.size()));
+        if (!n || *n == 0 || *n > static_cast<std::size_t>(TABULEIROS_ALCANCAVEIS)) {
+            erro = "aleatorios:N espera N de 1 a 181440: " + std::string(fonte);
+            return std::nullopt;
+        }
+        return sortear_tabuleiros(*n, semente);
+    }
+    return ler_arquivo(std::string(fonte), erro);
+}

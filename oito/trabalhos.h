@@ -1,0 +1,64 @@
+// The jobs of a batch: which boards, how many runs of each, the seed of each
+// job, and the share of the jobs that one process takes.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "board/board.h"
+
+// Job i of a batch runs board i / execucoes for the (i % execucoes)-th time.
+struct Lote {
+    std::vector<Puzzle> tabuleiros;
+    int execucoes = 1;
+    std::uint64_t semente = 0;
+    std::size_t total() const { return tabuleiros.size() * static_cast<std::size_t>(execucoes); }
+};
+
+struct Trabalho {
+    std::size_t indice = 0;  // in the whole batch
+    Puzzle tabuleiro{};
+    int execucao = 0;  // 0 to execucoes - 1
+    std::uint64_t semente = 0;
+};
+
+Trabalho trabalho(const Lote& lote, std::size_t indice);
+
+// A job's own seed, from the batch's seed, the board and the run number
+// alone, so that a job gives the same result whichever process, thread or
+// order runs it: SplitMix64's mixing step applied to the batch's seed, then to
+// that xor the board read as a nine-digit number, then to that xor the run.
+std::uint64_t semente_do_trabalho(std::uint64_t semente, const Puzzle& tabuleiro, int execucao);
+
+// SplitMix64's step: adds the golden-ratio increment and mixes the bits.
+std::uint64_t misturar(std::uint64_t x);
+
+// A seed: a decimal number from 0 to 2^64 - 1, digits alone.
+std::optional<std::uint64_t> ler_semente(std::string_view texto);
+
+// Shard k of n keeps the jobs k, k + n, k + 2n, ...
+struct Parte {
+    std::size_t k = 0;
+    std::size_t n = 1;
+};
+
+// "K/N" with 0 <= K < N; none, with `erro` saying why, otherwise.
+std::optional<Parte> ler_parte(std::string_view texto, std::string& erro);
+
+// The indices of the jobs that shard `parte` of a batch of `total` jobs takes, in order.
+std::vector<std::size_t> indices_da_parte(std::size_t total, Parte parte);
+
+// `n` distinct solvable boards drawn from `semente` (n at most 181,440).
+std::vector<Puzzle> sortear_tabuleiros(std::size_t n, std::uint64_t semente);
+
+// The boards a batch names: "menu" (the eight sample boards), "aleatorios:N"
+// (drawn from `semente`), "todos" (every solvable board), or a file with one
+// board per line (empty lines and lines starting with '#' skipped). None, with
+// `erro` saying what is wrong, when the text names none of these or the file
+// cannot be read or holds a line that is not a board.
+std::optional<std::vector<Puzzle>> ler_tabuleiros(std::string_view fonte, std::uint64_t semente,
+                                                  std::string& erro);

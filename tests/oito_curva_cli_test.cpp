@@ -1,0 +1,297 @@
+// `oito curva` run as a user runs it: its table against the run that
+// `oito resolver` reports for the same board and seed, its chart as XML,
+// rendered to PNG, with a best-fitness line that never rises.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "processo.h"
+
+namespace {
+
+std::string ler(const std::string& caminho) {
+    std::ifstream arquivo(caminho, std::ios::binary);
+    std::ostringstream texto;
+    texto << arquivo.rdbuf();
+    return texto.str();
+}
+
+std::string pasta_temporaria() {
+    char nome[] = "/tmp/oito-curva-XXXXXX";
+    return mkdtemp(nome);
+}
+
+// Runs `oito ARGUMENTOS` (a shell word list).
+Execucao oito(const std::string& argumentos) {
+    return executar_shell(OITO_PATH, "", R"("$PROG" )" + argumentos + R"( > "$OUT" 2> "$ERR")");
+}
+
+// Well-formed XML, checked apart from the writer: one root, every element
+// closed in order, attribute values quoted, no bare '<' or '&' in text or
+// values. Empty when well-formed, else what is wrong.
+std::string erro_de_xml(const std::string& x) {
+    const auto letra_de_nome = [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '.' ||
+               c == ':';
+    };
+    const auto entidades_ok = [](std::string_view t) {
+        for (std::size_t i = t.find('&'); i != std::string::npos; i = t.find('&', i + 1)) {
+            const std::size_t fim = t.find(';', i);
+            if (fim == std::string::npos) return false;
+            const std::string_view e = t.substr(i + 1, fim - i - 1);
+            if (e != "amp" && e != "lt" && e != "gt" && e != "quot" && e != "apos") return false;
+        }
+        return true;
+    };
+    std::size_t i = 0;
+    const auto nome = [&] {
+        const std::size_t de = i;
+        while (i < x.size() && letra_de_nome(x[i])) ++i;
+        return x.substr(de, i - de);
+    };
+    const auto brancos = [&] {
+        while (i < x.size() && std::isspace(static_cast<unsigned char>(x[i]))) ++i;
+    };
+    if (!x.starts_with("<?xml ") || (i = x.find("?>")) == std::string::npos)
+        return "no XML declaration";
+    i += 2;
+    std::vector<std::string> abertos;
+    int raizes = 0;
+    while (i < x.size()) {
+        if (x[i] != '<') {
+            const std::size_t fim = std::min(x.find('<', i), x.size());
+            const std::string_view texto(x.data() + i, fim - i);
+            if (abertos.empty() && texto.find_first_not_of(" \n\t") != std::string::npos)
+                return "text outside the root";
+            if (!entidades_ok(texto)) return "bare & in text";
+            i = fim;
+            continue;
+        }
+        ++i;
+        if (i < x.size() && x[i] == '/') {
+            ++i;
+            const std::string n = nome();
+            if (abertos.empty() || abertos.back() != n) return "</" + n + "> unmatched";
+            abertos.pop_back();
+            if (i >= x.size() || x[i] != '>') return "bad end tag";
+            ++i;
+            continue;
+        }
+        const std::string elemento = nome();
+        if (elemento.empty() || std::isdigit(static_cast<unsigned char>(elemento[0])))
+            return "bad start tag";
+        if (abertos.empty() && ++raizes > 1) return "two roots";
+        for (;;) {
+            const std::size_t antes = i;
+            brancos();
+            if (i < x.size() && (x[i] == '>' || x[i] == '/')) break;
+            if (i == antes) return "bad attribute in " + elemento;
+            if (nome().empty()) return "bad attribute in " + elemento;
+            if (i + 1 >= x.size() || x[i] != '=' || x[i + 1] != '"')
+                return "unquoted attribute in " + elemento;
+            const std::size_t fim = x.find('"', i + 2);
+            if (fim == std::string::npos) return "unclosed attribute in " + elemento;
+            const std::string_view valor(x.data() + i + 2, fim - i - 2);
+            if (valor.find('<') != std::string::npos || !entidades_ok(valor))
+                return "bare < or & in an attribute of " + elemento;
+            i = fim + 1;
+        }
+        if (x.compare(i, 2, "/>") == 0) {
+            i += 2;
+        } else if (i < x.size() && x[i] == '>') {
+            abertos.push_back(elemento);
+            ++i;
+        } else {
+            return "bad start tag " + elemento;
+        }
+    }
+    if (!abertos.empty()) return "<" + abertos.back() + "> not closed";
+    return raizes == 1 ? "" : "no root";
+}
+
+// The value of attribute `atributo` of the element whose id is `id`.
+std::string atributo_de(const std::string& svg, const std::string& id,
+                        const std::string& atributo) {
+    const std::size_t elemento = svg.find("id=\"" + id + "\"");
+    if (elemento == std::string::npos) return "";
+    const std::size_t fim_do_elemento = svg.find('>', elemento);
+    const std::size_t at = svg.find(" " + atributo + "=\"", elemento);
+    if (at == std::string::npos || at > fim_do_elemento) return "";
+    const std::size_t de = at + atributo.size() + 3;
+    return svg.substr(de, svg.find('"', de) - de);
+}
+
+TEST(OitoCurva, TheXmlCheckerCatchesWhatItShould) {
+    EXPECT_EQ(erro_de_xml("<?xml version=\"1.0\"?>\n<a x=\"1\"><b/>t &amp; u</a>\n"), "");
+    for (const char* ruim :
+         {"<a></a>", "<?xml version=\"1.0\"?><a><b></a></b>", "<?xml version=\"1.0\"?><a>",
+          "<?xml version=\"1.0\"?><a x=1/>", "<?xml version=\"1.0\"?><a>1 & 2</a>",
+          "<?xml version=\"1.0\"?><a/><b/>", "<?xml version=\"1.0\"?><a x=\"<\"/>"})
+        EXPECT_NE(erro_de_xml(ruim), "") << ruim;
+}
+
+std::vector<std::string> campos(const std::string& linha) {
+    std::vector<std::string> c;
+    std::stringstream s(linha);
+    for (std::string campo; std::getline(s, campo, ',');) c.push_back(campo);
+    if (!linha.empty() && linha.back() == ',') c.emplace_back();
+    return c;
+}
+
+struct Linha {
+    int geracao, melhor;
+    double media;
+    int pior, registros;
+    std::string movimentos, aptidao;  // empty while there is no record
+};
+
+std::vector<Linha> tabela(const std::string& csv, std::string& cabecalho) {
+    std::stringstream s(csv);
+    std::getline(s, cabecalho);
+    std::vector<Linha> linhas;
+    for (std::string l; std::getline(s, l);) {
+        const auto c = campos(l);
+        EXPECT_EQ(c.size(), 7u) << l;
+        if (c.size() != 7) break;
+        linhas.push_back({std::stoi(c[0]), std::stoi(c[1]), std::stod(c[2]), std::stoi(c[3]),
+                          std::stoi(c[4]), c[5], c[6]});
+    }
+    return linhas;
+}
+
+// Board 2 with a seed under which records come late and improve several times.
+TEST(OitoCurva, TableAndChartAgreeWithTheRunResolverReports) {
+    const std::string pasta = pasta_temporaria();
+    const Execucao curva =
+        oito("curva 724506831 --semente 7 --csv " + pasta + "/c.csv --svg " + pasta + "/c.svg");
+    ASSERT_EQ(curva.status, 0) << curva.erros;
+    EXPECT_EQ(curva.erros, "");
+    EXPECT_EQ(curva.saida.rfind("tabuleiro 724506831, semente 7\n", 0), 0u) << curva.saida;
+    const Execucao resolver = oito("resolver 2 --metodo genetico --semente 7 --json");
+    ASSERT_EQ(resolver.status, 0) << resolver.erros;
+    const auto genetico = nlohmann::json::parse(resolver.saida).at("metodos").at(0);
+    ASSERT_TRUE(genetico.at("resolvido").get<bool>());
+
+    std::string cabecalho;
+    const std::vector<Linha> linhas = tabela(ler(pasta + "/c.csv"), cabecalho);
+    EXPECT_EQ(cabecalho,
+              "geracao,melhor,media,pior,registros,movimentos_registro,aptidao_registro");
+    ASSERT_EQ(linhas.size(), 1501u);
+    int primeira = -1;
+    int chegou_ao_melhor = -1;
+    for (std::size_t g = 0; g < linhas.size(); ++g) {
+        const Linha& l = linhas[g];
+        SCOPED_TRACE(g);
+        EXPECT_EQ(l.geracao, static_cast<int>(g));
+        EXPECT_LE(l.melhor, l.media);
+        EXPECT_LE(l.media, l.pior);
+        if (g > 0) {
+            EXPECT_LE(l.melhor, linhas[g - 1].melhor);  // the elite carries over
+            EXPECT_GE(l.registros, linhas[g - 1].registros);
+        }
+        EXPECT_EQ(l.movimentos.empty(), l.registros == 0);
+        if (l.registros > 0 && primeira < 0) primeira = l.geracao;
+        if (chegou_ao_melhor < 0 && !l.aptidao.empty() && l.aptidao == linhas.back().aptidao)
+            chegou_ao_melhor = l.geracao;
+    }
+    EXPECT_EQ(linhas.back().registros, genetico.at("registros").get<int>());
+    EXPECT_EQ(primeira, genetico.at("primeira_geracao").get<int>());
+    EXPECT_EQ(linhas.back().movimentos, std::to_string(genetico.at("movimentos").get<int>()));
+    // The best record sorts first by fitness, the earliest among equals.
+    EXPECT_EQ(chegou_ao_melhor, genetico.at("geracao").get<int>());
+    const std::string resumo = "primeira geracao com solucao: " + std::to_string(primeira) +
+                               "\nmelhor registro: " + linhas.back().movimentos + " movimentos";
+    EXPECT_NE(curva.saida.find(resumo), std::string::npos) << curva.saida;
+
+    const std::string svg = ler(pasta + "/c.svg");
+    EXPECT_EQ(erro_de_xml(svg), "");
+    EXPECT_NE(svg.find("tabuleiro 724506831, semente 7"), std::string::npos);
+    std::stringstream pontos(atributo_de(svg, "melhor", "points"));
+    std::vector<std::pair<double, double>> xy;
+    for (std::string p; pontos >> p;)
+        xy.emplace_back(std::stod(p), std::stod(p.substr(p.find(',') + 1)));
+    ASSERT_EQ(xy.size(), 1501u);
+    for (std::size_t i = 1; i < xy.size(); ++i) {
+        EXPECT_GT(xy[i].first, xy[i - 1].first) << i;
+        // Downwards on the page is lower fitness: y never decreases.
+        EXPECT_GE(xy[i].second, xy[i - 1].second) << i;
+    }
+    // One circle per record in their group; the legend has one of its own.
+    std::size_t marcas = 0;
+    for (auto at = svg.find("<circle", svg.find("id=\"registros\"")); at != std::string::npos;
+         at = svg.find("<circle", at + 1))
+        ++marcas;
+    EXPECT_EQ(marcas, genetico.at("registros").get<std::size_t>());
+    // Each mark stands at a generation that made records, as many as it made.
+    std::vector<int> por_geracao(linhas.size(), 0);
+    const std::string rotulo = "<title>registro ";
+    for (auto at = svg.find(rotulo); at != std::string::npos; at = svg.find(rotulo, at + 1)) {
+        const std::size_t g = svg.find("geracao ", at) + 8;
+        ++por_geracao.at(static_cast<std::size_t>(std::stoi(svg.substr(g))));
+    }
+    for (std::size_t g = 0; g < linhas.size(); ++g)
+        EXPECT_EQ(por_geracao[g], linhas[g].registros - (g > 0 ? linhas[g - 1].registros : 0)) << g;
+
+    ASSERT_EQ(std::system(("rsvg-convert " + pasta + "/c.svg -o " + pasta + "/c.png").c_str()), 0);
+    const std::string png = ler(pasta + "/c.png");
+    ASSERT_GE(png.size(), 24u);
+    EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
+    const auto be32 = [&](std::size_t at) {
+        return (static_cast<unsigned char>(png[at]) << 24) |
+               (static_cast<unsigned char>(png[at + 1]) << 16) |
+               (static_cast<unsigned char>(png[at + 2]) << 8) |
+               static_cast<unsigned char>(png[at + 3]);
+    };
+    EXPECT_EQ(be32(16), 800);
+    EXPECT_EQ(be32(20), 500);
+    for (const char* f : {"c.csv", "c.svg", "c.png"}) std::remove((pasta + "/" + f).c_str());
+    std::remove(pasta.c_str());
+}
+
+// Without a seed the clock's is printed, and giving it back repeats the run.
+TEST(OitoCurva, ThePrintedSeedRepeatsTheRun) {
+    const Execucao primeira = oito("curva 4");
+    ASSERT_EQ(primeira.status, 0);
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(primeira.saida, m, std::regex("semente ([0-9]+)\n")));
+    const Execucao de_novo = oito("curva 4 --semente " + m[1].str());
+    EXPECT_EQ(de_novo.saida, primeira.saida);
+}
+
+TEST(OitoCurva, WrongBoardsAndFiles) {
+    struct Caso {
+        const char* argumentos;
+        int status;
+        const char* erro;
+    };
+    const Caso casos[] = {
+        {"curva", 2, "Erro: falta o TABULEIRO (veja: oito curva --help)\n"},
+        {"curva 12345678", 2, "Erro: TABULEIRO invalido: "},
+        {"curva 4 --semente x", 2, "Erro: semente invalida: x (um numero inteiro de 0 a "},
+        {"curva 4 --semente -1", 2, "Erro: semente invalida: -1 "},
+        {"curva 4 --csv /nao/existe/c.csv", 1,
+         "Erro: nao foi possivel escrever /nao/existe/c.csv: "},
+        {"curva 4 --svg /dev/full", 1, "Erro: nao foi possivel escrever /dev/full: "},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.argumentos);
+        const Execucao r = oito(c.argumentos);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.erros.substr(0, std::string(c.erro).size()), c.erro);
+    }
+    const Execucao impossivel = oito("curva 021345678");
+    EXPECT_EQ(impossivel.status, 3);
+    EXPECT_NE(impossivel.saida.find("Impossivel resolver"), std::string::npos);
+    EXPECT_EQ(impossivel.saida.find("semente"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+// The chart's axes and the SVG writer, on values worked out by hand.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "oito/grafico.h"
+#include "oito/svg.h"
+
+namespace {
+
+TEST(OitoGrafico, LogarithmicOnlyWhenAllAboveZeroAndSpanningMoreThanADecade) {
+    EXPECT_FALSE(pede_escala_logaritmica(0, 50000));
+    EXPECT_FALSE(pede_escala_logaritmica(10, 100));
+    EXPECT_TRUE(pede_escala_logaritmica(10, 101));
+    EXPECT_FALSE(pede_escala_logaritmica(9000, 45000));
+}
+
+TEST(OitoGrafico, AxisTicksAndEnds) {
+    struct Caso {
+        double menor, maior;
+        bool log;
+        double de, ate;
+        std::vector<double> valores;
+    };
+    const Caso casos[] = {
+        {0, 1500, false, 0, 1500, {0, 250, 500, 750, 1000, 1250, 1500}},
+        {9000, 41234, false, 0, 50000, {0, 10000, 20000, 30000, 40000, 50000}},
+        {12000, 13000, false, 12000, 13000, {12000, 12200, 12400, 12600, 12800, 13000}},
+        {0, 0, false, 0, 1, {0, 0.2, 0.4, 0.6, 0.8, 1}},
+        {120, 45000, true, 100, 100000, {100, 1000, 10000, 100000}},
+        {900, 45000, true, 500, 50000, {500, 1000, 2000, 5000, 10000, 20000, 50000}},
+        {1000, 20000, true, 1000, 20000, {1000, 2000, 5000, 10000, 20000}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.menor << " .. " << c.maior << (c.log ? " log" : ""));
+        const Marcas m = marcas_do_eixo(c.menor, c.maior, c.log);
+        EXPECT_DOUBLE_EQ(m.de, c.de);
+        EXPECT_DOUBLE_EQ(m.ate, c.ate);
+        ASSERT_EQ(m.valores.size(), c.valores.size());
+        for (std::size_t i = 0; i < c.valores.size(); ++i)
+            EXPECT_NEAR(m.valores[i], c.valores[i], 1e-9 * c.valores.back());
+    }
+}
+
+TEST(OitoGrafico, ScaleMapsEndsAndTheLogarithmicMiddle) {
+    const Escala linear{0, 1500, 80, 780, false};
+    EXPECT_DOUBLE_EQ(linear.pixel(0), 80);
+    EXPECT_DOUBLE_EQ(linear.pixel(750), 430);
+    EXPECT_DOUBLE_EQ(linear.pixel(1500), 780);
+    // Upwards: the larger value at the smaller pixel.
+    const Escala log{10, 1000, 440, 40, true};
+    EXPECT_DOUBLE_EQ(log.pixel(10), 440);
+    EXPECT_NEAR(log.pixel(100), 240, 1e-9);
+    EXPECT_NEAR(log.pixel(1000), 40, 1e-9);
+}
+
+TEST(OitoGrafico, WriterEscapesAndNests) {
+    EXPECT_EQ(escapar(R"(a<b & "c" 'd'>)"), "a&lt;b &amp; &quot;c&quot; &apos;d&apos;&gt;");
+    EXPECT_EQ(num(12.345), "12.3");
+    EXPECT_EQ(num(-0.04), "0");
+    EXPECT_EQ(num(440), "440");
+    std::ostringstream out;
+    {
+        Svg svg(out, 80, 50);
+        svg.abrir("g", {{"id", "a&b"}});
+        svg.elemento("text", {{"x", "1"}}, "1 < 2");
+        svg.elemento("line", {{"x1", "0"}});
+    }
+    EXPECT_EQ(out.str(),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"80\" height=\"50\" "
+              "viewBox=\"0 0 80 50\" font-family=\"sans-serif\">\n"
+              "<g id=\"a&amp;b\">\n"
+              "<text x=\"1\">1 &lt; 2</text>\n"
+              "<line x1=\"0\"/>\n"
+              "</g>\n"
+              "</svg>\n");
+}
+
+}  // namespace

@@ -1,0 +1,254 @@
+// `oito lote` and `oito resumo` run as a user runs them: the fields of each
+// method's lines, the optimum against a breadth-first search of our own, a
+// genetic job repeated by `oito resolver` from the seed it printed, the
+// errors, and the progress line, there only on a terminal.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <deque>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "processo.h"
+
+namespace {
+
+using json = nlohmann::ordered_json;  // keeps the fields in their order
+
+Execucao oito(const std::string& argumentos) {
+    return executar_shell(OITO_PATH, "", R"("$PROG" )" + argumentos + R"( > "$OUT" 2> "$ERR")");
+}
+
+std::vector<json> linhas(const std::string& saida) {
+    std::vector<json> js;
+    std::stringstream s(saida);
+    for (std::string l; std::getline(s, l);) js.push_back(json::parse(l));
+    return js;
+}
+
+std::vector<std::string> chaves(const json& j) {
+    std::vector<std::string> c;
+    for (const auto& [chave, valor] : j.items()) c.push_back(chave);
+    return c;
+}
+
+// Distance to the goal of every board reachable from it, by a breadth-first
+// search over boards as nine-character strings.
+const std::map<std::string, int>& distancias() {
+    static const std::map<std::string, int> d = [] {
+        std::map<std::string, int> dist{{"012345678", 0}};
+        std::deque<std::string> fila{"012345678"};
+        while (!fila.empty()) {
+            const std::string b = fila.front();
+            fila.pop_front();
+            const int z = static_cast<int>(b.find('0'));
+            for (int v : {z - 3, z + 3, z % 3 > 0 ? z - 1 : -1, z % 3 < 2 ? z + 1 : -1}) {
+                if (v < 0 || v > 8) continue;
+                std::string c = b;
+                std::swap(c[static_cast<std::size_t>(z)], c[static_cast<std::size_t>(v)]);
+                if (dist.emplace(c, dist.at(b) + 1).second) fila.push_back(c);
+            }
+        }
+        return dist;
+    }();
+    return d;
+}
+
+const std::vector<std::string> MENU = {"102345678", "724506831", "806547231", "312405678",
+                                       "312450678", "682517430", "183264750", "612734580"};
+
+TEST(OitoLoteCli, DepthFirstOnTheMenuBoards) {
+    const Execucao r = oito("lote --metodo busca -j2");
+    ASSERT_EQ(r.status, 0) << r.erros;
+    EXPECT_EQ(r.erros, "");
+    const auto js = linhas(r.saida);
+    ASSERT_EQ(js.size(), 8u);
+    const int profundidades[] = {29, 94, 91, 2, 97, 98, 100, 100};
+    for (std::size_t i = 0; i < js.size(); ++i) {
+        SCOPED_TRACE(i + 1);
+        const json& j = js[i];
+        EXPECT_EQ(chaves(j),
+                  (std::vector<std::string>{"tabuleiro", "metodo", "resolvido", "movimentos",
+                                            "otimo", "excesso", "fechados", "tempo_cpu"}));
+        EXPECT_EQ(j["tabuleiro"], MENU[i]);
+        EXPECT_EQ(j["metodo"], "busca");
+        EXPECT_EQ(j["resolvido"], true);
+        EXPECT_EQ(j["movimentos"], profundidades[i]);
+        const int otimo = distancias().at(MENU[i]);
+        EXPECT_EQ(j["otimo"], otimo);
+        EXPECT_EQ(j["excesso"], profundidades[i] - otimo);
+        EXPECT_GT(j["fechados"].get<int>(), 0);
+        EXPECT_GE(j["tempo_cpu"].get<double>(), 0);
+    }
+    // Depths 2 29 91 94 97 98 100 100 -> median 95.5; optima 1 26 31 2 3 22 24 20 give
+    // excesses 0 28 60 68 76 76 80 94 -> median 72.
+    char nome[] = "/tmp/oito-lote-XXXXXX";
+    close(mkstemp(nome));
+    std::ofstream(nome) << r.saida;
+    const Execucao resumo = oito(std::string("resumo --csv --geral ") + nome);
+    std::remove(nome);
+    EXPECT_EQ(resumo.status, 0);
+    EXPECT_EQ(resumo.saida,
+              "metodo,tabuleiro,execucoes,resolvidas,sucesso,movimentos_mediana,movimentos_melhor,"
+              "limpos_mediana,excesso_mediana,primeira_geracao_mediana\n"
+              "busca,todos,8,8,100.0,95.5,2,,72,\n");
+}
+
+TEST(OitoLoteCli, OptimumOfRandomBoards) {
+    const Execucao r = oito("lote --metodo otimo --tabuleiros aleatorios:40 --semente 3");
+    ASSERT_EQ(r.status, 0) << r.erros;
+    const auto js = linhas(r.saida);
+    ASSERT_EQ(js.size(), 40u);
+    std::set<std::string> vistos;
+    for (const json& j : js) {
+        const std::string t = j["tabuleiro"];
+        SCOPED_TRACE(t);
+        ASSERT_TRUE(distancias().contains(t));
+        EXPECT_TRUE(vistos.insert(t).second);
+        EXPECT_EQ(j["otimo"], distancias().at(t));
+        EXPECT_EQ(j["movimentos"], distancias().at(t));
+        EXPECT_EQ(j["excesso"], 0);
+    }
+    // Another seed, other boards.
+    EXPECT_NE(
+        oito("lote --metodo otimo --tabuleiros aleatorios:40 --semente 4").saida.substr(0, 30),
+        r.saida.substr(0, 30));
+}
+
+// Boards from a file, two runs each: each job's seed (worked out apart from
+// the program: SplitMix64 of seed 5, the board and the run) repeats that job
+// with `oito resolver`.
+TEST(OitoLoteCli, GeneticJobsFromAFileRepeatWithTheirSeeds) {
+    char nome[] = "/tmp/oito-lote-XXXXXX";
+    close(mkstemp(nome));
+    std::ofstream(nome) << "# two boards\n\n3 1 2 / 4 0 5 / 6 7 8\r\n   1,0,2,3,4,5,6,7,8\n";
+    const Execucao r =
+        oito(std::string("lote --tabuleiros ") + nome + " --execucoes 2 --semente 5");
+    std::remove(nome);
+    ASSERT_EQ(r.status, 0) << r.erros;
+    const auto js = linhas(r.saida);
+    ASSERT_EQ(js.size(), 4u);
+    const std::pair<const char*, std::uint64_t> esperados[] = {
+        {"312405678", 16244518318651127681u},
+        {"312405678", 1802774462314795789u},
+        {"102345678", 9714660294837598733u},
+        {"102345678", 6081499048840283562u},
+    };
+    for (std::size_t i = 0; i < js.size(); ++i) {
+        SCOPED_TRACE(i);
+        json j = js[i];
+        EXPECT_EQ(chaves(j), (std::vector<std::string>{
+                                 "tabuleiro", "metodo", "semente", "resolvido", "movimentos",
+                                 "movimentos_limpos", "otimo", "excesso", "geracao",
+                                 "primeira_geracao", "registros", "tempo_cpu"}));
+        EXPECT_EQ(j["tabuleiro"], esperados[i].first);
+        EXPECT_EQ(j["semente"].get<std::uint64_t>(), esperados[i].second);
+        EXPECT_EQ(j["excesso"], j["movimentos"].get<int>() - j["otimo"].get<int>());
+        EXPECT_LE(j["movimentos_limpos"], j["movimentos"]);
+    }
+    const json& j = js[1];
+    const Execucao repetido = oito("resolver 312405678 --metodo genetico --json --semente " +
+                                   std::to_string(j["semente"].get<std::uint64_t>()));
+    ASSERT_EQ(repetido.status, 0);
+    const json g = json::parse(repetido.saida).at("metodos").at(0);
+    for (const char* campo :
+         {"movimentos", "movimentos_limpos", "geracao", "primeira_geracao", "registros"})
+        EXPECT_EQ(j[campo], g[campo]) << campo;
+}
+
+TEST(OitoLoteCli, WrongCommandLinesAndFiles) {
+    char nome[] = "/tmp/oito-lote-XXXXXX";
+    close(mkstemp(nome));
+    const std::string arquivo = nome;
+    struct Caso {
+        std::string conteudo;  // of the boards' file
+        std::string argumentos;
+        int status;
+        std::string erro;  // how standard error begins
+    };
+    const Caso casos[] = {
+        {"", "lote --parte 4/4", 2, "Erro: --parte espera K/N, com 0 <= K < N: 4/4"},
+        {"", "lote --parte 1", 2, "Erro: --parte espera K/N"},
+        {"", "lote --metodo todos", 2,
+         "Erro: metodo desconhecido: todos (busca, genetico ou otimo) (veja: oito lote --help)\n"},
+        {"", "lote --execucoes 0", 2, "Erro: --execucoes espera um numero a partir de 1"},
+        {"", "lote -j -1", 2, "Erro: -j espera um numero de 0 a 1024"},
+        {"", "lote --semente -1", 2, "Erro: semente invalida: -1 (um numero inteiro de 0 a "},
+        {"", "lote --semente 18446744073709551616", 2, "Erro: semente invalida: "},
+        {"", "lote --tabuleiros aleatorios:0", 2, "Erro: --tabuleiros: aleatorios:N espera N"},
+        {"", "lote --tabuleiros /nao/existe", 2, "Erro: --tabuleiros: nao foi possivel abrir"},
+        {"1\n\n102345679\n", "lote --tabuleiros " + arquivo, 2,
+         "Erro: --tabuleiros: " + arquivo + ":3: "},
+        {"1\n021345678\n", "lote --tabuleiros " + arquivo, 2,
+         "Erro: --tabuleiros: " + arquivo + ":2: o tabuleiro 021345678 nao tem solucao"},
+        {"# nada\n", "lote --tabuleiros " + arquivo, 2,
+         "Erro: --tabuleiros: " + arquivo + ": nenhum"},
+        {"", "lote --metodo otimo --saida /nao/existe/x", 1,
+         "Erro: nao foi possivel criar /nao/existe/x: "},
+        {"", "lote --metodo otimo --saida /dev/full", 1,
+         "Erro: nao foi possivel escrever /dev/full\n"},
+        {"", "resumo", 2, "Erro: falta o ARQUIVO"},
+        {"", "resumo /nao/existe", 1, "Erro: nao foi possivel abrir /nao/existe: "},
+        {"{\"tabuleiro\":\"102345678\"}\n", "resumo " + arquivo, 1, "Erro: " + arquivo + ":1: "},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.argumentos);
+        std::ofstream(arquivo) << c.conteudo;
+        const Execucao r = oito(c.argumentos);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.erros.substr(0, c.erro.size()), c.erro) << r.erros;
+        EXPECT_EQ(std::count(r.erros.begin(), r.erros.end(), '\n'), 1) << r.erros;
+    }
+    std::remove(nome);
+    const Execucao cheio =
+        executar_shell(OITO_PATH, "", R"("$PROG" lote --metodo otimo > /dev/full 2> "$ERR")");
+    EXPECT_EQ(cheio.status, 1);
+    EXPECT_EQ(cheio.erros, "Erro: nao foi possivel escrever a saida: No space left on device\n");
+}
+
+// Standard error on a terminal: the line rewrites itself and ends with the
+// whole count; the lines go to the file.
+TEST(OitoLoteCli, AProgressLineOnlyOnATerminal) {
+    int mestre = -1;
+    int escravo = -1;
+    ASSERT_EQ(openpty(&mestre, &escravo, nullptr, nullptr, nullptr), 0);
+    char nome[] = "/tmp/oito-lote-XXXXXX";
+    close(mkstemp(nome));
+    const pid_t filho = fork();
+    if (filho == 0) {
+        dup2(escravo, 2);
+        const int nulo = open("/dev/null", O_RDWR);
+        dup2(nulo, 0);
+        dup2(nulo, 1);
+        execl(OITO_PATH, "oito", "lote", "--metodo", "busca", "--saida", nome, nullptr);
+        _exit(127);
+    }
+    close(escravo);
+    std::string tela;
+    std::array<char, 256> bloco{};
+    for (ssize_t n; (n = read(mestre, bloco.data(), bloco.size())) > 0;)
+        tela.append(bloco.data(), static_cast<std::size_t>(n));
+    int status = 0;
+    waitpid(filho, &status, 0);
+    close(mestre);
+    std::ifstream arquivo(nome);
+    std::stringstream lido;
+    lido << arquivo.rdbuf();
+    std::remove(nome);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(linhas(lido.str()).size(), 8u);
+    // The terminal turns the final "\n" into "\r\n".
+    ASSERT_TRUE(tela.ends_with("\x1b[K\r\n")) << tela;
+    EXPECT_EQ(tela.substr(tela.rfind('\r', tela.size() - 3), 19), "\r8 de 8 trabalhos, ") << tela;
+}
+
+}  // namespace

@@ -1,0 +1,214 @@
+// The jobs of a batch: shards, seeds, random boards, and the runner's
+// output, which must not depend on the number of threads or on the order
+// in which jobs finish.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <new>
+#include <set>
+#include <sstream>
+#include <thread>
+
+#include "board/otimo.h"
+#include "board/tabuleiros.h"
+#include "oito/executor.h"
+#include "oito/trabalhos.h"
+
+namespace {
+
+TEST(OitoLote, ShardsReadKOverN) {
+    std::string erro;
+    const auto p = ler_parte("2/5", erro);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->k, 2u);
+    EXPECT_EQ(p->n, 5u);
+    EXPECT_TRUE(ler_parte("0/1", erro));
+    for (const char* ruim :
+         {"5/5", "6/5", "1/0", "0", "/3", "1/", "-1/3", "1/3x", " 1/3", "a/b", ""}) {
+        SCOPED_TRACE(ruim);
+        EXPECT_FALSE(ler_parte(ruim, erro));
+        EXPECT_NE(erro.find("K/N"), std::string::npos);
+    }
+}
+
+TEST(OitoLote, SeedsAreDecimalNumbersThatFitIn64Bits) {
+    EXPECT_EQ(ler_semente("0"), 0u);
+    EXPECT_EQ(ler_semente("20261215"), 20261215u);
+    EXPECT_EQ(ler_semente("18446744073709551615"), 18446744073709551615u);
+    for (const char* ruim : {"18446744073709551616", "-1", "", "1x", " 1", "+1", "0x10"})
+        EXPECT_EQ(ler_semente(ruim), std::nullopt) << ruim;
+}
+
+TEST(OitoLote, ShardsSplitTheJobsWithoutGapOrOverlap) {
+    EXPECT_EQ(indices_da_parte(10, {0, 1}),
+              (std::vector<std::size_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(indices_da_parte(10, {0, 4}), (std::vector<std::size_t>{0, 4, 8}));
+    EXPECT_EQ(indices_da_parte(10, {1, 4}), (std::vector<std::size_t>{1, 5, 9}));
+    EXPECT_EQ(indices_da_parte(10, {3, 4}), (std::vector<std::size_t>{3, 7}));
+    EXPECT_EQ(indices_da_parte(2, {3, 4}), (std::vector<std::size_t>{}));
+    for (std::size_t total : {0u, 1u, 7u, 24u}) {
+        for (std::size_t n = 1; n <= 6; ++n) {
+            std::vector<std::size_t> todos;
+            for (std::size_t k = 0; k < n; ++k) {
+                const auto parte = indices_da_parte(total, {k, n});
+                todos.insert(todos.end(), parte.begin(), parte.end());
+            }
+            std::sort(todos.begin(), todos.end());
+            EXPECT_EQ(todos, indices_da_parte(total, {0, 1})) << total << " in " << n;
+        }
+    }
+}
+
+// SplitMix64's published first output for seed 0, and seeds worked out apart
+// from this code: mix(mix(mix(semente) ^ board as a number) ^ run).
+TEST(OitoLote, JobSeedsAreSplitMix64OfSeedBoardAndRun) {
+    EXPECT_EQ(misturar(0), 0xe220a8397b1dcdafu);
+    struct Caso {
+        std::uint64_t semente;
+        Puzzle tabuleiro;
+        int execucao;
+        std::uint64_t esperada;
+    };
+    const Caso casos[] = {
+        {1, TABULEIROS_MENU[0], 0, 5506658346906905881u},
+        {1, TABULEIROS_MENU[0], 1, 12390601386119010839u},
+        {1, TABULEIROS_MENU[1], 0, 18077572844119769656u},
+        {42, TABULEIROS_MENU[2], 3, 11413418256219551082u},
+        {0, OBJETIVO, 0, 2687495035126501184u},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(semente_do_trabalho(c.semente, c.tabuleiro, c.execucao), c.esperada);
+}
+
+TEST(OitoLote, JobIIsBoardIOverRunsAndKeepsItsSeedInAnyShard) {
+    const Lote lote{{TABULEIROS_MENU[0], TABULEIROS_MENU[1], TABULEIROS_MENU[2]}, 4, 9};
+    EXPECT_EQ(lote.total(), 12u);
+    const Trabalho t = trabalho(lote, 6);
+    EXPECT_EQ(t.indice, 6u);
+    EXPECT_EQ(t.tabuleiro, TABULEIROS_MENU[1]);
+    EXPECT_EQ(t.execucao, 2);
+    EXPECT_EQ(t.semente, semente_do_trabalho(9, TABULEIROS_MENU[1], 2));
+    EXPECT_EQ(trabalho(lote, 11).tabuleiro, TABULEIROS_MENU[2]);
+    EXPECT_EQ(trabalho(lote, 11).execucao, 3);
+    std::set<std::uint64_t> sementes;
+    for (std::size_t i = 0; i < lote.total(); ++i) sementes.insert(trabalho(lote, i).semente);
+    EXPECT_EQ(sementes.size(), lote.total());
+}
+
+TEST(OitoLote, RandomBoardsAreDistinctSolvableAndFollowTheSeed) {
+    const std::vector<Puzzle> a = sortear_tabuleiros(300, 7);
+    ASSERT_EQ(a.size(), 300u);
+    std::set<Puzzle> distintos(a.begin(), a.end());
+    EXPECT_EQ(distintos.size(), 300u);
+    for (const Puzzle& p : a) EXPECT_GE(distancia_otima(p), 0);
+    EXPECT_EQ(sortear_tabuleiros(300, 7), a);
+    const std::vector<Puzzle> dez = sortear_tabuleiros(10, 7);
+    EXPECT_TRUE(std::equal(dez.begin(), dez.end(), a.begin()));
+    EXPECT_NE(sortear_tabuleiros(10, 8), dez);
+}
+
+TEST(OitoLote, BoardSourcesAndTheirErrors) {
+    std::string erro;
+    EXPECT_EQ(ler_tabuleiros("menu", 1, erro)->size(), 8u);
+    EXPECT_EQ(ler_tabuleiros("aleatorios:5", 1, erro), sortear_tabuleiros(5, 1));
+    for (const char* ruim :
+         {"aleatorios:0", "aleatorios:", "aleatorios:x", "aleatorios:181441", "/nao/existe"}) {
+        SCOPED_TRACE(ruim);
+        EXPECT_FALSE(ler_tabuleiros(ruim, 1, erro));
+        EXPECT_FALSE(erro.empty());
+    }
+}
+
+// A job that takes longer the lower its index, so that with several threads
+// later jobs finish first.
+std::string fingido(const Trabalho& t) {
+    std::this_thread::sleep_for(std::chrono::microseconds(200 * (t.indice % 5 == 0 ? 10 : 1)));
+    return std::to_string(t.indice) + " " + std::to_string(t.semente);
+}
+
+std::string rodar(const Lote& lote, const std::vector<std::size_t>& indices, int threads,
+                  std::atomic<int>* trabalhadores = nullptr) {
+    std::ostringstream out;
+    EXPECT_TRUE(executar_trabalhos(
+        lote, indices, threads,
+        [&] {
+            if (trabalhadores) ++*trabalhadores;
+            return FazerTrabalho(fingido);
+        },
+        out));
+    return out.str();
+}
+
+TEST(OitoLote, LinesComeInJobOrderWhateverTheThreads) {
+    const Lote lote{std::vector<Puzzle>(TABULEIROS_MENU.begin(), TABULEIROS_MENU.end()), 5, 3};
+    const auto todos = indices_da_parte(lote.total(), {0, 1});
+    std::string esperado;
+    for (std::size_t i = 0; i < lote.total(); ++i) esperado += fingido(trabalho(lote, i)) + "\n";
+    for (int threads : {1, 2, 3, 8}) {
+        SCOPED_TRACE(threads);
+        std::atomic<int> trabalhadores = 0;
+        EXPECT_EQ(rodar(lote, todos, threads, &trabalhadores), esperado);
+        EXPECT_EQ(trabalhadores, threads);
+    }
+    // A shard: its own jobs, in order.
+    EXPECT_EQ(
+        rodar(lote, indices_da_parte(lote.total(), {2, 3}), 2),
+        fingido(trabalho(lote, 2)) + "\n" + fingido(trabalho(lote, 5)) + "\n" + [&] {
+            std::string resto;
+            for (std::size_t i = 8; i < lote.total(); i += 3)
+                resto += fingido(trabalho(lote, i)) + "\n";
+            return resto;
+        }());
+}
+
+TEST(OitoLote, AFailedOutputStopsTheBatch) {
+    const Lote lote{{OBJETIVO}, 1000, 1};
+    std::ostringstream out;
+    out.setstate(std::ios::badbit);
+    std::atomic<int> feitos = 0;
+    EXPECT_FALSE(executar_trabalhos(
+        lote, indices_da_parte(lote.total(), {0, 1}), 2,
+        [&] {
+            return FazerTrabalho([&](const Trabalho&) {
+                ++feitos;
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                return std::string("x");
+            });
+        },
+        out));
+    // A job may be under way on each thread when the first line fails.
+    EXPECT_LT(feitos, 100);
+}
+
+TEST(OitoLote, AJobsExceptionStopsTheOthersAndIsThrownAgain) {
+    const Lote lote{{OBJETIVO}, 1000, 1};
+    std::ostringstream out;
+    std::atomic<int> feitos = 0;
+    EXPECT_THROW(executar_trabalhos(
+                     lote, indices_da_parte(lote.total(), {0, 1}), 2,
+                     [&] {
+                         return FazerTrabalho([&](const Trabalho& t) {
+                             ++feitos;
+                             if (t.indice == 5) throw std::bad_alloc();
+                             std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                             return std::string("x");
+                         });
+                     },
+                     out),
+                 std::bad_alloc);
+    EXPECT_LT(feitos, 100);
+}
+
+TEST(OitoLote, ProgressLineSaysDoneRateAndTimeLeft) {
+    EXPECT_EQ(linha_de_progresso(250, 1000, 2.0),
+              "\r250 de 1000 trabalhos, 125.0 por segundo, faltam 0 min 06 s\x1b[K");
+    EXPECT_EQ(linha_de_progresso(100, 181440, 1.0),
+              "\r100 de 181440 trabalhos, 100.0 por segundo, faltam 30 min 13 s\x1b[K");
+    EXPECT_EQ(linha_de_progresso(1000, 1000, 8.0),
+              "\r1000 de 1000 trabalhos, 125.0 por segundo\x1b[K");
+    EXPECT_EQ(linha_de_progresso(0, 10, 0.0), "\r0 de 10 trabalhos, 0.0 por segundo\x1b[K");
+}
+
+}  // namespace

@@ -1,0 +1,112 @@
+// The figures of `oito resumo`, against values worked out by hand on a small
+// batch that holds every case: solved and unsolved runs, odd and even
+// counts, a method without generations, menu and other boards.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+
+#include "oito/resumo.h"
+
+namespace {
+
+const std::vector<std::string> LOTE = {
+    R"({"tabuleiro":"724506831","metodo":"busca","resolvido":true,"movimentos":94,"otimo":26,"excesso":68,"fechados":10,"tempo_cpu":0.01})",
+    R"({"tabuleiro":"120345678","metodo":"busca","resolvido":true,"movimentos":2,"otimo":2,"excesso":0,"fechados":3,"tempo_cpu":0.0})",
+    R"({"tabuleiro":"102345678","metodo":"genetico","semente":5,"resolvido":true,"movimentos":1,"movimentos_limpos":1,"excesso":0,"primeira_geracao":0})",
+    R"({"tabuleiro":"102345678","metodo":"genetico","semente":6,"resolvido":true,"movimentos":3,"movimentos_limpos":1,"excesso":2,"primeira_geracao":2})",
+    R"({"tabuleiro":"724506831","metodo":"genetico","semente":7,"resolvido":false,"movimentos":null,"movimentos_limpos":null,"excesso":null,"primeira_geracao":null})",
+    R"({"tabuleiro":"724506831","metodo":"genetico","semente":8,"resolvido":true,"movimentos":40,"movimentos_limpos":30,"excesso":14,"primeira_geracao":700})",
+    "",
+    R"({"tabuleiro":"724506831","metodo":"genetico","semente":9,"resolvido":true,"movimentos":30,"movimentos_limpos":28,"excesso":4,"primeira_geracao":100})",
+};
+
+// Menu board 2 (724506831) sorts before the other busca board, which is no
+// menu board; genetico's overall medians come from even counts:
+// moves {1, 3, 40, 30} -> 16.5, cleaned {1, 1, 30, 28} -> 14.5, excess {0, 2, 14, 4} -> 3,
+// first {0, 2, 700, 100} -> 51.
+const std::string CSV =
+    "metodo,tabuleiro,execucoes,resolvidas,sucesso,movimentos_mediana,movimentos_melhor,"
+    "limpos_mediana,excesso_mediana,primeira_geracao_mediana\n"
+    "busca,724506831,1,1,100.0,94,94,,68,\n"
+    "busca,120345678,1,1,100.0,2,2,,0,\n"
+    "busca,todos,2,2,100.0,48,2,,34,\n"
+    "genetico,102345678,2,2,100.0,2,1,1,1,1\n"
+    "genetico,724506831,3,2,66.7,35,30,29,9,400\n"
+    "genetico,todos,5,4,80.0,16.5,1,14.5,3,51\n";
+
+std::string juntar(const std::vector<std::string>& linhas) {
+    std::string texto;
+    for (const std::string& l : linhas) texto += l + "\n";
+    return texto;
+}
+
+std::string resumo_csv(const std::string& jsonl) {
+    std::istringstream in(jsonl);
+    std::vector<ResultadoLote> resultados;
+    std::string erro;
+    EXPECT_TRUE(ler_resultados(in, "lote.jsonl", resultados, erro)) << erro;
+    std::ostringstream out;
+    imprimir_resumos(resumir_lote(resultados), true, out);
+    return out.str();
+}
+
+TEST(OitoResumo, MedianTakesTheMiddleOrTheMeanOfTheTwoMiddles) {
+    EXPECT_EQ(mediana({}), std::nullopt);
+    EXPECT_EQ(mediana({7}), 7.0);
+    EXPECT_EQ(mediana({9, 1, 5}), 5.0);
+    EXPECT_EQ(mediana({40, 1, 30, 3}), 16.5);
+    EXPECT_EQ(mediana({2, 2, 2, 100}), 2.0);
+}
+
+TEST(OitoResumo, FiguresPerBoardAndOverallMatchTheHandWorkedValues) {
+    EXPECT_EQ(resumo_csv(juntar(LOTE)), CSV);
+}
+
+TEST(OitoResumo, TheOrderOfTheLinesDoesNotMatter) {
+    std::vector<std::string> linhas = LOTE;
+    std::reverse(linhas.begin(), linhas.end());
+    EXPECT_EQ(resumo_csv(juntar(linhas)), CSV);
+    std::rotate(linhas.begin(), linhas.begin() + 3, linhas.end());
+    EXPECT_EQ(resumo_csv(juntar(linhas)), CSV);
+}
+
+TEST(OitoResumo, AlignedTableShowsTheSameFigures) {
+    std::istringstream in(juntar(LOTE));
+    std::vector<ResultadoLote> resultados;
+    std::string erro;
+    ASSERT_TRUE(ler_resultados(in, "lote.jsonl", resultados, erro));
+    std::ostringstream out;
+    imprimir_resumos(resumir_lote(resultados), false, out);
+    EXPECT_EQ(out.str(),
+              "metodo    tabuleiro  execucoes  sucesso  mov.med.  melhor limp.med.  exc.med. 1a "
+              "ger.med.\n"
+              "busca     724506831          1   100.0%        94      94         -        68       "
+              "    -\n"
+              "busca     120345678          1   100.0%         2       2         -         0       "
+              "    -\n"
+              "busca     todos              2   100.0%        48       2         -        34       "
+              "    -\n"
+              "genetico  102345678          2   100.0%         2       1         1         1       "
+              "    1\n"
+              "genetico  724506831          3    66.7%        35      30        29         9       "
+              "  400\n"
+              "genetico  todos              5    80.0%      16.5       1      14.5         3       "
+              "   51\n");
+}
+
+TEST(OitoResumo, ALineThatIsNoJobIsNamedByFileAndLine) {
+    for (const std::string& ruim :
+         {std::string("{\"tabuleiro\":\"102345678\",\"metodo\":\"busca\"}"), std::string("{"),
+          std::string("{\"tabuleiro\":1,\"metodo\":\"busca\",\"resolvido\":true}"),
+          std::string("[1,2]")}) {
+        SCOPED_TRACE(ruim);
+        std::istringstream in(LOTE[0] + "\n\n" + ruim + "\n");
+        std::vector<ResultadoLote> resultados;
+        std::string erro;
+        EXPECT_FALSE(ler_resultados(in, "a.jsonl", resultados, erro));
+        EXPECT_EQ(erro.rfind("a.jsonl:3: ", 0), 0u) << erro;
+    }
+}
+
+}  // namespace
