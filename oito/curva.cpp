@@ -68,7 +68,7 @@ int executar_curva(const OpcoesCurva& opcoes, Contexto& contexto) {
     std::ostream& out = contexto.out;
     if (!resolvivel(PUZZLE)) {
         out << "tabuleiro " << texto_tabuleiro(PUZZLE)
-            << "\nImpossivel resolver: a paridade das pecas nao e a do objetivo.\n";
+            << "\nImpossivel resolver: " << motivo_impossivel(PUZZLE) << ".\n";
         return out.flush() ? STATUS_IMPOSSIVEL : STATUS_FALHA_ES;
     }
 

@@ -13,46 +13,13 @@
 #include "oito/json.h"
 #include "oito/metodos.h"
 #include "oito/movimentos.h"
+#include "oito/numeros.h"
 #include "oito/tabuleiro.h"
 #include "seeker/busca.h"
 
 namespace {
 
 constexpr std::string_view METODOS[] = {"busca", "genetico", "otimo"};
-
-// Pairs of tiles 1 to 8, read row by row, with the larger first. A move of
-// the blank along a row changes none; along a column it passes one tile over
-// two others, changing the count by 0 or 2: its parity never changes.
-int pares_fora_de_ordem(const Puzzle& PUZZLE) {
-    std::vector<int> pecas;
-    for (const auto& linha : PUZZLE)
-        for (int valor : linha)
-            if (valor != 0) pecas.push_back(valor);
-    int pares = 0;
-    for (std::size_t i = 0; i < pecas.size(); ++i)
-        for (std::size_t j = i + 1; j < pecas.size(); ++j) pares += pecas[i] > pecas[j];
-    return pares;
-}
-
-std::string motivo_impossivel(const Puzzle& PUZZLE) {
-    return "as pecas 1 a 8, lidas linha a linha, formam " +
-           std::to_string(pares_fora_de_ordem(PUZZLE)) +
-           " pares fora de ordem, um numero impar; nenhum movimento muda a paridade desse "
-           "numero, e no objetivo ele e 0";
-}
-
-// A decimal seed that fits in 64 bits.
-std::optional<std::uint64_t> ler_semente(const std::string& texto) {
-    if (texto.empty() || texto.size() > 20) return std::nullopt;
-    std::uint64_t valor = 0;
-    for (char c : texto) {
-        if (c < '0' || c > '9') return std::nullopt;
-        const auto digito = static_cast<std::uint64_t>(c - '0');
-        if (valor > (UINT64_MAX - digito) / 10) return std::nullopt;
-        valor = 10 * valor + digito;
-    }
-    return valor;
-}
 
 void imprimir_cabecalho(const Puzzle& PUZZLE, std::ostream& out) {
     imprimir_puzzle(PUZZLE, out);

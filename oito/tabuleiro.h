@@ -20,3 +20,7 @@ std::string texto_tabuleiro(const Puzzle& PUZZLE);
 
 // A character as an error message shows it: 'x', or its code when it does not print.
 std::string caractere_legivel(char c);
+
+// Why no sequence of moves solves a board that resolvivel() refuses: the
+// parity of its tiles' pairs out of order, said so that a learner can check it.
+std::string motivo_impossivel(const Puzzle& PUZZLE);

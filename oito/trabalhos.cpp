@@ -9,6 +9,7 @@
 
 #include "board/otimo.h"
 #include "board/tabuleiros.h"
+#include "oito/numeros.h"
 #include "oito/tabuleiro.h"
 
 namespace {
@@ -18,16 +19,6 @@ std::uint64_t codigo(const Puzzle& p) {
     for (const auto& linha : p)
         for (int v : linha) c = c * 10 + static_cast<std::uint64_t>(v);
     return c;
-}
-
-// A whole number made of digits alone, nothing before or after.
-template <typename T>
-std::optional<T> numero(std::string_view texto) {
-    T valor{};
-    const char* fim = texto.data() + texto.size();
-    const auto [ate, erro] = std::from_chars(texto.data(), fim, valor);
-    if (texto.empty() || erro != std::errc{} || ate != fim) return std::nullopt;
-    return valor;
 }
 
 std::optional<std::vector<Puzzle>> ler_arquivo(const std::string& nome, std::string& erro) {
@@ -80,10 +71,6 @@ std::uint64_t semente_do_trabalho(std::uint64_t semente, const Puzzle& tabuleiro
                     static_cast<std::uint64_t>(execucao));
 }
 
-std::optional<std::uint64_t> ler_semente(std::string_view texto) {
-    return numero<std::uint64_t>(texto);
-}
-
 Trabalho trabalho(const Lote& lote, std::size_t indice) {
     const auto execucoes = static_cast<std::size_t>(lote.execucoes);
     Trabalho t;
@@ -98,8 +85,8 @@ std::optional<Parte> ler_parte(std::string_view texto, std::string& erro) {
     const auto barra = texto.find('/');
     erro = "--parte espera K/N, com 0 <= K < N: " + std::string(texto);
     if (barra == std::string_view::npos) return std::nullopt;
-    const auto k = numero<std::size_t>(texto.substr(0, barra));
-    const auto n = numero<std::size_t>(texto.substr(barra + 1));
+    const auto k = ler_numero<std::size_t>(texto.substr(0, barra));
+    const auto n = ler_numero<std::size_t>(texto.substr(barra + 1));
     if (!k || !n || *k >= *n) return std::nullopt;
     erro.clear();
     return Parte{*k, *n};
@@ -136,7 +123,7 @@ std::optional<std::vector<Puzzle>> ler_tabuleiros(std::string_view fonte, std::u
     if (fonte == "todos") return tabuleiros_resolviveis();
     constexpr std::string_view ALEATORIOS = "aleatorios:";
     if (fonte.starts_with(ALEATORIOS)) {
-        const auto n = numero<std::size_t>(fonte.substr(ALEATORIOS.size()));
+        const auto n = ler_numero<std::size_t>(fonte.substr(ALEATORIOS.size()));
         if (!n || *n == 0 || *n > static_cast<std::size_t>(TABULEIROS_ALCANCAVEIS)) {
             erro = "aleatorios:N espera N de 1 a 181440: " + std::string(fonte);
             return std::nullopt;

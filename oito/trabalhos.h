@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "board/board.h"
+#include "oito/numeros.h"
 
 // Job i of a batch runs board i / execucoes for the (i % execucoes)-th time.
 struct Lote {
@@ -36,9 +37,6 @@ std::uint64_t semente_do_trabalho(std::uint64_t semente, const Puzzle& tabuleiro
 
 // SplitMix64's step: adds the golden-ratio increment and mixes the bits.
 std::uint64_t misturar(std::uint64_t x);
-
-// A seed: a decimal number from 0 to 2^64 - 1, digits alone.
-std::optional<std::uint64_t> ler_semente(std::string_view texto);
 
 // Shard k of n keeps the jobs k, k + n, k + 2n, ...
 struct Parte {

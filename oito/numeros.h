@@ -1,0 +1,24 @@
+// Whole numbers as the command line gives them: digits alone.
+#pragma once
+
+#include <charconv>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <system_error>
+
+// A whole number made of digits alone, nothing before or after, that fits in
+// T: "-1" is refused rather than wrapped round.
+template <typename T>
+std::optional<T> ler_numero(std::string_view texto) {
+    T valor{};
+    const char* fim = texto.data() + texto.size();
+    const auto [ate, erro] = std::from_chars(texto.data(), fim, valor);
+    if (texto.empty() || erro != std::errc{} || ate != fim) return std::nullopt;
+    return valor;
+}
+
+// A seed: 0 to 18446744073709551615.
+inline std::optional<std::uint64_t> ler_semente(std::string_view texto) {
+    return ler_numero<std::uint64_t>(texto);
+}
