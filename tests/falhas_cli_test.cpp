@@ -32,8 +32,11 @@ TEST(FalhasCli, FailedInputOrOutputIsReportedWithItsCause) {
         {"full disk", R"("$PROG" < "$IN" > /dev/full 2> "$ERR")", SAIDA + "No space left on device",
          false},
         {"output closed", R"("$PROG" < "$IN" >&- 2> "$ERR")", SAIDA + "Bad file descriptor", false},
+        // A pipe whose reader is gone before the program starts: no race with
+        // a reader that might still be reading when the output ends.
         {"pipe closed early, SIGPIPE ignored",
-         R"(trap '' PIPE; { "$PROG" < "$IN" 2> "$ERR"; echo $? > "$ST"; } | head -c 10 > "$OUT")",
+         R"(trap '' PIPE; mkfifo "$OUT.p"; exec 4<>"$OUT.p" 5>"$OUT.p" 4<&-; rm "$OUT.p"; )"
+         R"("$PROG" < "$IN" >&5 2> "$ERR")",
          SAIDA + "Broken pipe", false},
         {"input closed", R"("$PROG" <&- > "$OUT" 2> "$ERR")", ENTRADA + "Bad file descriptor",
          true},
