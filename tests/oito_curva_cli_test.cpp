@@ -18,13 +18,6 @@
 
 namespace {
 
-std::string ler(const std::string& caminho) {
-    std::ifstream arquivo(caminho, std::ios::binary);
-    std::ostringstream texto;
-    texto << arquivo.rdbuf();
-    return texto.str();
-}
-
 std::string pasta_temporaria() {
     char nome[] = "/tmp/oito-curva-XXXXXX";
     return mkdtemp(nome);
@@ -182,7 +175,7 @@ TEST(OitoCurva, TableAndChartAgreeWithTheRunResolverReports) {
     ASSERT_TRUE(genetico.at("resolvido").get<bool>());
 
     std::string cabecalho;
-    const std::vector<Linha> linhas = tabela(ler(pasta + "/c.csv"), cabecalho);
+    const std::vector<Linha> linhas = tabela(ler_arquivo(pasta + "/c.csv"), cabecalho);
     EXPECT_EQ(cabecalho,
               "geracao,melhor,media,pior,registros,movimentos_registro,aptidao_registro");
     ASSERT_EQ(linhas.size(), 1501u);
@@ -212,7 +205,7 @@ TEST(OitoCurva, TableAndChartAgreeWithTheRunResolverReports) {
                                "\nmelhor registro: " + linhas.back().movimentos + " movimentos";
     EXPECT_NE(curva.saida.find(resumo), std::string::npos) << curva.saida;
 
-    const std::string svg = ler(pasta + "/c.svg");
+    const std::string svg = ler_arquivo(pasta + "/c.svg");
     EXPECT_EQ(erro_de_xml(svg), "");
     EXPECT_NE(svg.find("tabuleiro 724506831, semente 7"), std::string::npos);
     std::stringstream pontos(atributo_de(svg, "melhor", "points"));
@@ -242,7 +235,7 @@ TEST(OitoCurva, TableAndChartAgreeWithTheRunResolverReports) {
         EXPECT_EQ(por_geracao[g], linhas[g].registros - (g > 0 ? linhas[g - 1].registros : 0)) << g;
 
     ASSERT_EQ(std::system(("rsvg-convert " + pasta + "/c.svg -o " + pasta + "/c.png").c_str()), 0);
-    const std::string png = ler(pasta + "/c.png");
+    const std::string png = ler_arquivo(pasta + "/c.png");
     ASSERT_GE(png.size(), 24u);
     EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
     const auto be32 = [&](std::size_t at) {

@@ -17,13 +17,6 @@
 
 namespace {
 
-std::string ler(const std::string& caminho) {
-    std::ifstream arquivo(caminho, std::ios::binary);
-    std::ostringstream texto;
-    texto << arquivo.rdbuf();
-    return texto.str();
-}
-
 std::string arquivo_temporario() {
     char nome[] = "/tmp/oito-XXXXXX";
     const int fd = mkstemp(nome);
@@ -48,6 +41,13 @@ void escrever_sem_sigpipe(int fd, const std::string& texto) {
 
 }  // namespace
 
+std::string ler_arquivo(const std::string& caminho) {
+    std::ifstream arquivo(caminho, std::ios::binary);
+    std::ostringstream texto;
+    texto << arquivo.rdbuf();
+    return texto.str();
+}
+
 Execucao executar_shell(const std::string& programa, const std::string& entrada,
                         const std::string& comando) {
     const std::string in = arquivo_temporario();
@@ -58,8 +58,10 @@ Execucao executar_shell(const std::string& programa, const std::string& entrada,
     const std::string linha = "PROG='" + programa + "' IN='" + in + "' OUT='" + out + "' ERR='" +
                               err + "' ST='" + st + "'; " + comando;
     const int bruto = std::system(linha.c_str());
-    Execucao execucao{ler(out), ler(err), WIFEXITED(bruto) ? WEXITSTATUS(bruto) : -1};
-    if (const std::string status = ler(st); !status.empty()) execucao.status = std::stoi(status);
+    Execucao execucao{ler_arquivo(out), ler_arquivo(err),
+                      WIFEXITED(bruto) ? WEXITSTATUS(bruto) : -1};
+    if (const std::string status = ler_arquivo(st); !status.empty())
+        execucao.status = std::stoi(status);
     for (const std::string& caminho : {in, out, err, st}) std::remove(caminho.c_str());
     return execucao;
 }

@@ -10,6 +10,9 @@ struct Execucao {
     int status = -1;
 };
 
+// A whole file's bytes; empty when it cannot be read.
+std::string ler_arquivo(const std::string& caminho);
+
 // `printf ... | programa > out 2> err`
 Execucao executar(const std::string& programa, const std::string& entrada);
 
