@@ -81,16 +81,20 @@ struct Ida {
 
 }  // namespace
 
-bool resolvivel(const Puzzle& PUZZLE) {
+int pares_fora_de_ordem(const Puzzle& PUZZLE) {
     std::array<int, 8> pecas{};
     std::size_t n = 0;
     for (const auto& linha : PUZZLE)
         for (int valor : linha)
             if (valor != 0) pecas[n++] = valor;
-    int inversoes = 0;
+    int pares = 0;
     for (std::size_t i = 0; i < pecas.size(); ++i)
-        for (std::size_t j = i + 1; j < pecas.size(); ++j) inversoes += pecas[i] > pecas[j];
-    return inversoes % 2 == 0;
+        for (std::size_t j = i + 1; j < pecas.size(); ++j) pares += pecas[i] > pecas[j];
+    return pares;
+}
+
+bool resolvivel(const Puzzle& PUZZLE) {
+    return pares_fora_de_ordem(PUZZLE) % 2 == 0;
 }
 
 std::vector<std::int8_t> construir_distancias() {

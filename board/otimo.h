@@ -26,6 +26,10 @@ inline constexpr int DISTANCIA_MAXIMA = 31;
 // along a row by none, so the parity never changes; half of all boards).
 bool resolvivel(const Puzzle& PUZZLE);
 
+// The pairs of tiles 1 to 8, read row by row with the blank left out, that
+// stand with the larger first; its parity is what resolvivel() tests.
+int pares_fora_de_ordem(const Puzzle& PUZZLE);
+
 // Fewest moves from the board to the goal; -1 when it cannot be solved.
 // Looked up in a table of all 181,440 solvable boards, built breadth first
 // from the goal on the first call (some 15 ms); calls from several threads

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "board/otimo.h"
 #include "board/tabuleiros.h"
 
 namespace {
@@ -87,24 +88,6 @@ std::string texto_tabuleiro(const Puzzle& PUZZLE) {
         for (int valor : linha) texto += static_cast<char>('0' + valor);
     return texto;
 }
-
-namespace {
-
-// Pairs of tiles 1 to 8, read row by row, with the larger first. A move of
-// the blank along a row changes none; along a column it passes one tile over
-// two others, changing the count by 0 or 2: its parity never changes.
-int pares_fora_de_ordem(const Puzzle& PUZZLE) {
-    std::vector<int> pecas;
-    for (const auto& linha : PUZZLE)
-        for (int valor : linha)
-            if (valor != 0) pecas.push_back(valor);
-    int pares = 0;
-    for (std::size_t i = 0; i < pecas.size(); ++i)
-        for (std::size_t j = i + 1; j < pecas.size(); ++j) pares += pecas[i] > pecas[j];
-    return pares;
-}
-
-}  // namespace
 
 std::string motivo_impossivel(const Puzzle& PUZZLE) {
     return "as pecas 1 a 8, lidas linha a linha, formam " +
