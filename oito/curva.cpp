@@ -11,6 +11,7 @@
 #include "board/otimo.h"
 #include "oito/grafico.h"
 #include "oito/metodos.h"
+#include "oito/numeros.h"
 #include "oito/tabuleiro.h"
 #include "oito/trabalhos.h"
 
@@ -59,10 +60,7 @@ int executar_curva(const OpcoesCurva& opcoes, Contexto& contexto) {
     std::optional<std::uint64_t> semente;
     if (!opcoes.semente.empty()) {
         semente = ler_semente(opcoes.semente);
-        if (!semente)
-            return erro_de_uso(contexto, "curva",
-                               "semente invalida: " + opcoes.semente +
-                                   " (um numero inteiro de 0 a 18446744073709551615)");
+        if (!semente) return erro_de_uso(contexto, "curva", semente_invalida(opcoes.semente));
     }
     const Puzzle& PUZZLE = *lido;
     std::ostream& out = contexto.out;

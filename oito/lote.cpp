@@ -11,6 +11,7 @@
 
 #include "board/otimo.h"
 #include "oito/executor.h"
+#include "oito/numeros.h"
 #include "oito/tabuleiro.h"
 
 namespace {
@@ -67,10 +68,7 @@ int executar_lote(const OpcoesLote& opcoes, Contexto& contexto) {
     if (opcoes.threads < 0 || opcoes.threads > 1024)
         return erro_de_uso(contexto, "lote", "-j espera um numero de 0 a 1024");
     const std::optional<std::uint64_t> semente = ler_semente(opcoes.semente);
-    if (!semente)
-        return erro_de_uso(contexto, "lote",
-                           "semente invalida: " + opcoes.semente +
-                               " (um numero inteiro de 0 a 18446744073709551615)");
+    if (!semente) return erro_de_uso(contexto, "lote", semente_invalida(opcoes.semente));
     std::string erro;
     const std::optional<Parte> parte = ler_parte(opcoes.parte, erro);
     if (!parte) return erro_de_uso(contexto, "lote", erro);

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <system_error>
 
@@ -21,4 +22,10 @@ std::optional<T> ler_numero(std::string_view texto) {
 // A seed: 0 to 18446744073709551615.
 inline std::optional<std::uint64_t> ler_semente(std::string_view texto) {
     return ler_numero<std::uint64_t>(texto);
+}
+
+// What a usage error says of a seed that ler_semente() refuses.
+inline std::string semente_invalida(std::string_view texto) {
+    return "semente invalida: " + std::string(texto) +
+           " (um numero inteiro de 0 a 18446744073709551615)";
 }

@@ -120,10 +120,7 @@ int executar_resolver(const OpcoesResolver& opcoes, Contexto& contexto) {
     std::optional<std::uint64_t> semente;
     if (!opcoes.semente.empty()) {
         semente = ler_semente(opcoes.semente);
-        if (!semente)
-            return erro_de_uso(contexto, "resolver",
-                               "semente invalida: " + opcoes.semente +
-                                   " (um numero inteiro de 0 a 18446744073709551615)");
+        if (!semente) return erro_de_uso(contexto, "resolver", semente_invalida(opcoes.semente));
     }
 
     std::ostream& out = contexto.out;
