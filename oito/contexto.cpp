@@ -23,9 +23,10 @@ void ao_executar(CLI::App& comando, Contexto& contexto, std::function<int()> exe
             if (opcao->get_positional() || opcao->get_type_size() == 0) continue;
             for (const std::string& valor : opcao->results()) {
                 if (valor.empty()) {
-                    contexto.status = relatar(
-                        contexto, comando.get_name(),
-                        erro_de_uso("a opcao " + opcao->get_name(false, true) + " recebeu um valor vazio"));
+                    contexto.status =
+                        relatar(contexto, comando.get_name(),
+                                erro_de_uso("a opcao " + opcao->get_name(false, true) +
+                                            " recebeu um valor vazio"));
                     return;
                 }
             }

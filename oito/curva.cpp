@@ -6,8 +6,8 @@
 #include <numeric>
 
 #include "board/otimo.h"
-#include "oito/grafico.h"
 #include "oito/arquivo.h"
+#include "oito/grafico.h"
 #include "oito/metodos.h"
 #include "oito/preambulo.h"
 #include "oito/tabuleiro.h"
@@ -40,9 +40,9 @@ namespace {
 // The summary of the run, each count with its noun.
 void imprimir_resumo(const GeneticoFeito& r, std::ostream& out) {
     if (r.resolvido) {
-        out << "primeira geracao com solucao: " << r.primeira_geracao << "\nmelhor registro: "
-            << contar(r.movimentos, "movimento", "movimentos") << " (" << r.movimentos_limpos
-            << " sem os recusados e as voltas), geracao " << r.geracao
+        out << "primeira geracao com solucao: " << r.primeira_geracao
+            << "\nmelhor registro: " << contar(r.movimentos, "movimento", "movimentos") << " ("
+            << r.movimentos_limpos << " sem os recusados e as voltas), geracao " << r.geracao
             << "\nregistros: " << r.registros << '\n';
     } else {
         out << "Nao encontrou solucao em " << GERACOES << " geracoes.\n";
@@ -53,7 +53,8 @@ void imprimir_resumo(const GeneticoFeito& r, std::ostream& out) {
 }  // namespace
 
 int executar_curva(const OpcoesCurva& opcoes, Contexto& contexto) {
-    if (opcoes.tabuleiro.empty()) return relatar(contexto, "curva", erro_de_uso("falta o TABULEIRO"));
+    if (opcoes.tabuleiro.empty())
+        return relatar(contexto, "curva", erro_de_uso("falta o TABULEIRO"));
     const OuErro<Preambulo> preambulo = ler_preambulo(opcoes.tabuleiro, opcoes.semente);
     if (!preambulo) return relatar(contexto, "curva", preambulo.erro());
     const Puzzle& PUZZLE = preambulo->PUZZLE;

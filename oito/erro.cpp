@@ -23,5 +23,6 @@ Erro erro_de_escrita(std::string_view nome, int numero_do_erro) {
 Erro erro_na_entrada(std::string_view causa) {
     constexpr std::string_view ERRO = "Erro: ";
     static_assert(FALHA_NA_ENTRADA.starts_with(ERRO));
-    return {STATUS_FALHA_ES, std::string(FALHA_NA_ENTRADA.substr(ERRO.size())) + std::string(causa)};
+    return {STATUS_FALHA_ES,
+            std::string(FALHA_NA_ENTRADA.substr(ERRO.size())) + std::string(causa)};
 }

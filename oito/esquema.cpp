@@ -75,9 +75,8 @@ bool de_json(const Json& j, V& v) {
         if (!j.is_number_integer()) return false;
         if (j.is_number_unsigned()) {
             if (j.get<std::uint64_t>() > std::numeric_limits<V>::max()) return false;
-        } else if (j.get<std::int64_t>() < 0 ||
-                   static_cast<std::uint64_t>(j.get<std::int64_t>()) >
-                       std::numeric_limits<V>::max()) {
+        } else if (j.get<std::int64_t>() < 0 || static_cast<std::uint64_t>(j.get<std::int64_t>()) >
+                                                    std::numeric_limits<V>::max()) {
             return false;
         }
     } else if constexpr (std::is_floating_point_v<V>) {
@@ -168,14 +167,13 @@ constexpr std::array CAMPOS{
 };
 
 constexpr std::array<std::string_view, 16> NOMES_DO_METODO{
-    "metodo",           "resolvido", "movimentos", "caminho",  "excesso",
-    "fechados",         "nos",       "semente",    "movimentos_limpos",
-    "genes",            "geracao",   "linha",      "registros", "primeira_geracao",
-    "explorados",       "tempo_cpu"};
+    "metodo",    "resolvido",        "movimentos",        "caminho",  "excesso", "fechados",
+    "nos",       "semente",          "movimentos_limpos", "genes",    "geracao", "linha",
+    "registros", "primeira_geracao", "explorados",        "tempo_cpu"};
 constexpr std::array<std::string_view, 13> NOMES_DO_TRABALHO{
-    "tabuleiro", "metodo",  "semente",          "resolvido", "movimentos",
-    "movimentos_limpos", "otimo", "excesso", "geracao", "primeira_geracao",
-    "registros", "fechados", "tempo_cpu"};
+    "tabuleiro",         "metodo",   "semente",  "resolvido", "movimentos",
+    "movimentos_limpos", "otimo",    "excesso",  "geracao",   "primeira_geracao",
+    "registros",         "fechados", "tempo_cpu"};
 
 // Every name a form lists is a field.
 constexpr bool definidos(std::span<const std::string_view> nomes) {
@@ -256,7 +254,7 @@ Json json_do_resolver(const Puzzle& PUZZLE, std::optional<int> otimo,
 
 OuErro<ResultadoMetodo> ler_trabalho(const Json& linha) {
     static constexpr std::array<std::string_view, 3> OBRIGATORIOS{"tabuleiro", "metodo",
-                                                                   "resolvido"};
+                                                                  "resolvido"};
     return ler(linha, OBRIGATORIOS);
 }
 

@@ -64,7 +64,8 @@ OuErro<PedidoLote> ler_pedido(const OpcoesLote& opcoes) {
     if (!parte) return parte.erro();
     pedido.parte = *parte;
     const OuErro<std::vector<Puzzle>> tabuleiros = ler_tabuleiros(opcoes.tabuleiros, *semente);
-    if (!tabuleiros) return Erro{tabuleiros.erro().status, "--tabuleiros: " + tabuleiros.erro().mensagem};
+    if (!tabuleiros)
+        return Erro{tabuleiros.erro().status, "--tabuleiros: " + tabuleiros.erro().mensagem};
     pedido.lote = Lote{*tabuleiros, opcoes.execucoes, *semente};
     pedido.threads = opcoes.threads > 0
                          ? opcoes.threads

@@ -13,7 +13,7 @@ enum class Metodo { busca, genetico, otimo };
 
 inline constexpr std::array<Metodo, 3> METODOS{Metodo::busca, Metodo::genetico, Metodo::otimo};
 inline constexpr std::array<std::string_view, METODOS.size()> NOMES_METODOS{"busca", "genetico",
-                                                                           "otimo"};
+                                                                            "otimo"};
 
 inline std::string_view nome_do_metodo(Metodo m) {
     return NOMES_METODOS[static_cast<std::size_t>(m)];

@@ -68,10 +68,10 @@ std::optional<std::vector<int>> ler_movimentos(std::string_view texto, std::stri
                 if (m < 0) {
                     const std::string onde =
                         " (posicao " + std::to_string(posicao_do_caractere(texto, i + k)) + ")";
-                    erro =
-                        c >= '4' && c <= '9'
-                            ? "o codigo " + std::string(1, c) + onde + " nao e um movimento "
-                            : "o caractere " + caractere_legivel(texto, i + k) + onde + " nao e um movimento ";
+                    erro = c >= '4' && c <= '9'
+                               ? "o codigo " + std::string(1, c) + onde + " nao e um movimento "
+                               : "o caractere " + caractere_legivel(texto, i + k) + onde +
+                                     " nao e um movimento ";
                     erro += LEGENDA;
                     return std::nullopt;
                 }

@@ -86,12 +86,13 @@ void registrar_passos(CLI::App& app, Contexto& contexto) {
         "movimento (recusado quando o branco nao pode ir) e as tres distancias; no fim, se e em "
         "que passo o objetivo foi alcancado.");
     comando->add_option("TABULEIRO", opcoes->tabuleiro, "O tabuleiro de partida")->required();
-    comando->add_option(
-        "MOVIMENTOS", opcoes->movimentos,
-        "Codigos (0 1 3 ou 013: 0 cima, 1 baixo, 2 esquerda, 3 direita), letras (c b e d) ou "
-        "palavras (cima, baixo, esquerda, direita). Com - le a entrada padrao, onde entende o "
-        "relatorio do evolver (suas linhas MOV: [k] = MOV ->c): printf '6\\n' | evolver | oito "
-        "passos 6 -")
+    comando
+        ->add_option(
+            "MOVIMENTOS", opcoes->movimentos,
+            "Codigos (0 1 3 ou 013: 0 cima, 1 baixo, 2 esquerda, 3 direita), letras (c b e d) ou "
+            "palavras (cima, baixo, esquerda, direita). Com - le a entrada padrao, onde entende o "
+            "relatorio do evolver (suas linhas MOV: [k] = MOV ->c): printf '6\\n' | evolver | oito "
+            "passos 6 -")
         ->required();
     ao_executar(*comando, contexto,
                 [opcoes, &contexto] { return executar_passos(*opcoes, contexto); });

@@ -122,8 +122,7 @@ int executar_oito(int argc, const char* const* argv, Contexto& contexto, Registr
             comando += (i > 1 ? " " : "") + escolhidos[i]->get_name();
         return relatar(contexto, comando, erro_de_uso(traduzir(e, app, escolhidos.size() == 1)));
     }
-    if (app.get_subcommands().empty())
-        return relatar(contexto, "", erro_de_uso("falta o COMANDO"));
+    if (app.get_subcommands().empty()) return relatar(contexto, "", erro_de_uso("falta o COMANDO"));
     return contexto.status;
 }
 

@@ -39,8 +39,7 @@ OuErro<std::array<bool, METODOS.size()>> ler_metodos(std::string_view texto) {
             pedidos[static_cast<std::size_t>(*m)] = true;
         } else {
             return erro_de_uso("metodo desconhecido: \"" + std::string(nome) + "\" (" +
-                               nomes_dos_metodos("todos") +
-                               "; ou varios, separados por virgulas)");
+                               nomes_dos_metodos("todos") + "; ou varios, separados por virgulas)");
         }
         de = ate + 1;
     }
@@ -134,8 +133,7 @@ void imprimir_tabela(const std::vector<ResultadoMetodo>& resultados, std::ostrea
 // "N movimentos: cima, baixo", or what an empty list means.
 std::string lista(const std::vector<int>& movimentos, std::string_view singular,
                   std::string_view plural) {
-    const std::string quantos =
-        contar(static_cast<long long>(movimentos.size()), singular, plural);
+    const std::string quantos = contar(static_cast<long long>(movimentos.size()), singular, plural);
     if (movimentos.empty()) return quantos + " (o tabuleiro ja e o objetivo)";
     return quantos + ": " + movimentos_em_palavras(movimentos);
 }
@@ -214,7 +212,6 @@ void registrar_resolver(CLI::App& app, Contexto& contexto) {
                      "semente usada e mostrada")
         ->type_name("N");
     comando->add_flag("--json", opcoes->json, "Um objeto JSON em vez do texto");
-    ao_executar(*comando, contexto, [opcoes, &contexto] {
-        return executar_resolver(*opcoes, contexto);
-    });
+    ao_executar(*comando, contexto,
+                [opcoes, &contexto] { return executar_resolver(*opcoes, contexto); });
 }

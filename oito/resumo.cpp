@@ -68,10 +68,10 @@ OuErro<std::vector<ResultadoLote>> ler_resultados(std::string_view texto, const 
             r = erro_de_uso("nao e JSON valido (erro no caractere " + std::to_string(e.byte) + ")");
         }
         if (!r)
-            return erro_no_arquivo(nome,
-                                   "nao e um trabalho de lote (tabuleiro, metodo, resolvido): " +
-                                       r.erro().mensagem,
-                                   numero_linha);
+            return erro_no_arquivo(
+                nome,
+                "nao e um trabalho de lote (tabuleiro, metodo, resolvido): " + r.erro().mensagem,
+                numero_linha);
         resultados.push_back(para_resumo(*r));
     }
     return resultados;

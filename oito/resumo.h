@@ -3,8 +3,8 @@
 #pragma once
 
 #include <iostream>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "oito/contexto.h"

@@ -50,16 +50,17 @@ OuErro<Puzzle> ler_tabuleiro(std::string_view texto) {
     std::vector<int> valores;
     for (std::size_t i = 0; i < texto.size(); i += tamanho_do_caractere(texto, i)) {
         const char c = texto[i];
-        const std::string onde = " (posicao " + std::to_string(posicao_do_caractere(texto, i)) + ")";
+        const std::string onde =
+            " (posicao " + std::to_string(posicao_do_caractere(texto, i)) + ")";
         if (c >= '0' && c <= '9') {
             valores.push_back(c - '0');
         } else if (c == '/') {
             // A slash ends a row: it follows the third or the sixth value.
             if (valores.size() != 3 && valores.size() != 6)
-                return erro_de_uso("a barra" + onde + " vem depois de " +
-                                   contar(static_cast<long long>(valores.size()), "valor",
-                                          "valores") +
-                                   "; ela fecha uma linha de 3, depois do 3o ou do 6o valor");
+                return erro_de_uso(
+                    "a barra" + onde + " vem depois de " +
+                    contar(static_cast<long long>(valores.size()), "valor", "valores") +
+                    "; ela fecha uma linha de 3, depois do 3o ou do 6o valor");
         } else if (!espaco(c)) {
             return erro_de_uso("o caractere " + caractere_legivel(texto, i) + onde +
                                " nao e um algarismo");
@@ -74,7 +75,8 @@ OuErro<Puzzle> ler_tabuleiro(std::string_view texto) {
                            std::to_string(valores[0]));
     }
     for (int v : valores)
-        if (v == 9) return erro_de_uso("o valor 9 nao cabe num tabuleiro (os valores vao de 0 a 8)");
+        if (v == 9)
+            return erro_de_uso("o valor 9 nao cabe num tabuleiro (os valores vao de 0 a 8)");
     if (std::string falhas = defeitos(valores); !falhas.empty()) return erro_de_uso(falhas);
     Puzzle PUZZLE{};
     for (std::size_t k = 0; k < 9; ++k) PUZZLE[k / 3][k % 3] = valores[k];

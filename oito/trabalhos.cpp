@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
-#include <sstream>
 #include <numeric>
 #include <pcg_random.hpp>
+#include <sstream>
 #include <unordered_set>
 
 #include "board/otimo.h"
