@@ -111,8 +111,9 @@ void registrar_lote(CLI::App& app, Contexto& contexto) {
     comando
         ->add_option("--tabuleiros", opcoes->tabuleiros,
                      "menu (os 8 do menu, o padrao), aleatorios:N (N tabuleiros com solucao "
-                     "sorteados da semente), todos (os 181440 com solucao) ou um ARQUIVO com um "
-                     "tabuleiro por linha")
+                     "sorteados da semente), todos (os " +
+                         std::to_string(TABULEIROS_ALCANCAVEIS) +
+                         " com solucao) ou um ARQUIVO com um tabuleiro por linha")
         ->type_name("FONTE");
     comando->add_option("--execucoes", opcoes->execucoes, "Execucoes de cada tabuleiro (padrao 1)")
         ->type_name("N");

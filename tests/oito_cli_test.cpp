@@ -192,7 +192,7 @@ TEST(OitoCli, AnUnsolvableBoardIsSaidSoAndNotSearched) {
               "objetivo ele e 0.\n");
 }
 
-// The described search on the menu boards, as JSON: the known depths, and
+// The depth-first search to depth 100 on the menu boards, as JSON: the known depths, and
 // every printed path replays to the goal in exactly that many moves.
 TEST(OitoCli, BuscaOnTheMenuBoardsReplaysToTheGoal) {
     const int profundidades[] = {29, 94, 91, 2, 97, 98, 100, 100};
@@ -221,7 +221,7 @@ TEST(OitoCli, EveryMethodOnTheGoalOneMoveAwayAndTheFarthestBoards) {
     struct Caso {
         const char* tabuleiro;
         int otimo;
-        int busca;  // the described search's depth
+        int busca;  // the depth-first search's depth
     };
     const Caso casos[] = {
         {"012345678", 0, 0},   {"102345678", 1, 29},  {"312045678", 1, 1},

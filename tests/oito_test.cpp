@@ -1,4 +1,4 @@
-// The lab's parts, each against the rules or an independent transcription.
+// The lab's parts, each against known figures or an independent plain version.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -168,7 +168,7 @@ TEST(OitoMovimentos, TheEvolversReportGivesItsMoveLines) {
     }
 }
 
-// Moves as the rules play them on `PUZZLE`, from the independent replay.
+// Where moves end from `PUZZLE`, by the independent replay.
 std::string fim(const Puzzle& PUZZLE, const std::vector<int>& movimentos) {
     return jogo::reproduzir(texto_tabuleiro(PUZZLE), movimentos).fim;
 }
@@ -233,7 +233,7 @@ TEST(OitoLimpeza, EndsWhereTheGenesEndAndPassesNoBoardTwice) {
     }
 }
 
-// The described search on the menu boards: the depths, the boards closed and
+// The depth-first search to depth 100 on the menu boards: the depths, the boards closed and
 // the nodes made that the seeker is known for, and a path that replays to
 // the goal in exactly that many moves.
 TEST(OitoMetodos, BuscaOnTheMenuBoards) {
@@ -255,7 +255,7 @@ TEST(OitoMetodos, BuscaOnTheMenuBoards) {
     }
 }
 
-// On random boards, solvable or not, the search equals a plain transcription
+// On random boards, solvable or not, the search equals a plain version
 // of it: reached or not, the path, the boards closed, the nodes made.
 TEST(OitoMetodos, BuscaEqualsAPlainTranscriptionOnRandomBoards) {
     std::mt19937 gerador(1415);
