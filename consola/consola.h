@@ -10,10 +10,8 @@
 #include <string_view>
 
 #include "consola/estados.h"
+#include "consola/mensagens.h"
 
-inline constexpr std::string_view SEM_MEMORIA = "Erro: memoria insuficiente";
-inline constexpr std::string_view FALHA_NA_SAIDA = "Erro: nao foi possivel escrever a saida: ";
-inline constexpr std::string_view FALHA_NA_ENTRADA = "Erro: nao foi possivel ler a entrada: ";
 
 // Writes all of `texto` to `fd`: retried after a signal, and waiting while a
 // descriptor left non-blocking by the parent is not ready. Allocates nothing.

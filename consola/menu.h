@@ -8,7 +8,7 @@
 
 #include "board/board.h"
 #include "board/tabuleiros.h"
-#include "consola/consola.h"
+#include "consola/mensagens.h"
 
 // Each program's menu entries for choices 1 to 8; each starts with its own line end.
 using TextosMenu = std::array<std::string_view, 8>;

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "consola/consola.h"
+#include "consola/mensagens.h"
 
 Erro erro_de_uso(std::string mensagem) {
     return {STATUS_USO, std::move(mensagem)};

@@ -24,11 +24,12 @@ namespace {
 
 // The moves: from the command line, or the whole of standard input ("-").
 OuErro<std::vector<int>> ler_lista(const std::string& movimentos, std::istream& in) {
+    const auto invalidos = [](const Erro& erro) {
+        return erro_de_uso("MOVIMENTOS invalidos: " + erro.mensagem);
+    };
     if (movimentos != "-") {
-        std::string erro;
-        const auto lidos = ler_movimentos(movimentos, erro);
-        if (!lidos) return erro_de_uso("MOVIMENTOS invalidos: " + erro);
-        return *lidos;
+        OuErro<std::vector<int>> lidos = ler_movimentos(movimentos);
+        return lidos ? lidos : invalidos(lidos.erro());
     }
     std::string texto;
     try {
@@ -38,10 +39,8 @@ OuErro<std::vector<int>> ler_lista(const std::string& movimentos, std::istream& 
     } catch (const std::system_error& falha) {
         return erro_na_entrada(falha.code().message());
     }
-    std::string erro;
-    const auto lidos = ler_movimentos_ou_relatorio(texto, erro);
-    if (!lidos) return erro_de_uso("MOVIMENTOS invalidos: " + erro);
-    return *lidos;
+    OuErro<std::vector<int>> lidos = ler_movimentos_ou_relatorio(texto);
+    return lidos ? lidos : invalidos(lidos.erro());
 }
 
 }  // namespace

@@ -107,9 +107,8 @@ TEST(OitoMovimentos, CodesLettersAndWordsAreRead) {
     };
     for (const auto& [entrada, esperado] : casos) {
         SCOPED_TRACE(entrada);
-        std::string erro;
-        const auto lidos = ler_movimentos(entrada, erro);
-        ASSERT_TRUE(lidos) << erro;
+        const auto lidos = ler_movimentos(entrada);
+        ASSERT_TRUE(lidos) << lidos.erro().mensagem;
         EXPECT_EQ(*lidos, esperado);
     }
 }
@@ -127,9 +126,10 @@ TEST(OitoMovimentos, EachFaultIsNamed) {
     };
     for (const auto& [entrada, esperado] : casos) {
         SCOPED_TRACE(entrada);
-        std::string erro;
-        EXPECT_FALSE(ler_movimentos(entrada, erro));
-        EXPECT_EQ(erro, esperado);
+        const auto lidos = ler_movimentos(entrada);
+        ASSERT_FALSE(lidos);
+        EXPECT_EQ(lidos.erro().mensagem, esperado);
+        EXPECT_EQ(lidos.erro().status, 2);
     }
 }
 
@@ -142,11 +142,10 @@ TEST(OitoMovimentos, TheEvolversReportGivesItsMoveLines) {
         "\nMOV: [3] = MOV ->0\n"
         "\n---------------------------- acabou ---------------------------------------\n"
         "Pressione qualquer tecla para continuar. . . ";
-    std::string erro;
-    const auto lidos = ler_movimentos_ou_relatorio(relatorio, erro);
-    ASSERT_TRUE(lidos) << erro;
+    const auto lidos = ler_movimentos_ou_relatorio(relatorio);
+    ASSERT_TRUE(lidos) << lidos.erro().mensagem;
     EXPECT_EQ(*lidos, (std::vector<int>{2, 3, 0}));
-    EXPECT_EQ(*ler_movimentos_ou_relatorio("2 0\n", erro), (std::vector<int>{2, 0}));
+    EXPECT_EQ(*ler_movimentos_ou_relatorio("2 0\n"), (std::vector<int>{2, 0}));
 
     const std::pair<std::string, std::string> falhas[] = {
         {"\nMOV: [1] = MOV ->2\n\nMOV: [3] = MOV ->0\n",
@@ -163,8 +162,9 @@ TEST(OitoMovimentos, TheEvolversReportGivesItsMoveLines) {
     };
     for (const auto& [entrada, esperado] : falhas) {
         SCOPED_TRACE(entrada);
-        EXPECT_FALSE(ler_movimentos_ou_relatorio(entrada, erro));
-        EXPECT_EQ(erro, esperado);
+        const auto falha = ler_movimentos_ou_relatorio(entrada);
+        ASSERT_FALSE(falha);
+        EXPECT_EQ(falha.erro().mensagem, esperado);
     }
 }
 
