@@ -35,6 +35,22 @@ void trocar(Puzzle& PUZZLE, int mov, int lin, int col) {
     PUZZLE[vizinho / 3][vizinho % 3] = aux;
 }
 
+bool jogar(Puzzle& PUZZLE, int mov) {
+    int linha = 0;
+    int coluna = 0;
+    posicao_zero(PUZZLE, linha, coluna);
+    if (!movimento_possivel(mov, linha, coluna)) return false;
+    trocar(PUZZLE, mov, linha, coluna);
+    return true;
+}
+
+std::string texto_tabuleiro(const Puzzle& PUZZLE) {
+    std::string texto;
+    for (const auto& linha : PUZZLE)
+        for (int valor : linha) texto += static_cast<char>('0' + valor);
+    return texto;
+}
+
 void imprimir_puzzle(const Puzzle& PUZZLE, std::ostream& out) {
     for (int k = 1; k <= 3; ++k) out << '\t' << k;
     out << "\n\n";

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <iostream>
+#include <string>
 
 // Row-major 3x3 board; 0 is the blank, 1 to 8 the tiles.
 using Puzzle = std::array<std::array<int, 3>, 3>;
@@ -49,6 +50,13 @@ int movimento_possivel(int mov, int linha, int coluna);
 // Exchanges cell (lin, col) with its neighbour in direction `mov`; an
 // impossible move or an unknown code leaves the board as it was.
 void trocar(Puzzle& PUZZLE, int mov, int lin, int col);
+
+// Plays move `mov` on the board: true when the blank moved, false (the board
+// unchanged) when the move would take it off the board or the code is unknown.
+bool jogar(Puzzle& PUZZLE, int mov);
+
+// The nine values row by row as digits, with no separators: "102345678".
+std::string texto_tabuleiro(const Puzzle& PUZZLE);
 
 // The five-line printout: column labels, an empty line, one line per row.
 void imprimir_puzzle(const Puzzle& PUZZLE, std::ostream& out = std::cout);

@@ -75,7 +75,7 @@ SaidaFd* saida_do_programa = nullptr;
     if (saida_do_programa != nullptr) saida_do_programa->despejar_sem_falhar();
     escrever_tudo(2, SEM_MEMORIA);
     escrever_tudo(2, "\n");
-    std::_Exit(1);
+    std::_Exit(STATUS_FALHA_ES);
 }
 
 }  // namespace
@@ -109,7 +109,7 @@ bool SaidaFd::despejar() {
         escrever_tudo(2, FALHA_NA_SAIDA);
         escrever_tudo(2, std::strerror(erro_));
         escrever_tudo(2, "\n");
-        std::_Exit(1);
+        std::_Exit(STATUS_FALHA_ES);
     }
     return erro_ == 0;
 }

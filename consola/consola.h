@@ -9,8 +9,9 @@
 #include <streambuf>
 #include <string_view>
 
-inline constexpr std::string_view SEM_MEMORIA = "Erro: memoria insuficiente";
-inline constexpr std::string_view FALHA_NA_SAIDA = "Erro: nao foi possivel escrever a saida: ";
+#include "consola/estados.h"
+#include "consola/mensagens.h"
+
 
 // Writes all of `texto` to `fd`: retried after a signal, and waiting while a
 // descriptor left non-blocking by the parent is not ready. Allocates nothing.
@@ -19,7 +20,7 @@ int escrever_tudo(int fd, std::string_view texto);
 
 // Output to a file descriptor. A failed write either makes the stream bad and
 // keeps its errno in `erro` (registrar), or ends the process there, with
-// FALHA_NA_SAIDA and the cause on standard error and status 1 (encerrar):
+// FALHA_NA_SAIDA and the cause on standard error and STATUS_FALHA_ES (encerrar):
 // the programs' own output, so that no menu, pause or search goes on writing
 // to nobody.
 class SaidaFd : public std::streambuf {
@@ -70,5 +71,5 @@ using Execucao = int (*)(std::istream& in, std::ostream& out, std::ostream& err,
 // Runs `executar` on standard input and output. A write that fails ends the
 // run there with FALHA_NA_SAIDA and its cause; memory that runs out, at any
 // allocation, with what was printed so far and then SEM_MEMORIA; either with
-// status 1.
+// STATUS_FALHA_ES.
 int executar_programa(Execucao executar);

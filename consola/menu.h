@@ -8,6 +8,7 @@
 
 #include "board/board.h"
 #include "board/tabuleiros.h"
+#include "consola/mensagens.h"
 
 // Each program's menu entries for choices 1 to 8; each starts with its own line end.
 using TextosMenu = std::array<std::string_view, 8>;
@@ -17,7 +18,6 @@ inline constexpr std::string_view SEPARADOR = "---------------------------------
 inline constexpr std::string_view ESCOLHA_INVALIDA = "Escolha invalida: digite um numero de 1 a 8.";
 inline constexpr std::string_view SEM_ESCOLHA =
     "Erro: a entrada terminou antes de uma escolha valida (1 a 8).";
-inline constexpr std::string_view FALHA_NA_ENTRADA = "Erro: nao foi possivel ler a entrada: ";
 
 // How a menu read ended: with a choice from 1 to 8, at the end of the input
 // (op 0, no erro), or on a read error (op 0, erro names its cause).

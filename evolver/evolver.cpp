@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "board/heuristics.h"
+#include "consola/estados.h"
 #include "consola/menu.h"
 #include "consola/pausa.h"
 #include "evolver/aleatorio.h"
@@ -25,7 +26,7 @@ int executar_evolver(std::istream& in, std::ostream& out, std::ostream& err, int
     // ends the program before anything is asked.
     const auto corrida = std::make_unique<Corrida>();
     Puzzle& PUZZLE = corrida->PUZZLE;
-    if (!criar_puzzle(PUZZLE, TEXTOS_EVOLVER, in, out, err)) return 1;
+    if (!criar_puzzle(PUZZLE, TEXTOS_EVOLVER, in, out, err)) return STATUS_FALHA_ES;
     out << "\npecas trocadas: " << pecas_trocadas(PUZZLE)
         << "\ndistancia de manhatan: " << distancia_man(PUZZLE)
         << "\ninversoes: " << inversoes(PUZZLE) << "\n";
@@ -33,13 +34,13 @@ int executar_evolver(std::istream& in, std::ostream& out, std::ostream& err, int
     out << "\n------------------------ algoritmos geneticos -----------------------------\n"
         << "resolvendo..." << std::flush;
     // Nobody would see the results of a search whose output has failed.
-    if (!out) return 1;
+    if (!out) return STATUS_FALHA_ES;
 
     // One seeding for the whole run, when the search starts.
     corrida->gerador.seed(semente_da_corrida());
     evoluir(*corrida, out);
     imprimir_solucoes(corrida->solucoes, out);
-    if (!out.flush()) return 1;
+    if (!out.flush()) return STATUS_FALHA_ES;
     pausar(out, fd_teclado);
-    return 0;
+    return STATUS_FEITO;
 }

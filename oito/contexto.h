@@ -3,17 +3,16 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <iostream>
 #include <string_view>
 
-// Exit statuses.
-inline constexpr int STATUS_FEITO = 0;
-inline constexpr int STATUS_FALHA_ES = 1;    // standard input or output failed
-inline constexpr int STATUS_USO = 2;         // the command line is wrong
-inline constexpr int STATUS_IMPOSSIVEL = 3;  // the board cannot be solved
+#include "consola/estados.h"
+#include "oito/erro.h"
 
-// The same words as the two programs when standard input fails.
-inline constexpr std::string_view FALHA_NA_LEITURA = "Erro: nao foi possivel ler a entrada: ";
+namespace CLI {
+class App;
+}
 
 // Nanoseconds of the calendar clock, as a seed.
 std::uint64_t semente_do_relogio();
@@ -26,6 +25,11 @@ struct Contexto {
     int status = STATUS_FEITO;
 };
 
-// Prints "Erro: <o_que>" and the hint to the command's help on `err`, one
-// line; returns STATUS_USO.
-int erro_de_uso(Contexto& contexto, std::string_view comando, std::string_view o_que);
+// Prints the error on `err`, one line: "Erro: " and its message, and for a
+// wrong command line (status 2) the help of `comando` to read. Returns its status.
+int relatar(Contexto& contexto, std::string_view comando, const Erro& erro);
+
+// Makes `executar` the command's action, its result the exit status; an
+// option given an empty value ("--semente ''") is refused first, naming the
+// option, for an empty value is never what was meant.
+void ao_executar(CLI::App& comando, Contexto& contexto, std::function<int()> executar);

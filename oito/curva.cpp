@@ -2,34 +2,16 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <memory>
 #include <numeric>
 
 #include "board/otimo.h"
+#include "oito/arquivo.h"
 #include "oito/grafico.h"
 #include "oito/metodos.h"
-#include "oito/numeros.h"
+#include "oito/preambulo.h"
 #include "oito/tabuleiro.h"
-#include "oito/trabalhos.h"
-
-namespace {
-
-// Writes a file whole; false, with the reason on `err`, when it cannot.
-template <typename Escrever>
-bool escrever_arquivo(const std::string& nome, Escrever escrever, std::ostream& err) {
-    std::ofstream arquivo(nome);
-    if (arquivo) {
-        escrever(arquivo);
-        if (arquivo.flush()) return true;
-    }
-    err << "Erro: nao foi possivel escrever " << nome << ": " << std::strerror(errno) << std::endl;
-    return false;
-}
-
-}  // namespace
+#include "oito/texto.h"
 
 ObservadorGeracao observar_convergencia(Convergencia& c) {
     return [&c](const Corrida& corrida) {
@@ -53,18 +35,31 @@ ObservadorGeracao observar_convergencia(Convergencia& c) {
     };
 }
 
-int executar_curva(const OpcoesCurva& opcoes, Contexto& contexto) {
-    std::string erro;
-    const auto lido = ler_tabuleiro(opcoes.tabuleiro, erro);
-    if (!lido) return erro_de_uso(contexto, "curva", "TABULEIRO invalido: " + erro);
-    std::optional<std::uint64_t> semente;
-    if (!opcoes.semente.empty()) {
-        semente = ler_semente(opcoes.semente);
-        if (!semente) return erro_de_uso(contexto, "curva", semente_invalida(opcoes.semente));
+namespace {
+
+// The summary of the run, each count with its noun.
+void imprimir_resumo(const GeneticoFeito& r, std::ostream& out) {
+    if (r.resolvido) {
+        out << "primeira geracao com solucao: " << r.primeira_geracao
+            << "\nmelhor registro: " << contar(r.movimentos, "movimento", "movimentos") << " ("
+            << r.movimentos_limpos << " sem os recusados e as voltas), geracao " << r.geracao
+            << "\nregistros: " << r.registros << '\n';
+    } else {
+        out << "Nao encontrou solucao em " << GERACOES << " geracoes.\n";
     }
-    const Puzzle& PUZZLE = *lido;
+    out << "otimo: " << contar(*r.otimo, "movimento", "movimentos") << '\n';
+}
+
+}  // namespace
+
+int executar_curva(const OpcoesCurva& opcoes, Contexto& contexto) {
+    if (opcoes.tabuleiro.empty())
+        return relatar(contexto, "curva", erro_de_uso("falta o TABULEIRO"));
+    const OuErro<Preambulo> preambulo = ler_preambulo(opcoes.tabuleiro, opcoes.semente);
+    if (!preambulo) return relatar(contexto, "curva", preambulo.erro());
+    const Puzzle& PUZZLE = preambulo->PUZZLE;
     std::ostream& out = contexto.out;
-    if (!resolvivel(PUZZLE)) {
+    if (!preambulo->resolvivel) {
         out << "tabuleiro " << texto_tabuleiro(PUZZLE)
             << "\nImpossivel resolver: " << motivo_impossivel(PUZZLE) << ".\n";
         return out.flush() ? STATUS_IMPOSSIVEL : STATUS_FALHA_ES;
@@ -72,32 +67,25 @@ int executar_curva(const OpcoesCurva& opcoes, Contexto& contexto) {
 
     Convergencia c;
     c.tabuleiro = texto_tabuleiro(PUZZLE);
-    c.semente = semente ? *semente : contexto.relogio();
+    c.semente = preambulo->semente ? *preambulo->semente : contexto.relogio();
     c.geracoes.reserve(GERACOES + 1);
     out << "tabuleiro " << c.tabuleiro << ", semente " << c.semente << '\n';
     if (!out.flush()) return STATUS_FALHA_ES;
-    const ResultadoMetodo r = executar_genetico(PUZZLE, c.semente, observar_convergencia(c));
+    GeneticoFeito r = executar_genetico(PUZZLE, c.semente, observar_convergencia(c));
+    r.otimo = distancia_otima(PUZZLE);
+    imprimir_resumo(r, out);
 
-    if (r.resolvido) {
-        out << "primeira geracao com solucao: " << r.primeira_geracao
-            << "\nmelhor registro: " << r.movimentos << " movimentos (" << r.caminho.size()
-            << " sem os recusados e as voltas), geracao " << r.geracao
-            << "\nregistros: " << r.registros << '\n';
-    } else {
-        out << "Nao encontrou solucao em " << GERACOES << " geracoes.\n";
-    }
-    out << "otimo: " << distancia_otima(PUZZLE) << " movimentos\n";
-    if (!opcoes.csv.empty()) {
-        if (!escrever_arquivo(
-                opcoes.csv, [&](std::ostream& f) { escrever_csv(c, f); }, contexto.err))
-            return STATUS_FALHA_ES;
-        out << "tabela: " << opcoes.csv << '\n';
-    }
-    if (!opcoes.svg.empty()) {
-        if (!escrever_arquivo(
-                opcoes.svg, [&](std::ostream& f) { desenhar_grafico(c, f); }, contexto.err))
-            return STATUS_FALHA_ES;
-        out << "grafico: " << opcoes.svg << '\n';
+    const std::pair<const std::string&, std::function<void(std::ostream&)>> arquivos[] = {
+        {opcoes.csv, [&](std::ostream& f) { escrever_csv(c, f); }},
+        {opcoes.svg, [&](std::ostream& f) { desenhar_grafico(c, f); }},
+    };
+    const char* rotulos[] = {"tabela: ", "grafico: "};
+    for (std::size_t i = 0; i < std::size(arquivos); ++i) {
+        const auto& [nome, escrever] = arquivos[i];
+        if (nome.empty()) continue;
+        if (const std::optional<Erro> erro = escrever_arquivo(nome, escrever))
+            return relatar(contexto, "curva", *erro);
+        out << rotulos[i] << nome << '\n';
     }
     return out.flush() ? STATUS_FEITO : STATUS_FALHA_ES;
 }
@@ -109,7 +97,7 @@ void registrar_curva(CLI::App& app, Contexto& contexto) {
         "Uma execucao do algoritmo genetico, geracao a geracao: a melhor, a media e a pior aptidao "
         "da populacao, os registros de solucao e o melhor deles; como tabela (CSV) e como grafico "
         "(SVG).");
-    comando->add_option("TABULEIRO", opcoes->tabuleiro, "O tabuleiro de partida");
+    comando->add_option("TABULEIRO", opcoes->tabuleiro, "O tabuleiro de partida")->required();
     comando
         ->add_option("--semente", opcoes->semente,
                      "Semente do gerador; sem ela, o relogio, e a semente usada e mostrada")
@@ -120,9 +108,6 @@ void registrar_curva(CLI::App& app, Contexto& contexto) {
         ->add_option("--svg", opcoes->svg,
                      "Arquivo do grafico: melhor e media da aptidao por geracao e os registros")
         ->type_name("ARQUIVO");
-    comando->callback([opcoes, &contexto] {
-        contexto.status = opcoes->tabuleiro.empty()
-                              ? erro_de_uso(contexto, "curva", "falta o TABULEIRO")
-                              : executar_curva(*opcoes, contexto);
-    });
+    ao_executar(*comando, contexto,
+                [opcoes, &contexto] { return executar_curva(*opcoes, contexto); });
 }

@@ -47,10 +47,7 @@ namespace {
 // Menu boards first, in menu order, then the others by their text.
 std::tuple<int, std::string> ordem_do_tabuleiro(const std::string& texto) {
     for (std::size_t k = 0; k < TABULEIROS_MENU.size(); ++k) {
-        std::string menu;
-        for (const auto& linha : TABULEIROS_MENU[k])
-            for (int v : linha) menu += static_cast<char>('0' + v);
-        if (menu == texto) return {static_cast<int>(k), texto};
+        if (texto_tabuleiro(TABULEIROS_MENU[k]) == texto) return {static_cast<int>(k), texto};
     }
     return {static_cast<int>(TABULEIROS_MENU.size()), texto};
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "oito/svg.h"
+#include "oito/texto.h"
 
 double Escala::pixel(double v) const {
     const double t = logaritmica
@@ -80,11 +81,35 @@ std::string rotulo(double v) {
     return texto;
 }
 
-constexpr double AREA_ESQUERDA = 80, AREA_DIREITA = 780, AREA_TOPO = 62, AREA_BASE = 440;
+// Where each part of the chart goes, in pixels from the top-left corner.
+struct Area {
+    double esquerda, direita, topo, base;
+    double largura() const { return direita - esquerda; }
+    double altura() const { return base - topo; }
+};
+// The plot: the lines, the records, the grid.
+constexpr Area PLOTAGEM{80, 780, 62, 440};
+// The title's baseline, over the legend's row.
+constexpr double TITULO_Y = 24;
+// The legend: one row under the title, each entry a mark and its words.
+constexpr double LEGENDA_Y = 43;
+constexpr double LEGENDA_TEXTO_Y = LEGENDA_Y + 4;
+constexpr double LEGENDA_MELHOR_X = PLOTAGEM.esquerda;
+constexpr double LEGENDA_MEDIA_X = 230;
+constexpr double LEGENDA_REGISTRO_X = 466;  // the circle's centre
+constexpr double TRACO_LEGENDA = 24;        // a line's mark
+// Ticks reach outside the plot; labels stand beyond them.
+constexpr double TICK = 5;
+constexpr double ROTULO_Y_X = PLOTAGEM.esquerda - 8;
+constexpr double ROTULO_X_Y = PLOTAGEM.base + 20;
+constexpr double NOME_X_Y = PLOTAGEM.base + 45;
+constexpr double NOME_Y_X = 20;
+
 constexpr const char* COR_MELHOR = "#1f5fbf";
 constexpr const char* COR_MEDIA = "#e07b00";
 constexpr const char* COR_REGISTRO = "#c0182a";
 constexpr const char* COR_GRADE = "#e4e4e4";
+constexpr const char* COR_EIXO = "#333";
 
 std::string pontos(const std::vector<EstadoGeracao>& geracoes, const Escala& x, const Escala& y,
                    double EstadoGeracao::*campo_double, int EstadoGeracao::*campo_int) {
@@ -103,7 +128,18 @@ Marcas marcas_do_eixo(double menor, double maior, bool logaritmica) {
     return logaritmica ? marcas_logaritmicas(menor, maior) : marcas_lineares(menor, maior);
 }
 
-void desenhar_grafico(const Convergencia& c, std::ostream& out) {
+namespace {
+
+// The two axes of a chart: the values they span, their marks and scales.
+struct Quadro {
+    Marcas mx, my;
+    Escala x, y;
+    bool log = false;
+};
+
+// Generations from 0 to the last; fitness from the lowest best or record to
+// the highest mean or record, logarithmic when it spans more than a decade.
+Quadro quadro_de(const Convergencia& c) {
     double menor = 0, maior = 1;
     int ultima = 1;
     if (!c.geracoes.empty()) {
@@ -119,128 +155,155 @@ void desenhar_grafico(const Convergencia& c, std::ostream& out) {
         menor = std::min(menor, static_cast<double>(r.aptidao));
         maior = std::max(maior, static_cast<double>(r.aptidao));
     }
-    const bool log = pede_escala_logaritmica(menor, maior);
-    const Marcas my = marcas_do_eixo(menor, maior, log);
-    const Marcas mx = marcas_do_eixo(0, ultima, false);
-    const Escala x{mx.de, mx.ate, AREA_ESQUERDA, AREA_DIREITA, false};
-    const Escala y{my.de, my.ate, AREA_BASE, AREA_TOPO, log};
+    Quadro q;
+    q.log = pede_escala_logaritmica(menor, maior);
+    q.my = marcas_do_eixo(menor, maior, q.log);
+    q.mx = marcas_do_eixo(0, ultima, false);
+    q.x = {q.mx.de, q.mx.ate, PLOTAGEM.esquerda, PLOTAGEM.direita, false};
+    q.y = {q.my.de, q.my.ate, PLOTAGEM.base, PLOTAGEM.topo, q.log};
+    return q;
+}
 
-    Svg svg(out, LARGURA_GRAFICO, ALTURA_GRAFICO);
+void desenhar_titulo(const Convergencia& c, Svg& svg) {
     svg.elemento("rect", {{"width", "100%"}, {"height", "100%"}, {"fill", "white"}});
     svg.elemento(
         "text",
-        {{"x", num(AREA_ESQUERDA)}, {"y", "24"}, {"font-size", "17"}, {"font-weight", "bold"}},
+        {{"x", num(PLOTAGEM.esquerda)},
+         {"y", num(TITULO_Y)},
+         {"font-size", "17"},
+         {"font-weight", "bold"}},
         "Busca genetica: tabuleiro " + c.tabuleiro + ", semente " + std::to_string(c.semente));
+}
 
-    // Legend, in a row under the title, clear of the lines.
+// In a row under the title, clear of the lines.
+void desenhar_legenda(const Convergencia& c, Svg& svg) {
     svg.abrir("g", {{"id", "legenda"}, {"font-size", "13"}});
-    svg.elemento("line", {{"x1", "80"},
-                          {"y1", "43"},
-                          {"x2", "104"},
-                          {"y2", "43"},
-                          {"stroke", COR_MELHOR},
-                          {"stroke-width", "2.5"}});
-    svg.elemento("text", {{"x", "110"}, {"y", "47"}}, "melhor aptidao");
-    svg.elemento("line", {{"x1", "230"},
-                          {"y1", "43"},
-                          {"x2", "254"},
-                          {"y2", "43"},
-                          {"stroke", COR_MEDIA},
-                          {"stroke-width", "1.5"}});
-    svg.elemento("text", {{"x", "260"}, {"y", "47"}}, "aptidao media da populacao");
-    svg.elemento("circle", {{"cx", "466"},
-                            {"cy", "43"},
+    const auto traco = [&svg](double x, const char* cor, const char* largura, const char* nome) {
+        svg.elemento("line", {{"x1", num(x)},
+                              {"y1", num(LEGENDA_Y)},
+                              {"x2", num(x + TRACO_LEGENDA)},
+                              {"y2", num(LEGENDA_Y)},
+                              {"stroke", cor},
+                              {"stroke-width", largura}});
+        svg.elemento("text", {{"x", num(x + TRACO_LEGENDA + 6)}, {"y", num(LEGENDA_TEXTO_Y)}},
+                     nome);
+    };
+    traco(LEGENDA_MELHOR_X, COR_MELHOR, "2.5", "melhor aptidao");
+    traco(LEGENDA_MEDIA_X, COR_MEDIA, "1.5", "aptidao media da populacao");
+    svg.elemento("circle", {{"cx", num(LEGENDA_REGISTRO_X)},
+                            {"cy", num(LEGENDA_Y)},
                             {"r", "4"},
                             {"fill", "white"},
                             {"stroke", COR_REGISTRO},
                             {"stroke-width", "1.5"}});
-    svg.elemento("text", {{"x", "476"}, {"y", "47"}},
+    svg.elemento("text", {{"x", num(LEGENDA_REGISTRO_X + 10)}, {"y", num(LEGENDA_TEXTO_Y)}},
                  "registro de solucao (" + std::to_string(c.registros.size()) + ")");
     svg.fechar();
+}
 
-    // Grid, ticks and their labels.
-    svg.abrir("g", {{"id", "eixos"}, {"font-size", "12"}, {"fill", "#333"}});
-    for (double v : my.valores) {
-        const std::string py = num(y.pixel(v));
-        svg.elemento("line", {{"x1", num(AREA_ESQUERDA)},
+// Grid, ticks and their labels, the frame and the axes' names.
+void desenhar_eixos(const Quadro& q, Svg& svg) {
+    svg.abrir("g", {{"id", "eixos"}, {"font-size", "12"}, {"fill", COR_EIXO}});
+    for (double v : q.my.valores) {
+        const std::string py = num(q.y.pixel(v));
+        svg.elemento("line", {{"x1", num(PLOTAGEM.esquerda)},
                               {"y1", py},
-                              {"x2", num(AREA_DIREITA)},
+                              {"x2", num(PLOTAGEM.direita)},
                               {"y2", py},
                               {"stroke", COR_GRADE}});
-        svg.elemento("line", {{"x1", num(AREA_ESQUERDA - 5)},
+        svg.elemento("line", {{"x1", num(PLOTAGEM.esquerda - TICK)},
                               {"y1", py},
-                              {"x2", num(AREA_ESQUERDA)},
+                              {"x2", num(PLOTAGEM.esquerda)},
                               {"y2", py},
-                              {"stroke", "#333"}});
-        svg.elemento(
-            "text",
-            {{"x", num(AREA_ESQUERDA - 8)}, {"y", num(y.pixel(v) + 4)}, {"text-anchor", "end"}},
-            rotulo(v));
-    }
-    for (double v : mx.valores) {
-        const std::string px = num(x.pixel(v));
-        svg.elemento("line", {{"x1", px},
-                              {"y1", num(AREA_TOPO)},
-                              {"x2", px},
-                              {"y2", num(AREA_BASE)},
-                              {"stroke", COR_GRADE}});
-        svg.elemento("line", {{"x1", px},
-                              {"y1", num(AREA_BASE)},
-                              {"x2", px},
-                              {"y2", num(AREA_BASE + 5)},
-                              {"stroke", "#333"}});
-        svg.elemento("text", {{"x", px}, {"y", num(AREA_BASE + 20)}, {"text-anchor", "middle"}},
+                              {"stroke", COR_EIXO}});
+        svg.elemento("text",
+                     {{"x", num(ROTULO_Y_X)}, {"y", num(q.y.pixel(v) + 4)}, {"text-anchor", "end"}},
                      rotulo(v));
     }
-    svg.elemento("rect", {{"x", num(AREA_ESQUERDA)},
-                          {"y", num(AREA_TOPO)},
-                          {"width", num(AREA_DIREITA - AREA_ESQUERDA)},
-                          {"height", num(AREA_BASE - AREA_TOPO)},
+    for (double v : q.mx.valores) {
+        const std::string px = num(q.x.pixel(v));
+        svg.elemento("line", {{"x1", px},
+                              {"y1", num(PLOTAGEM.topo)},
+                              {"x2", px},
+                              {"y2", num(PLOTAGEM.base)},
+                              {"stroke", COR_GRADE}});
+        svg.elemento("line", {{"x1", px},
+                              {"y1", num(PLOTAGEM.base)},
+                              {"x2", px},
+                              {"y2", num(PLOTAGEM.base + TICK)},
+                              {"stroke", COR_EIXO}});
+        svg.elemento("text", {{"x", px}, {"y", num(ROTULO_X_Y)}, {"text-anchor", "middle"}},
+                     rotulo(v));
+    }
+    svg.elemento("rect", {{"x", num(PLOTAGEM.esquerda)},
+                          {"y", num(PLOTAGEM.topo)},
+                          {"width", num(PLOTAGEM.largura())},
+                          {"height", num(PLOTAGEM.altura())},
                           {"fill", "none"},
-                          {"stroke", "#333"}});
+                          {"stroke", COR_EIXO}});
     svg.elemento("text",
-                 {{"x", num((AREA_ESQUERDA + AREA_DIREITA) / 2)},
-                  {"y", num(AREA_BASE + 45)},
+                 {{"x", num((PLOTAGEM.esquerda + PLOTAGEM.direita) / 2)},
+                  {"y", num(NOME_X_Y)},
                   {"text-anchor", "middle"},
                   {"font-size", "14"}},
                  "geracao");
-    const std::string meio_y = num((AREA_TOPO + AREA_BASE) / 2);
-    svg.elemento("text",
-                 {{"x", "20"},
-                  {"y", meio_y},
-                  {"text-anchor", "middle"},
-                  {"font-size", "14"},
-                  {"transform", "rotate(-90 20 " + meio_y + ")"}},
-                 log ? "aptidao (menor e melhor; escala logaritmica)" : "aptidao (menor e melhor)");
+    const std::string meio_y = num((PLOTAGEM.topo + PLOTAGEM.base) / 2);
+    svg.elemento(
+        "text",
+        {{"x", num(NOME_Y_X)},
+         {"y", meio_y},
+         {"text-anchor", "middle"},
+         {"font-size", "14"},
+         {"transform", "rotate(-90 " + num(NOME_Y_X) + " " + meio_y + ")"}},
+        q.log ? "aptidao (menor e melhor; escala logaritmica)" : "aptidao (menor e melhor)");
     svg.fechar();
+}
 
+void desenhar_linhas(const Convergencia& c, const Quadro& q, Svg& svg) {
     svg.elemento("polyline",
                  {{"id", "media"},
                   {"fill", "none"},
                   {"stroke", COR_MEDIA},
                   {"stroke-width", "1.5"},
-                  {"points", pontos(c.geracoes, x, y, &EstadoGeracao::media, nullptr)}});
+                  {"points", pontos(c.geracoes, q.x, q.y, &EstadoGeracao::media, nullptr)}});
     svg.elemento("polyline",
                  {{"id", "melhor"},
                   {"fill", "none"},
                   {"stroke", COR_MELHOR},
                   {"stroke-width", "2.5"},
                   {"stroke-linejoin", "round"},
-                  {"points", pontos(c.geracoes, x, y, nullptr, &EstadoGeracao::melhor)}});
+                  {"points", pontos(c.geracoes, q.x, q.y, nullptr, &EstadoGeracao::melhor)}});
+}
 
+// A circle where each record was made, its figures on hover.
+void desenhar_registros(const Convergencia& c, const Quadro& q, Svg& svg) {
     svg.abrir("g", {{"id", "registros"},
                     {"fill", "white"},
                     {"stroke", COR_REGISTRO},
                     {"stroke-width", "1.5"}});
     for (std::size_t k = 0; k < c.registros.size(); ++k) {
         const RegistroSolucao& r = c.registros[k];
-        svg.abrir("circle",
-                  {{"cx", num(x.pixel(r.geracao))}, {"cy", num(y.pixel(r.aptidao))}, {"r", "4"}});
+        svg.abrir(
+            "circle",
+            {{"cx", num(q.x.pixel(r.geracao))}, {"cy", num(q.y.pixel(r.aptidao))}, {"r", "4"}});
         svg.elemento("title", {},
                      "registro " + std::to_string(k + 1) + ": geracao " +
-                         std::to_string(r.geracao) + ", " + std::to_string(r.movimentos) +
-                         " movimentos, aptidao " + std::to_string(r.aptidao));
+                         std::to_string(r.geracao) + ", " +
+                         contar(r.movimentos, "movimento", "movimentos") + ", aptidao " +
+                         std::to_string(r.aptidao));
         svg.fechar();
     }
     svg.fechar();
+}
+
+}  // namespace
+
+void desenhar_grafico(const Convergencia& c, std::ostream& out) {
+    const Quadro q = quadro_de(c);
+    Svg svg(out, LARGURA_GRAFICO, ALTURA_GRAFICO);
+    desenhar_titulo(c, svg);
+    desenhar_legenda(c, svg);
+    desenhar_eixos(q, svg);
+    desenhar_linhas(c, q, svg);
+    desenhar_registros(c, q, svg);
 }

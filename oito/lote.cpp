@@ -3,100 +3,98 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
-#include <cmath>
+#include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <memory>
 #include <thread>
 
 #include "board/otimo.h"
+#include "oito/esquema.h"
 #include "oito/executor.h"
+#include "oito/metodos.h"
 #include "oito/numeros.h"
-#include "oito/tabuleiro.h"
 
 namespace {
 
-nlohmann::ordered_json se_resolvido(const ResultadoMetodo& r, int valor) {
-    return r.resolvido ? nlohmann::ordered_json(valor) : nullptr;
-}
-
 // What each thread owns: a search's memory, reused from job to job.
-NovoTrabalhador trabalhador(const std::string& metodo) {
+NovoTrabalhador trabalhador(Metodo metodo) {
     return [metodo]() -> FazerTrabalho {
-        auto buscador = metodo == "busca" ? std::make_shared<Buscador>() : nullptr;
+        auto buscador = metodo == Metodo::busca ? std::make_shared<Buscador>() : nullptr;
         return [metodo, buscador](const Trabalho& t) {
-            const ResultadoMetodo r = metodo == "busca" ? executar_busca(t.tabuleiro, *buscador)
-                                      : metodo == "genetico"
-                                          ? executar_genetico(t.tabuleiro, t.semente)
-                                          : executar_otimo(t.tabuleiro);
-            return json_do_trabalho(t.tabuleiro, r, distancia_otima(t.tabuleiro)).dump();
+            ResultadoMetodo r;
+            switch (metodo) {
+                case Metodo::busca:
+                    r = executar_busca(t.tabuleiro, *buscador);
+                    break;
+                case Metodo::genetico:
+                    r = executar_genetico(t.tabuleiro, t.semente);
+                    break;
+                case Metodo::otimo:
+                    r = executar_otimo(t.tabuleiro);
+                    break;
+            }
+            comum(r).otimo = distancia_otima(t.tabuleiro);
+            return json_do_trabalho(r).dump();
         };
     };
 }
 
-}  // namespace
+// What the command line asks for.
+struct PedidoLote {
+    Metodo metodo = Metodo::genetico;
+    Lote lote;
+    Parte parte;
+    int threads = 1;
+};
 
-nlohmann::ordered_json json_do_trabalho(const Puzzle& tabuleiro, const ResultadoMetodo& r,
-                                        int otimo) {
-    nlohmann::ordered_json j;
-    j["tabuleiro"] = texto_tabuleiro(tabuleiro);
-    j["metodo"] = r.metodo;
-    const bool genetico = r.metodo == "genetico";
-    if (genetico) j["semente"] = r.semente ? nlohmann::ordered_json(*r.semente) : nullptr;
-    j["resolvido"] = r.resolvido;
-    j["movimentos"] = se_resolvido(r, r.movimentos);
-    if (genetico) j["movimentos_limpos"] = se_resolvido(r, static_cast<int>(r.caminho.size()));
-    j["otimo"] = otimo >= 0 ? nlohmann::ordered_json(otimo) : nullptr;
-    j["excesso"] = otimo >= 0 ? se_resolvido(r, r.movimentos - otimo) : nullptr;
-    if (genetico) {
-        j["geracao"] = se_resolvido(r, r.geracao);
-        j["primeira_geracao"] = se_resolvido(r, r.primeira_geracao);
-        j["registros"] = r.registros;
-    }
-    if (r.metodo == "busca") j["fechados"] = r.fechados;
-    // Microseconds are all a thread's CPU clock tells apart.
-    j["tempo_cpu"] = std::round(r.tempo_cpu * 1e6) / 1e6;
-    return j;
+OuErro<PedidoLote> ler_pedido(const OpcoesLote& opcoes) {
+    PedidoLote pedido;
+    const std::optional<Metodo> metodo = ler_metodo(opcoes.metodo);
+    if (!metodo)
+        return erro_de_uso("metodo desconhecido: " + opcoes.metodo + " (" + nomes_dos_metodos() +
+                           ")");
+    pedido.metodo = *metodo;
+    if (opcoes.execucoes < 1) return erro_de_uso("--execucoes espera um numero a partir de 1");
+    if (opcoes.threads < 0 || opcoes.threads > 1024)
+        return erro_de_uso("-j espera um numero de 0 a 1024");
+    const std::optional<std::uint64_t> semente = ler_semente(opcoes.semente);
+    if (!semente) return erro_de_uso(semente_invalida(opcoes.semente));
+    const OuErro<Parte> parte = ler_parte(opcoes.parte);
+    if (!parte) return parte.erro();
+    pedido.parte = *parte;
+    const OuErro<std::vector<Puzzle>> tabuleiros = ler_tabuleiros(opcoes.tabuleiros, *semente);
+    if (!tabuleiros)
+        return Erro{tabuleiros.erro().status, "--tabuleiros: " + tabuleiros.erro().mensagem};
+    pedido.lote = Lote{*tabuleiros, opcoes.execucoes, *semente};
+    pedido.threads = opcoes.threads > 0
+                         ? opcoes.threads
+                         : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    return pedido;
 }
 
-int executar_lote(const OpcoesLote& opcoes, Contexto& contexto) {
-    if (opcoes.metodo != "busca" && opcoes.metodo != "genetico" && opcoes.metodo != "otimo")
-        return erro_de_uso(contexto, "lote",
-                           "metodo desconhecido: " + opcoes.metodo + " (busca, genetico ou otimo)");
-    if (opcoes.execucoes < 1)
-        return erro_de_uso(contexto, "lote", "--execucoes espera um numero a partir de 1");
-    if (opcoes.threads < 0 || opcoes.threads > 1024)
-        return erro_de_uso(contexto, "lote", "-j espera um numero de 0 a 1024");
-    const std::optional<std::uint64_t> semente = ler_semente(opcoes.semente);
-    if (!semente) return erro_de_uso(contexto, "lote", semente_invalida(opcoes.semente));
-    std::string erro;
-    const std::optional<Parte> parte = ler_parte(opcoes.parte, erro);
-    if (!parte) return erro_de_uso(contexto, "lote", erro);
-    const auto tabuleiros = ler_tabuleiros(opcoes.tabuleiros, *semente, erro);
-    if (!tabuleiros) return erro_de_uso(contexto, "lote", "--tabuleiros: " + erro);
+}  // namespace
 
-    const Lote lote{*tabuleiros, opcoes.execucoes, *semente};
-    const std::vector<std::size_t> indices = indices_da_parte(lote.total(), *parte);
-    const int threads = opcoes.threads > 0
-                            ? opcoes.threads
-                            : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+int executar_lote(const OpcoesLote& opcoes, Contexto& contexto) {
+    const OuErro<PedidoLote> pedido = ler_pedido(opcoes);
+    if (!pedido) return relatar(contexto, "lote", pedido.erro());
+    const std::vector<std::size_t> indices = indices_da_parte(pedido->lote.total(), pedido->parte);
 
     std::ofstream arquivo;
     if (!opcoes.saida.empty()) {
+        errno = 0;
         arquivo.open(opcoes.saida);
-        if (!arquivo) {
-            contexto.err << "Erro: nao foi possivel criar " << opcoes.saida << ": "
-                         << std::strerror(errno) << std::endl;
-            return STATUS_FALHA_ES;
-        }
+        if (!arquivo)
+            return relatar(contexto, "lote", erro_de_escrita(opcoes.saida, errno ? errno : EIO));
     }
     std::ostream& out = opcoes.saida.empty() ? contexto.out : arquivo;
-    const bool escrito = executar_trabalhos(lote, indices, threads, trabalhador(opcoes.metodo), out,
-                                            opcoes.progresso ? &contexto.err : nullptr);
+    const bool escrito =
+        executar_trabalhos(pedido->lote, indices, pedido->threads, trabalhador(pedido->metodo), out,
+                           opcoes.progresso ? &contexto.err : nullptr);
     if (!escrito || !out.flush()) {
-        if (!opcoes.saida.empty())
-            contexto.err << "Erro: nao foi possivel escrever " << opcoes.saida << std::endl;
-        return STATUS_FALHA_ES;
+        // Standard output's failure is reported with its cause when the program ends.
+        if (opcoes.saida.empty()) return STATUS_FALHA_ES;
+        return relatar(contexto, "lote", erro_de_escrita(opcoes.saida, errno ? errno : EIO));
     }
     return STATUS_FEITO;
 }
@@ -113,8 +111,9 @@ void registrar_lote(CLI::App& app, Contexto& contexto) {
     comando
         ->add_option("--tabuleiros", opcoes->tabuleiros,
                      "menu (os 8 do menu, o padrao), aleatorios:N (N tabuleiros com solucao "
-                     "sorteados da semente), todos (os 181440 com solucao) ou um ARQUIVO com um "
-                     "tabuleiro por linha")
+                     "sorteados da semente), todos (os " +
+                         std::to_string(TABULEIROS_ALCANCAVEIS) +
+                         " com solucao) ou um ARQUIVO com um tabuleiro por linha")
         ->type_name("FONTE");
     comando->add_option("--execucoes", opcoes->execucoes, "Execucoes de cada tabuleiro (padrao 1)")
         ->type_name("N");
@@ -131,10 +130,10 @@ void registrar_lote(CLI::App& app, Contexto& contexto) {
         ->type_name("K/N");
     comando->add_option("--saida", opcoes->saida, "Arquivo das linhas JSON (padrao: a saida)")
         ->type_name("ARQUIVO");
-    comando->callback([opcoes, &contexto] {
+    ao_executar(*comando, contexto, [opcoes, &contexto] {
         OpcoesLote o = *opcoes;
         // Only a person watching a terminal wants the progress line.
         o.progresso = &contexto.err == &std::cerr && isatty(2);
-        contexto.status = executar_lote(o, contexto);
+        return executar_lote(o, contexto);
     });
 }

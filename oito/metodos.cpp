@@ -17,12 +17,12 @@ class Descarte : public std::streambuf {
 
 }  // namespace
 
-ResultadoMetodo executar_busca(const Puzzle& PUZZLE, Buscador& buscador) {
+BuscaFeita executar_busca(const Puzzle& PUZZLE, Buscador& buscador) {
     const double antes = tempo_cpu_da_thread();
     ResultadoBusca busca = buscador.buscar(PUZZLE);
-    ResultadoMetodo r;
+    BuscaFeita r;
     r.tempo_cpu = tempo_cpu_da_thread() - antes;
-    r.metodo = "busca";
+    r.tabuleiro = PUZZLE;
     r.resolvido = busca.resolvido;
     r.movimentos = busca.resolvido ? busca.profundidade : 0;
     r.caminho = std::move(busca.caminho);
@@ -31,15 +31,15 @@ ResultadoMetodo executar_busca(const Puzzle& PUZZLE, Buscador& buscador) {
     return r;
 }
 
-ResultadoMetodo executar_genetico(const Puzzle& PUZZLE, std::uint64_t semente,
-                                  const ObservadorGeracao& observar) {
+GeneticoFeito executar_genetico(const Puzzle& PUZZLE, std::uint64_t semente,
+                                const ObservadorGeracao& observar) {
     const double antes = tempo_cpu_da_thread();
     const auto corrida = nova_corrida(PUZZLE, semente);
     Descarte descarte;
     std::ostream marcas(&descarte);
     evoluir(*corrida, marcas, observar);
-    ResultadoMetodo r;
-    r.metodo = "genetico";
+    GeneticoFeito r;
+    r.tabuleiro = PUZZLE;
     r.semente = semente;
     const Solucoes& s = corrida->solucoes;
     r.registros = s.cont_solucao;
@@ -52,20 +52,24 @@ ResultadoMetodo executar_genetico(const Puzzle& PUZZLE, std::uint64_t semente,
         r.primeira_geracao = s.gera_mov[0];
         r.genes.assign(s.movimentos.begin(), s.movimentos.begin() + r.movimentos);
         r.caminho = limpar_caminho(PUZZLE, r.genes);
+        r.movimentos_limpos = static_cast<int>(r.caminho.size());
     }
     r.tempo_cpu = tempo_cpu_da_thread() - antes;
     return r;
 }
 
-ResultadoMetodo executar_otimo(const Puzzle& PUZZLE) {
+OtimoFeito executar_otimo(const Puzzle& PUZZLE) {
     const double antes = tempo_cpu_da_thread();
     ResultadoOtimo otimo = otimo_ida(PUZZLE);
-    ResultadoMetodo r;
+    OtimoFeito r;
     r.tempo_cpu = tempo_cpu_da_thread() - antes;
-    r.metodo = "otimo";
-    r.resolvido = resolvivel(PUZZLE);
+    r.tabuleiro = PUZZLE;
+    // No path is needed on the goal, and none exists on a board the moves
+    // cannot solve.
+    r.resolvido = verificar(PUZZLE) || !otimo.caminho.empty();
     r.movimentos = static_cast<int>(otimo.caminho.size());
     r.caminho = std::move(otimo.caminho);
+    r.otimo = r.resolvido ? std::optional<int>(r.movimentos) : std::nullopt;
     r.explorados = otimo.explorados;
     return r;
 }
@@ -77,11 +81,7 @@ std::vector<int> limpar_caminho(const Puzzle& PUZZLE, const std::vector<int>& ge
     Puzzle atual = PUZZLE;
     for (int mov : genes) {
         if (verificar(atual)) break;
-        int linha = 0;
-        int coluna = 0;
-        posicao_zero(atual, linha, coluna);
-        if (!movimento_possivel(mov, linha, coluna)) continue;
-        trocar(atual, mov, linha, coluna);
+        if (!jogar(atual, mov)) continue;
         const auto volta = std::find(passados.begin(), passados.end(), atual);
         if (volta != passados.end()) {
             const auto k = static_cast<std::size_t>(volta - passados.begin());

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "oito/tabuleiro.h"
+#include "oito/texto.h"
 
 namespace {
 
@@ -10,7 +10,7 @@ bool separador(char c) {
     return c == ' ' || c == '\t' || c == ',' || c == ';' || c == '\n' || c == '\r';
 }
 
-int codigo(char c) {
+int codigo_da_letra(char c) {
     switch (c) {
         case '0':
         case 'c':
@@ -48,7 +48,7 @@ constexpr std::string_view SETA = "] = MOV ->";
 
 }  // namespace
 
-std::optional<std::vector<int>> ler_movimentos(std::string_view texto, std::string& erro) {
+OuErro<std::vector<int>> ler_movimentos(std::string_view texto) {
     std::vector<int> movimentos;
     std::size_t i = 0;
     while (i < texto.size()) {
@@ -64,37 +64,33 @@ std::optional<std::vector<int>> ler_movimentos(std::string_view texto, std::stri
         } else {
             for (std::size_t k = 0; k < pedaco.size(); ++k) {
                 const char c = pedaco[k];
-                const int m = codigo(c);
+                const int m = codigo_da_letra(c);
                 if (m < 0) {
-                    const std::string onde = " (posicao " + std::to_string(i + k + 1) + ")";
-                    erro =
+                    const std::string onde =
+                        " (posicao " + std::to_string(posicao_do_caractere(texto, i + k)) + ")";
+                    std::string erro =
                         c >= '4' && c <= '9'
                             ? "o codigo " + std::string(1, c) + onde + " nao e um movimento "
-                            : "o caractere " + caractere_legivel(c) + onde + " nao e um movimento ";
+                            : "o caractere " + caractere_legivel(texto, i + k) + onde +
+                                  " nao e um movimento ";
                     erro += LEGENDA;
-                    return std::nullopt;
+                    return erro_de_uso(erro);
                 }
                 movimentos.push_back(m);
             }
         }
         i = fim;
     }
-    if (movimentos.empty()) {
-        erro = "nenhum movimento ";
-        erro += LEGENDA;
-        return std::nullopt;
-    }
+    if (movimentos.empty()) return erro_de_uso(std::string("nenhum movimento ").append(LEGENDA));
     return movimentos;
 }
 
-std::optional<std::vector<int>> ler_movimentos_ou_relatorio(std::string_view texto,
-                                                            std::string& erro) {
+OuErro<std::vector<int>> ler_movimentos_ou_relatorio(std::string_view texto) {
     if (texto.find(MARCA) == std::string_view::npos) {
-        if (texto.find("NAO ENCONTREI SOLUCAO") != std::string_view::npos) {
-            erro = "o relatorio do evolver nao traz movimentos: ele nao encontrou solucao";
-            return std::nullopt;
-        }
-        return ler_movimentos(texto, erro);
+        if (texto.find("NAO ENCONTREI SOLUCAO") != std::string_view::npos)
+            return erro_de_uso(
+                "o relatorio do evolver nao traz movimentos: ele nao encontrou solucao");
+        return ler_movimentos(texto);
     }
     std::vector<int> movimentos;
     int numero_linha = 0;
@@ -112,12 +108,11 @@ std::optional<std::vector<int>> ler_movimentos_ou_relatorio(std::string_view tex
         const bool bem_formada = resto.size() == esperado.size() + SETA.size() + 1 &&
                                  resto.starts_with(esperado) &&
                                  resto.substr(esperado.size(), SETA.size()) == SETA;
-        const int m = bem_formada ? codigo(resto.back()) : -1;
+        const int m = bem_formada ? codigo_da_letra(resto.back()) : -1;
         if (!bem_formada || m < 0 || resto.back() > '3') {
-            erro = "a linha " + std::to_string(numero_linha) + " do relatorio (\"" +
-                   std::string(linha) + "\") nao e o movimento " + esperado + " na forma \"MOV: [" +
-                   esperado + "] = MOV ->c\", c de 0 a 3";
-            return std::nullopt;
+            return erro_de_uso("a linha " + std::to_string(numero_linha) + " do relatorio (\"" +
+                               std::string(linha) + "\") nao e o movimento " + esperado +
+                               " na forma \"MOV: [" + esperado + "] = MOV ->c\", c de 0 a 3");
         }
         movimentos.push_back(m);
     }

@@ -2,10 +2,11 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "oito/erro.h"
 
 // The move codes' names, by code: where the blank goes.
 inline constexpr std::array<std::string_view, 4> NOMES_MOVIMENTOS{"cima", "baixo", "esquerda",
@@ -14,16 +15,15 @@ inline constexpr std::array<std::string_view, 4> NOMES_MOVIMENTOS{"cima", "baixo
 // Reads a move list: codes 0 to 3 or the letters c, b, e, d (either case),
 // one a move, with or without separators (blanks, commas, semicolons, line
 // ends), or whole words (cima, baixo, esquerda, direita) between separators:
-// "0 1 3", "013", "cbd", "cima, baixo, direita". On failure returns nothing
-// and names the offending character or code in `erro`.
-std::optional<std::vector<int>> ler_movimentos(std::string_view texto, std::string& erro);
+// "0 1 3", "013", "cbd", "cima, baixo, direita". Otherwise an error (status 2)
+// that names the offending character or code.
+OuErro<std::vector<int>> ler_movimentos(std::string_view texto);
 
 // Reads the moves from a text that may be the evolver's report: when it holds
 // lines "MOV: [k] = MOV ->c", the moves are those lines' codes (k counting
 // from 1, in order), the rest of the text ignored; otherwise the whole text
 // is a move list as ler_movimentos reads it.
-std::optional<std::vector<int>> ler_movimentos_ou_relatorio(std::string_view texto,
-                                                            std::string& erro);
+OuErro<std::vector<int>> ler_movimentos_ou_relatorio(std::string_view texto);
 
 // "cima, baixo, esquerda"
 std::string movimentos_em_palavras(const std::vector<int>& movimentos);

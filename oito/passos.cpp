@@ -6,7 +6,8 @@
 
 #include "board/heuristics.h"
 #include "oito/movimentos.h"
-#include "oito/tabuleiro.h"
+#include "oito/preambulo.h"
+#include "oito/texto.h"
 
 namespace {
 
@@ -19,41 +20,50 @@ void imprimir_estado(const Puzzle& PUZZLE, std::ostream& out) {
 
 }  // namespace
 
-int executar_passos(const OpcoesPassos& opcoes, Contexto& contexto) {
-    std::string erro;
-    const auto inicio = ler_tabuleiro(opcoes.tabuleiro, erro);
-    if (!inicio) return erro_de_uso(contexto, "passos", "TABULEIRO invalido: " + erro);
+namespace {
 
-    std::string texto = opcoes.movimentos;
-    const bool da_entrada = opcoes.movimentos == "-";
-    if (da_entrada) {
-        texto.clear();
-        try {
-            std::streambuf& entrada = *contexto.in.rdbuf();
-            for (int c = entrada.sbumpc(); c != std::char_traits<char>::eof(); c = entrada.sbumpc())
-                texto += static_cast<char>(c);
-        } catch (const std::system_error& falha) {
-            contexto.err << FALHA_NA_LEITURA << falha.code().message() << std::endl;
-            return STATUS_FALHA_ES;
-        }
+// The moves: from the command line, or the whole of standard input ("-").
+OuErro<std::vector<int>> ler_lista(const std::string& movimentos, std::istream& in) {
+    const auto invalidos = [](const Erro& erro) {
+        return erro_de_uso("MOVIMENTOS invalidos: " + erro.mensagem);
+    };
+    if (movimentos != "-") {
+        OuErro<std::vector<int>> lidos = ler_movimentos(movimentos);
+        return lidos ? lidos : invalidos(lidos.erro());
     }
-    const auto movimentos =
-        da_entrada ? ler_movimentos_ou_relatorio(texto, erro) : ler_movimentos(texto, erro);
-    if (!movimentos) return erro_de_uso(contexto, "passos", "MOVIMENTOS invalidos: " + erro);
+    std::string texto;
+    try {
+        std::streambuf& entrada = *in.rdbuf();
+        for (int c = entrada.sbumpc(); c != std::char_traits<char>::eof(); c = entrada.sbumpc())
+            texto += static_cast<char>(c);
+    } catch (const std::system_error& falha) {
+        return erro_na_entrada(falha.code().message());
+    }
+    OuErro<std::vector<int>> lidos = ler_movimentos_ou_relatorio(texto);
+    return lidos ? lidos : invalidos(lidos.erro());
+}
+
+}  // namespace
+
+int executar_passos(const OpcoesPassos& opcoes, Contexto& contexto) {
+    if (opcoes.tabuleiro.empty())
+        return relatar(contexto, "passos", erro_de_uso("falta o TABULEIRO"));
+    if (opcoes.movimentos.empty())
+        return relatar(contexto, "passos", erro_de_uso("faltam os MOVIMENTOS"));
+    const OuErro<Preambulo> inicio = ler_preambulo(opcoes.tabuleiro);
+    if (!inicio) return relatar(contexto, "passos", inicio.erro());
+    const OuErro<std::vector<int>> movimentos = ler_lista(opcoes.movimentos, contexto.in);
+    if (!movimentos) return relatar(contexto, "passos", movimentos.erro());
 
     std::ostream& out = contexto.out;
-    Puzzle PUZZLE = *inicio;
+    Puzzle PUZZLE = inicio->PUZZLE;
     out << "inicio\n";
     imprimir_estado(PUZZLE, out);
     int alcancado = verificar(PUZZLE) ? 0 : -1;
     const int total = static_cast<int>(movimentos->size());
     for (int passo = 1; passo <= total; ++passo) {
         const int mov = (*movimentos)[static_cast<std::size_t>(passo - 1)];
-        int linha = 0;
-        int coluna = 0;
-        posicao_zero(PUZZLE, linha, coluna);
-        const bool possivel = movimento_possivel(mov, linha, coluna) != 0;
-        if (possivel) trocar(PUZZLE, mov, linha, coluna);
+        const bool possivel = jogar(PUZZLE, mov);
         out << "\npasso " << passo << ": " << NOMES_MOVIMENTOS[static_cast<std::size_t>(mov)]
             << (possivel ? "" : " (recusado)") << '\n';
         imprimir_estado(PUZZLE, out);
@@ -62,7 +72,7 @@ int executar_passos(const OpcoesPassos& opcoes, Contexto& contexto) {
     if (alcancado >= 0) {
         out << "\nObjetivo alcancado no passo " << alcancado << " de " << total << ".\n";
     } else {
-        out << "\nObjetivo nao alcancado em " << total << " passos.\n";
+        out << "\nObjetivo nao alcancado em " << contar(total, "passo", "passos") << ".\n";
     }
     return out.flush() ? STATUS_FEITO : STATUS_FALHA_ES;
 }
@@ -74,20 +84,15 @@ void registrar_passos(CLI::App& app, Contexto& contexto) {
         "Repete uma lista de movimentos passo a passo: depois de cada movimento, o tabuleiro, o "
         "movimento (recusado quando o branco nao pode ir) e as tres distancias; no fim, se e em "
         "que passo o objetivo foi alcancado.");
-    comando->add_option("TABULEIRO", opcoes->tabuleiro, "O tabuleiro de partida");
-    comando->add_option(
-        "MOVIMENTOS", opcoes->movimentos,
-        "Codigos (0 1 3 ou 013: 0 cima, 1 baixo, 2 esquerda, 3 direita), letras (c b e d) ou "
-        "palavras (cima, baixo, esquerda, direita). Com - le a entrada padrao, onde entende o "
-        "relatorio do evolver (suas linhas MOV: [k] = MOV ->c): printf '6\\n' | evolver | oito "
-        "passos 6 -");
-    comando->callback([opcoes, &contexto] {
-        if (opcoes->tabuleiro.empty()) {
-            contexto.status = erro_de_uso(contexto, "passos", "falta o TABULEIRO");
-        } else if (opcoes->movimentos.empty()) {
-            contexto.status = erro_de_uso(contexto, "passos", "faltam os MOVIMENTOS");
-        } else {
-            contexto.status = executar_passos(*opcoes, contexto);
-        }
-    });
+    comando->add_option("TABULEIRO", opcoes->tabuleiro, "O tabuleiro de partida")->required();
+    comando
+        ->add_option(
+            "MOVIMENTOS", opcoes->movimentos,
+            "Codigos (0 1 3 ou 013: 0 cima, 1 baixo, 2 esquerda, 3 direita), letras (c b e d) ou "
+            "palavras (cima, baixo, esquerda, direita). Com - le a entrada padrao, onde entende o "
+            "relatorio do evolver (suas linhas MOV: [k] = MOV ->c): printf '6\\n' | evolver | oito "
+            "passos 6 -")
+        ->required();
+    ao_executar(*comando, contexto,
+                [opcoes, &contexto] { return executar_passos(*opcoes, contexto); });
 }

@@ -1,6 +1,7 @@
 #include "oito/programa.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cstring>
 #include <new>
 #include <string>
@@ -35,7 +36,9 @@ std::vector<const CLI::App*> comandos_escolhidos(const CLI::App& app) {
 std::string traduzir(const CLI::ParseError& e, const CLI::App& app, bool sem_comando) {
     const std::string mensagem = e.what();
     if (dynamic_cast<const CLI::ExtrasError*>(&e) != nullptr) {
-        const std::vector<std::string> sobras = app.remaining(true);
+        // "--" only ends the options: what follows it is what is too much.
+        std::vector<std::string> sobras = app.remaining(true);
+        std::erase(sobras, "--");
         if (sobras.empty()) return "argumento a mais: " + depois_dos_dois_pontos(mensagem);
         if (sobras.front().starts_with("-")) return "opcao desconhecida: " + sobras.front();
         if (sem_comando) return "comando desconhecido: " + sobras.front();
@@ -43,8 +46,17 @@ std::string traduzir(const CLI::ParseError& e, const CLI::App& app, bool sem_com
         for (const std::string& s : sobras) lista += (lista.empty() ? "" : " ") + s;
         return "argumento a mais: " + lista;
     }
-    if (dynamic_cast<const CLI::ArgumentMismatch*>(&e) != nullptr)
-        return "a opcao " + antes_dos_dois_pontos(mensagem) + " espera um valor";
+    if (dynamic_cast<const CLI::ArgumentMismatch*>(&e) != nullptr) {
+        const std::string opcao = antes_dos_dois_pontos(mensagem);
+        if (mensagem.find("At Most") != std::string::npos)
+            return "a opcao " + opcao + " foi dada mais de uma vez (ela aceita um valor so)";
+        return "a opcao " + opcao + " espera um valor";
+    }
+    if (dynamic_cast<const CLI::RequiredError*>(&e) != nullptr) {
+        // "TABULEIRO is required"
+        const std::string nome = mensagem.substr(0, mensagem.find(' '));
+        return (nome.ends_with('S') ? "faltam os " : "falta o ") + nome;
+    }
     if (dynamic_cast<const CLI::ConversionError*>(&e) != nullptr ||
         dynamic_cast<const CLI::ValidationError*>(&e) != nullptr)
         return "valor invalido: " + depois_dos_dois_pontos(mensagem);
@@ -73,7 +85,7 @@ int executar_oito(int argc, const char* const* argv, Contexto& contexto, Registr
         "profundidade, o algoritmo genetico e o caminho otimo, lado a lado.",
         "oito");
     em_portugues(app);
-    app.set_version_flag("--versao", VERSAO_OITO, "Mostra a versao e sai");
+    app.set_version_flag("--versao,--version", VERSAO_OITO, "Mostra a versao e sai");
     app.footer(
         "TABULEIRO: os valores 0 a 8, cada um uma vez, linha a linha (0 e o branco), com ou sem "
         "separadores: 102345678, 1,0,2,3,4,5,6,7,8, \"1 0 2 3 4 5 6 7 8\"; ou um numero de 1 a 8, "
@@ -83,8 +95,16 @@ int executar_oito(int argc, const char* const* argv, Contexto& contexto, Registr
         em_portugues(*sub);
         sub->group("Comandos");
     }
+    // "oito help" and "oito help COMANDO", as many programs take them, are
+    // "oito --help" and "oito COMANDO --help".
+    std::vector<std::string> argumentos(argv + 1, argv + argc);
+    if (!argumentos.empty() && argumentos.front() == "help") {
+        argumentos.erase(argumentos.begin());
+        argumentos.insert(argumentos.begin() + (argumentos.empty() ? 0 : 1), "--help");
+    }
+    std::reverse(argumentos.begin(), argumentos.end());
     try {
-        app.parse(argc, argv);
+        app.parse(argumentos);
     } catch (const CLI::CallForHelp&) {
         contexto.out << app.help();
         return STATUS_FEITO;
@@ -100,9 +120,9 @@ int executar_oito(int argc, const char* const* argv, Contexto& contexto, Registr
         std::string comando;
         for (std::size_t i = 1; i < escolhidos.size(); ++i)
             comando += (i > 1 ? " " : "") + escolhidos[i]->get_name();
-        return erro_de_uso(contexto, comando, traduzir(e, app, escolhidos.size() == 1));
+        return relatar(contexto, comando, erro_de_uso(traduzir(e, app, escolhidos.size() == 1)));
     }
-    if (app.get_subcommands().empty()) return erro_de_uso(contexto, "", "falta o COMANDO");
+    if (app.get_subcommands().empty()) return relatar(contexto, "", erro_de_uso("falta o COMANDO"));
     return contexto.status;
 }
 

@@ -6,13 +6,9 @@
 
 #include "oito/contexto.h"
 
-namespace CLI {
-class App;
-}
-
 struct OpcoesResolver {
     std::string tabuleiro;
-    std::string metodo = "todos";  // busca, genetico, otimo or todos
+    std::string metodo = "todos";  // a method, several separated by commas, or todos
     std::string semente;           // empty: the clock's
     bool json = false;
 };

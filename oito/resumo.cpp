@@ -1,33 +1,32 @@
 #include "oito/resumo.h"
 
 #include <CLI/CLI.hpp>
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
-#include <fstream>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "oito/arquivo.h"
+#include "oito/esquema.h"
 
 namespace {
 
-using nlohmann::json;
-
-std::optional<int> inteiro(const json& linha, const char* campo) {
-    const auto it = linha.find(campo);
-    if (it == linha.end() || it->is_null()) return std::nullopt;
-    return it->get<int>();
-}
-
-ResultadoLote resultado(const json& linha) {
+// What the figures take of a job.
+ResultadoLote para_resumo(const ResultadoMetodo& resultado) {
+    const Comum& c = comum(resultado);
+    const auto se_resolvido = [&c](int valor) {
+        return c.resolvido ? std::optional<int>(valor) : std::nullopt;
+    };
     ResultadoLote r;
-    r.tabuleiro = linha.at("tabuleiro").get<std::string>();
-    r.metodo = linha.at("metodo").get<std::string>();
-    r.resolvido = linha.at("resolvido").get<bool>();
-    r.movimentos = inteiro(linha, "movimentos");
-    r.movimentos_limpos = inteiro(linha, "movimentos_limpos");
-    r.excesso = inteiro(linha, "excesso");
-    r.primeira_geracao = inteiro(linha, "primeira_geracao");
+    r.tabuleiro = texto_tabuleiro(c.tabuleiro);
+    r.metodo = nome_do_metodo(metodo_de(resultado));
+    r.resolvido = c.resolvido;
+    r.movimentos = se_resolvido(c.movimentos);
+    r.excesso = c.excesso();
+    if (const auto* g = std::get_if<GeneticoFeito>(&resultado)) {
+        r.movimentos_limpos = se_resolvido(g->movimentos_limpos);
+        r.primeira_geracao = se_resolvido(g->primeira_geracao);
+    }
     return r;
 }
 
@@ -56,24 +55,26 @@ std::string inteiro_ou_traco(std::optional<int> v) {
 
 }  // namespace
 
-bool ler_resultados(std::istream& in, const std::string& nome, std::vector<ResultadoLote>& destino,
-                    std::string& erro) {
+OuErro<std::vector<ResultadoLote>> ler_resultados(std::string_view texto, const std::string& nome) {
+    std::vector<ResultadoLote> resultados;
+    std::istringstream linhas{std::string(texto)};
     std::string linha;
-    for (int numero_linha = 1; std::getline(in, linha); ++numero_linha) {
+    for (int numero_linha = 1; std::getline(linhas, linha); ++numero_linha) {
         if (linha.find_first_not_of(" \t\r") == std::string::npos) continue;
+        OuErro<ResultadoMetodo> r = erro_de_uso("");
         try {
-            destino.push_back(resultado(json::parse(linha)));
-        } catch (const json::exception& e) {
-            erro = nome + ":" + std::to_string(numero_linha) +
-                   ": nao e um trabalho de lote (tabuleiro, metodo, resolvido): " + e.what();
-            return false;
+            r = ler_trabalho(Json::parse(linha));
+        } catch (const Json::parse_error& e) {
+            r = erro_de_uso("nao e JSON valido (erro no caractere " + std::to_string(e.byte) + ")");
         }
+        if (!r)
+            return erro_no_arquivo(
+                nome,
+                "nao e um trabalho de lote (tabuleiro, metodo, resolvido): " + r.erro().mensagem,
+                numero_linha);
+        resultados.push_back(para_resumo(*r));
     }
-    if (in.bad()) {
-        erro = nome + ": nao foi possivel ler";
-        return false;
-    }
-    return true;
+    return resultados;
 }
 
 void imprimir_resumos(const std::vector<Resumo>& resumos, bool csv, std::ostream& out) {
@@ -108,19 +109,14 @@ void imprimir_resumos(const std::vector<Resumo>& resumos, bool csv, std::ostream
 }
 
 int executar_resumo(const OpcoesResumo& opcoes, Contexto& contexto) {
+    if (opcoes.arquivos.empty()) return relatar(contexto, "resumo", erro_de_uso("falta o ARQUIVO"));
     std::vector<ResultadoLote> resultados;
     for (const std::string& nome : opcoes.arquivos) {
-        std::ifstream arquivo(nome);
-        if (!arquivo) {
-            contexto.err << "Erro: nao foi possivel abrir " << nome << ": " << std::strerror(errno)
-                         << std::endl;
-            return STATUS_FALHA_ES;
-        }
-        std::string erro;
-        if (!ler_resultados(arquivo, nome, resultados, erro)) {
-            contexto.err << "Erro: " << erro << std::endl;
-            return STATUS_FALHA_ES;
-        }
+        const OuErro<std::string> texto = ler_arquivo(nome);
+        if (!texto) return relatar(contexto, "resumo", texto.erro());
+        const OuErro<std::vector<ResultadoLote>> lidos = ler_resultados(*texto, nome);
+        if (!lidos) return relatar(contexto, "resumo", lidos.erro());
+        resultados.insert(resultados.end(), lidos->begin(), lidos->end());
     }
     std::vector<Resumo> resumos = resumir_lote(resultados);
     if (opcoes.geral) std::erase_if(resumos, [](const Resumo& r) { return !r.tabuleiro.empty(); });
@@ -137,12 +133,10 @@ void registrar_resumo(CLI::App& app, Contexto& contexto) {
         "movimentos, mediana dos movimentos limpos (genetico), mediana do excesso sobre o otimo "
         "e da primeira geracao com solucao.");
     comando->add_option("ARQUIVO", opcoes->arquivos, "Arquivos JSON Lines de oito lote")
-        ->type_name("ARQUIVO");
+        ->type_name("ARQUIVO")
+        ->required();
     comando->add_flag("--csv", opcoes->csv, "Uma tabela CSV, com cabecalho");
     comando->add_flag("--geral", opcoes->geral, "So a linha do todo de cada metodo");
-    comando->callback([opcoes, &contexto] {
-        contexto.status = opcoes->arquivos.empty()
-                              ? erro_de_uso(contexto, "resumo", "falta o ARQUIVO")
-                              : executar_resumo(*opcoes, contexto);
-    });
+    ao_executar(*comando, contexto,
+                [opcoes, &contexto] { return executar_resumo(*opcoes, contexto); });
 }

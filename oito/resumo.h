@@ -4,6 +4,7 @@
 
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "oito/contexto.h"
@@ -19,17 +20,16 @@ struct OpcoesResumo {
     bool geral = false;  // only each method's overall line
 };
 
-// Appends the jobs of one JSON Lines text; false, with `erro` naming the line
-// and what is wrong with it, at the first line that is not a job.
-bool ler_resultados(std::istream& in, const std::string& nome, std::vector<ResultadoLote>& destino,
-                    std::string& erro);
+// The jobs of one JSON Lines text, the file `nome`; at the first line that is
+// not a job, an error (status 2) naming the file, the line and what is wrong.
+OuErro<std::vector<ResultadoLote>> ler_resultados(std::string_view texto, const std::string& nome);
 
 // The figures as aligned columns, or as CSV.
 void imprimir_resumos(const std::vector<Resumo>& resumos, bool csv, std::ostream& out);
 
-// Reads every file and prints the figures. Returns the exit status: 0, or 1
+// Reads every file and prints the figures. Returns the exit status: 0; 2
 // when a file cannot be read or holds something that is not a job (one line
-// on `err`), or the output fails.
+// on `err`); 1 when the output fails.
 int executar_resumo(const OpcoesResumo& opcoes, Contexto& contexto);
 
 void registrar_resumo(CLI::App& app, Contexto& contexto);

@@ -5,11 +5,12 @@
 
 #include "board/otimo.h"
 #include "board/tabuleiros.h"
+#include "oito/texto.h"
 
 namespace {
 
-bool separador(char c) {
-    return c == ' ' || c == '\t' || c == ',' || c == ';' || c == '/' || c == '\n' || c == '\r';
+bool espaco(char c) {
+    return c == ' ' || c == '\t' || c == ',' || c == ';' || c == '\n' || c == '\r';
 }
 
 std::string lista(const std::vector<int>& valores) {
@@ -21,42 +22,8 @@ std::string lista(const std::vector<int>& valores) {
     return texto;
 }
 
-}  // namespace
-
-std::string caractere_legivel(char c) {
-    const auto u = static_cast<unsigned char>(c);
-    if (u >= 0x20 && u < 0x7f) return std::string("'") + c + "'";
-    return "de codigo " + std::to_string(u);
-}
-
-std::optional<Puzzle> ler_tabuleiro(std::string_view texto, std::string& erro) {
-    std::vector<int> valores;
-    for (std::size_t i = 0; i < texto.size(); ++i) {
-        const char c = texto[i];
-        if (c >= '0' && c <= '9') {
-            valores.push_back(c - '0');
-        } else if (!separador(c)) {
-            erro = "o caractere " + caractere_legivel(c) + " (posicao " + std::to_string(i + 1) +
-                   ") nao e um algarismo";
-            return std::nullopt;
-        }
-    }
-    if (valores.empty()) {
-        erro = "nenhum valor: sao 9, de 0 a 8, ou um numero de 1 a 8 (tabuleiro do menu)";
-        return std::nullopt;
-    }
-    if (valores.size() == 1) {
-        if (valores[0] >= 1 && valores[0] <= 8) return TABULEIROS_MENU[valores[0] - 1];
-        erro = "um numero sozinho escolhe um tabuleiro do menu, de 1 a 8, e nao " +
-               std::to_string(valores[0]);
-        return std::nullopt;
-    }
-    for (int v : valores) {
-        if (v == 9) {
-            erro = "o valor 9 nao cabe num tabuleiro (os valores vao de 0 a 8)";
-            return std::nullopt;
-        }
-    }
+// What is wrong with values that are digits: their count, repeats, gaps.
+std::string defeitos(const std::vector<int>& valores) {
     std::array<int, 9> vezes{};
     for (int v : valores) ++vezes[static_cast<std::size_t>(v)];
     std::vector<std::string> partes;
@@ -72,26 +39,53 @@ std::optional<Puzzle> ler_tabuleiro(std::string_view texto, std::string& erro) {
     }
     if (faltam.size() == 1) partes.push_back("falta o valor " + lista(faltam));
     if (faltam.size() > 1) partes.push_back("faltam os valores " + lista(faltam));
-    if (!partes.empty()) {
-        erro.clear();
-        for (std::size_t i = 0; i < partes.size(); ++i) erro += (i > 0 ? "; " : "") + partes[i];
-        return std::nullopt;
+    std::string texto;
+    for (std::size_t i = 0; i < partes.size(); ++i) texto += (i > 0 ? "; " : "") + partes[i];
+    return texto;
+}
+
+}  // namespace
+
+OuErro<Puzzle> ler_tabuleiro(std::string_view texto) {
+    std::vector<int> valores;
+    for (std::size_t i = 0; i < texto.size(); i += tamanho_do_caractere(texto, i)) {
+        const char c = texto[i];
+        const std::string onde =
+            " (posicao " + std::to_string(posicao_do_caractere(texto, i)) + ")";
+        if (c >= '0' && c <= '9') {
+            valores.push_back(c - '0');
+        } else if (c == '/') {
+            // A slash ends a row: it follows the third or the sixth value.
+            if (valores.size() != 3 && valores.size() != 6)
+                return erro_de_uso(
+                    "a barra" + onde + " vem depois de " +
+                    contar(static_cast<long long>(valores.size()), "valor", "valores") +
+                    "; ela fecha uma linha de 3, depois do 3o ou do 6o valor");
+        } else if (!espaco(c)) {
+            return erro_de_uso("o caractere " + caractere_legivel(texto, i) + onde +
+                               " nao e um algarismo");
+        }
     }
+    if (valores.empty())
+        return erro_de_uso(
+            "nenhum valor: sao 9, de 0 a 8, ou um numero de 1 a 8 (tabuleiro do menu)");
+    if (valores.size() == 1) {
+        if (valores[0] >= 1 && valores[0] <= 8) return TABULEIROS_MENU[valores[0] - 1];
+        return erro_de_uso("um numero sozinho escolhe um tabuleiro do menu, de 1 a 8, e nao " +
+                           std::to_string(valores[0]));
+    }
+    for (int v : valores)
+        if (v == 9)
+            return erro_de_uso("o valor 9 nao cabe num tabuleiro (os valores vao de 0 a 8)");
+    if (std::string falhas = defeitos(valores); !falhas.empty()) return erro_de_uso(falhas);
     Puzzle PUZZLE{};
     for (std::size_t k = 0; k < 9; ++k) PUZZLE[k / 3][k % 3] = valores[k];
     return PUZZLE;
 }
 
-std::string texto_tabuleiro(const Puzzle& PUZZLE) {
-    std::string texto;
-    for (const auto& linha : PUZZLE)
-        for (int valor : linha) texto += static_cast<char>('0' + valor);
-    return texto;
-}
-
 std::string motivo_impossivel(const Puzzle& PUZZLE) {
     return "as pecas 1 a 8, lidas linha a linha, formam " +
-           std::to_string(pares_fora_de_ordem(PUZZLE)) +
-           " pares fora de ordem, um numero impar; nenhum movimento muda a paridade desse "
+           contar(pares_fora_de_ordem(PUZZLE), "par", "pares") +
+           " fora de ordem, um numero impar; nenhum movimento muda a paridade desse "
            "numero, e no objetivo ele e 0";
 }

@@ -2,58 +2,42 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
 #include <numeric>
 #include <pcg_random.hpp>
+#include <sstream>
 #include <unordered_set>
 
 #include "board/otimo.h"
 #include "board/tabuleiros.h"
+#include "oito/arquivo.h"
 #include "oito/numeros.h"
 #include "oito/tabuleiro.h"
 
 namespace {
 
+// The board read as a nine-digit number.
 std::uint64_t codigo(const Puzzle& p) {
-    std::uint64_t c = 0;
-    for (const auto& linha : p)
-        for (int v : linha) c = c * 10 + static_cast<std::uint64_t>(v);
-    return c;
+    return std::stoull(texto_tabuleiro(p));
 }
 
-std::optional<std::vector<Puzzle>> ler_arquivo(const std::string& nome, std::string& erro) {
-    std::ifstream arquivo(nome);
-    if (!arquivo) {
-        erro = "nao foi possivel abrir o arquivo de tabuleiros " + nome;
-        return std::nullopt;
-    }
+OuErro<std::vector<Puzzle>> ler_arquivo_de_tabuleiros(const std::string& nome) {
+    const OuErro<std::string> texto = ler_arquivo(nome);
+    if (!texto) return texto.erro();
     std::vector<Puzzle> tabuleiros;
+    std::istringstream linhas(*texto);
     std::string linha;
-    for (int n = 1; std::getline(arquivo, linha); ++n) {
+    for (int n = 1; std::getline(linhas, linha); ++n) {
         if (!linha.empty() && linha.back() == '\r') linha.pop_back();
         const auto inicio = linha.find_first_not_of(" \t");
         if (inicio == std::string::npos || linha[inicio] == '#') continue;
-        std::string motivo;
-        const std::optional<Puzzle> p = ler_tabuleiro(linha, motivo);
-        if (!p) {
-            erro = nome + ":" + std::to_string(n) + ": " + motivo;
-            return std::nullopt;
-        }
-        if (!resolvivel(*p)) {
-            erro = nome + ":" + std::to_string(n) + ": o tabuleiro " + texto_tabuleiro(*p) +
-                   " nao tem solucao";
-            return std::nullopt;
-        }
+        const OuErro<Puzzle> p = ler_tabuleiro(linha);
+        if (!p) return erro_no_arquivo(nome, p.erro().mensagem, n);
+        if (!resolvivel(*p))
+            return erro_no_arquivo(nome, "o tabuleiro " + texto_tabuleiro(*p) + " nao tem solucao",
+                                   n);
         tabuleiros.push_back(*p);
     }
-    if (arquivo.bad()) {
-        erro = "nao foi possivel ler " + nome;
-        return std::nullopt;
-    }
-    if (tabuleiros.empty()) {
-        erro = nome + ": nenhum tabuleiro";
-        return std::nullopt;
-    }
+    if (tabuleiros.empty()) return erro_no_arquivo(nome, "nenhum tabuleiro");
     return tabuleiros;
 }
 
@@ -81,14 +65,13 @@ Trabalho trabalho(const Lote& lote, std::size_t indice) {
     return t;
 }
 
-std::optional<Parte> ler_parte(std::string_view texto, std::string& erro) {
+OuErro<Parte> ler_parte(std::string_view texto) {
     const auto barra = texto.find('/');
-    erro = "--parte espera K/N, com 0 <= K < N: " + std::string(texto);
-    if (barra == std::string_view::npos) return std::nullopt;
+    const Erro erro = erro_de_uso("--parte espera K/N, com 0 <= K < N: " + std::string(texto));
+    if (barra == std::string_view::npos) return erro;
     const auto k = ler_numero<std::size_t>(texto.substr(0, barra));
     const auto n = ler_numero<std::size_t>(texto.substr(barra + 1));
-    if (!k || !n || *k >= *n) return std::nullopt;
-    erro.clear();
+    if (!k || !n || *k >= *n) return erro;
     return Parte{*k, *n};
 }
 
@@ -117,18 +100,16 @@ std::vector<Puzzle> sortear_tabuleiros(std::size_t n, std::uint64_t semente) {
     return tabuleiros;
 }
 
-std::optional<std::vector<Puzzle>> ler_tabuleiros(std::string_view fonte, std::uint64_t semente,
-                                                  std::string& erro) {
+OuErro<std::vector<Puzzle>> ler_tabuleiros(std::string_view fonte, std::uint64_t semente) {
     if (fonte == "menu") return std::vector<Puzzle>(TABULEIROS_MENU.begin(), TABULEIROS_MENU.end());
     if (fonte == "todos") return tabuleiros_resolviveis();
     constexpr std::string_view ALEATORIOS = "aleatorios:";
     if (fonte.starts_with(ALEATORIOS)) {
         const auto n = ler_numero<std::size_t>(fonte.substr(ALEATORIOS.size()));
-        if (!n || *n == 0 || *n > static_cast<std::size_t>(TABULEIROS_ALCANCAVEIS)) {
-            erro = "aleatorios:N espera N de 1 a 181440: " + std::string(fonte);
-            return std::nullopt;
-        }
+        if (!n || *n == 0 || *n > static_cast<std::size_t>(TABULEIROS_ALCANCAVEIS))
+            return erro_de_uso("aleatorios:N espera N de 1 a " +
+                               std::to_string(TABULEIROS_ALCANCAVEIS) + ": " + std::string(fonte));
         return sortear_tabuleiros(*n, semente);
     }
-    return ler_arquivo(std::string(fonte), erro);
+    return ler_arquivo_de_tabuleiros(std::string(fonte));
 }

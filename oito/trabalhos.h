@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "board/board.h"
+#include "oito/erro.h"
 #include "oito/numeros.h"
 
 // Job i of a batch runs board i / execucoes for the (i % execucoes)-th time.
@@ -44,8 +45,8 @@ struct Parte {
     std::size_t n = 1;
 };
 
-// "K/N" with 0 <= K < N; none, with `erro` saying why, otherwise.
-std::optional<Parte> ler_parte(std::string_view texto, std::string& erro);
+// "K/N" with 0 <= K < N; an error saying so otherwise.
+OuErro<Parte> ler_parte(std::string_view texto);
 
 // The indices of the jobs that shard `parte` of a batch of `total` jobs takes, in order.
 std::vector<std::size_t> indices_da_parte(std::size_t total, Parte parte);
@@ -55,8 +56,8 @@ std::vector<Puzzle> sortear_tabuleiros(std::size_t n, std::uint64_t semente);
 
 // The boards a batch names: "menu" (the eight sample boards), "aleatorios:N"
 // (drawn from `semente`), "todos" (every solvable board), or a file with one
-// board per line (empty lines and lines starting with '#' skipped). None, with
-// `erro` saying what is wrong, when the text names none of these or the file
-// cannot be read or holds a line that is not a board.
-std::optional<std::vector<Puzzle>> ler_tabuleiros(std::string_view fonte, std::uint64_t semente,
-                                                  std::string& erro);
+// board per line (empty lines and lines starting with '#' skipped). An error
+// (status 2) when the text names none of these, or the file cannot be read
+// (its name and the cause) or holds a line that is no solvable board (its
+// name, the line and what is wrong).
+OuErro<std::vector<Puzzle>> ler_tabuleiros(std::string_view fonte, std::uint64_t semente);

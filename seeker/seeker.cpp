@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "consola/estados.h"
 #include "consola/menu.h"
 #include "consola/pausa.h"
 
@@ -22,12 +23,12 @@ bool resolver(Buscador& buscador, ESTADO* raiz, std::ostream& out) {
 
 int executar_seeker(std::istream& in, std::ostream& out, std::ostream& err, int fd_teclado) {
     const std::unique_ptr<ESTADO> raiz = criar_raiz(in, out, err);
-    if (raiz == nullptr) return 1;
+    if (raiz == nullptr) return STATUS_FALHA_ES;
     // On the free store: a shortage of memory is then the memory message,
     // never an overflow of the stack.
     const auto buscador = std::make_unique<Buscador>();
     resolver(*buscador, raiz.get(), out);
-    if (!out) return 1;
+    if (!out) return STATUS_FALHA_ES;
     pausar(out, fd_teclado);
-    return 0;
+    return STATUS_FEITO;
 }

@@ -1,6 +1,6 @@
 // What the evolver's tests share: the sample boards by number, a fixture with
 // a fixed seed, and chromosomes and walks worked out with the board
-// operations themselves, as a reader of the rules would play them.
+// operations themselves, one move at a time.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // Board helpers for the tests, written with the board operations themselves,
-// as a reader of the rules would play them.
+// one move at a time.
 #pragma once
 
 #include "board/board.h"

@@ -49,9 +49,11 @@ TEST(OitoCli, HelpAndVersion) {
     };
     const Caso comandos[] = {
         {"resolver --help",
-         {"Uso: oito resolver [OPCOES] [TABULEIRO]", "--metodo METODO", "--semente N", "--json"}},
+         {"Uso: oito resolver [OPCOES] TABULEIRO\n", "--metodo METODO", "--semente N", "--json"}},
         {"resolver -h", {"Uso: oito resolver"}},
-        {"passos --help", {"Uso: oito passos [OPCOES] [TABULEIRO] [MOVIMENTOS]", "evolver"}},
+        {"passos --help", {"Uso: oito passos [OPCOES] TABULEIRO MOVIMENTOS\n", "evolver"}},
+        {"help", {"Uso: oito [OPCOES] [COMANDO]", "resolver", "passos"}},
+        {"help resolver", {"Uso: oito resolver [OPCOES] TABULEIRO\n"}},
     };
     for (const Caso& c : comandos) {
         const Execucao r = oito(c.argumentos);
@@ -59,9 +61,11 @@ TEST(OitoCli, HelpAndVersion) {
         for (const char* parte : c.partes)
             EXPECT_NE(r.saida.find(parte), std::string::npos) << c.argumentos << ": " << parte;
     }
-    const Execucao versao = oito("--versao");
-    EXPECT_EQ(versao.saida, "oito 1.0.0\n");
-    EXPECT_EQ(versao.status, 0);
+    for (const char* opcao : {"--versao", "--version"}) {
+        const Execucao versao = oito(opcao);
+        EXPECT_EQ(versao.saida, "oito 1.0.0\n") << opcao;
+        EXPECT_EQ(versao.status, 0) << opcao;
+    }
 }
 
 // Every wrong command line: one line on standard error naming the fault and
@@ -100,6 +104,33 @@ TEST(OitoCli, UsageErrorsSayWhatIsWrong) {
          "virgulas)" +
              resolver},
         {"resolver 4 --metodo", "Erro: a opcao --metodo espera um valor" + resolver},
+        {"resolver 1 --metodo otimo --metodo busca",
+         "Erro: a opcao --metodo foi dada mais de uma vez (ela aceita um valor so)" + resolver},
+        // An empty value is never taken for a missing one.
+        {"resolver 2 --metodo genetico --semente ''",
+         "Erro: a opcao --semente recebeu um valor vazio" + resolver},
+        {"resolver 2 --metodo ''", "Erro: a opcao --metodo recebeu um valor vazio" + resolver},
+        {"curva 2 --semente ''",
+         "Erro: a opcao --semente recebeu um valor vazio (veja: oito curva --help)\n"},
+        {"curva 2 --semente 1 --csv ''",
+         "Erro: a opcao --csv recebeu um valor vazio (veja: oito curva --help)\n"},
+        {"curva 2 --semente 1 --svg ''",
+         "Erro: a opcao --svg recebeu um valor vazio (veja: oito curva --help)\n"},
+        {"lote -j ''",
+         "Erro: a opcao -j,--threads recebeu um valor vazio (veja: oito lote --help)\n"},
+        {"lote --saida ''",
+         "Erro: a opcao --saida recebeu um valor vazio (veja: oito lote --help)\n"},
+        {"resolver -- 1 2", "Erro: argumento a mais: 2" + resolver},
+        {"resolver 1023\xc3\xa9",
+         "Erro: TABULEIRO invalido: o caractere '\xc3\xa9' (posicao 5) nao e um algarismo" +
+             resolver},
+        {"resolver \xef\xbc\x91",
+         "Erro: TABULEIRO invalido: o caractere '\xef\xbc\x91' (posicao 1) nao e um algarismo" +
+             resolver},
+        {"resolver '1 0 2 3 / 4 5 / 6 7 8'",
+         "Erro: TABULEIRO invalido: a barra (posicao 9) vem depois de 4 valores; ela fecha uma "
+         "linha de 3, depois do 3o ou do 6o valor" +
+             resolver},
         {"resolver 4 --semente abc",
          "Erro: semente invalida: abc (um numero inteiro de 0 a 18446744073709551615)" + resolver},
         {"resolver 4 --semente 18446744073709551616",
@@ -156,12 +187,12 @@ TEST(OitoCli, AnUnsolvableBoardIsSaidSoAndNotSearched) {
     EXPECT_EQ(r.saida,
               "\t1\t2\t3\n\n1\t0\t1\t2\n2\t3\t4\t5\n3\t6\t8\t7\n"
               "\npecas trocadas: 2\ndistancia de manhatan: 2\ninversoes: 1\n"
-              "\nImpossivel resolver: as pecas 1 a 8, lidas linha a linha, formam 1 pares fora de "
+              "\nImpossivel resolver: as pecas 1 a 8, lidas linha a linha, formam 1 par fora de "
               "ordem, um numero impar; nenhum movimento muda a paridade desse numero, e no "
               "objetivo ele e 0.\n");
 }
 
-// The described search on the menu boards, as JSON: the known depths, and
+// The depth-first search to depth 100 on the menu boards, as JSON: the known depths, and
 // every printed path replays to the goal in exactly that many moves.
 TEST(OitoCli, BuscaOnTheMenuBoardsReplaysToTheGoal) {
     const int profundidades[] = {29, 94, 91, 2, 97, 98, 100, 100};
@@ -190,7 +221,7 @@ TEST(OitoCli, EveryMethodOnTheGoalOneMoveAwayAndTheFarthestBoards) {
     struct Caso {
         const char* tabuleiro;
         int otimo;
-        int busca;  // the described search's depth
+        int busca;  // the depth-first search's depth
     };
     const Caso casos[] = {
         {"012345678", 0, 0},   {"102345678", 1, 29},  {"312045678", 1, 1},

@@ -1,5 +1,6 @@
-// Plain transcriptions of the rules for the lab's tests, written from the
-// rules alone and sharing no code with the program: a board is the text of
+// Plain versions of the board moves and of the depth-first search to depth
+// 100 with a closed list, for the lab's tests, sharing no code with the
+// program: a board is the text of
 // its nine values row by row ("102345678"), a move the blank's direction
 // (0 up, 1 down, 2 left, 3 right).
 #pragma once
@@ -57,7 +58,7 @@ inline std::unordered_map<std::string, int> distancias() {
     return d;
 }
 
-// The depth-first search as the rules tell it: the goal test, then the depth
+// The depth-first search, step by step: the goal test, then the depth
 // limit of 100, then the board closed and its children (legal moves in code
 // order) tried one by one, each looked up in the closed list when its turn
 // comes.

@@ -185,20 +185,35 @@ TEST(OitoLoteCli, WrongCommandLinesAndFiles) {
         {"", "lote --semente -1", 2, "Erro: semente invalida: -1 (um numero inteiro de 0 a "},
         {"", "lote --semente 18446744073709551616", 2, "Erro: semente invalida: "},
         {"", "lote --tabuleiros aleatorios:0", 2, "Erro: --tabuleiros: aleatorios:N espera N"},
-        {"", "lote --tabuleiros /nao/existe", 2, "Erro: --tabuleiros: nao foi possivel abrir"},
+        // A file named on the command line: the same status for the same cause in
+        // every command, with the file, the line where there is one, and the cause.
+        {"", "lote --tabuleiros /nao/existe", 2,
+         "Erro: --tabuleiros: /nao/existe: No such file or directory (veja: oito lote --help)\n"},
+        {"", "lote --tabuleiros /tmp", 2,
+         "Erro: --tabuleiros: /tmp: Is a directory (veja: oito lote --help)\n"},
+        {"", "resumo /nao/existe", 2,
+         "Erro: /nao/existe: No such file or directory (veja: oito resumo --help)\n"},
+        {"", "resumo /tmp", 2, "Erro: /tmp: Is a directory (veja: oito resumo --help)\n"},
         {"1\n\n102345679\n", "lote --tabuleiros " + arquivo, 2,
          "Erro: --tabuleiros: " + arquivo + ":3: "},
         {"1\n021345678\n", "lote --tabuleiros " + arquivo, 2,
          "Erro: --tabuleiros: " + arquivo + ":2: o tabuleiro 021345678 nao tem solucao"},
         {"# nada\n", "lote --tabuleiros " + arquivo, 2,
          "Erro: --tabuleiros: " + arquivo + ": nenhum"},
+        // A file that cannot be written: status 1 and the cause, in every command.
         {"", "lote --metodo otimo --saida /nao/existe/x", 1,
-         "Erro: nao foi possivel criar /nao/existe/x: "},
+         "Erro: nao foi possivel escrever /nao/existe/x: No such file or directory\n"},
+        {"", "lote --metodo otimo --saida /tmp", 1,
+         "Erro: nao foi possivel escrever /tmp: Is a directory\n"},
+        {"", "curva 1 --semente 1 --csv /tmp", 1,
+         "Erro: nao foi possivel escrever /tmp: Is a directory\n"},
         {"", "lote --metodo otimo --saida /dev/full", 1,
-         "Erro: nao foi possivel escrever /dev/full\n"},
+         "Erro: nao foi possivel escrever /dev/full: No space left on device\n"},
         {"", "resumo", 2, "Erro: falta o ARQUIVO"},
-        {"", "resumo /nao/existe", 1, "Erro: nao foi possivel abrir /nao/existe: "},
-        {"{\"tabuleiro\":\"102345678\"}\n", "resumo " + arquivo, 1, "Erro: " + arquivo + ":1: "},
+        {"{\"tabuleiro\":\"102345678\"}\n", "resumo " + arquivo, 2,
+         "Erro: " + arquivo +
+             ":1: nao e um trabalho de lote (tabuleiro, metodo, resolvido): falta o campo "
+             "\"metodo\" (veja: oito resumo --help)\n"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.argumentos);

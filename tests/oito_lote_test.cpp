@@ -19,17 +19,18 @@
 namespace {
 
 TEST(OitoLote, ShardsReadKOverN) {
-    std::string erro;
-    const auto p = ler_parte("2/5", erro);
+    const auto p = ler_parte("2/5");
     ASSERT_TRUE(p);
     EXPECT_EQ(p->k, 2u);
     EXPECT_EQ(p->n, 5u);
-    EXPECT_TRUE(ler_parte("0/1", erro));
+    EXPECT_TRUE(ler_parte("0/1"));
     for (const char* ruim :
          {"5/5", "6/5", "1/0", "0", "/3", "1/", "-1/3", "1/3x", " 1/3", "a/b", ""}) {
         SCOPED_TRACE(ruim);
-        EXPECT_FALSE(ler_parte(ruim, erro));
-        EXPECT_NE(erro.find("K/N"), std::string::npos);
+        const auto parte = ler_parte(ruim);
+        ASSERT_FALSE(parte);
+        EXPECT_EQ(parte.erro().status, 2);
+        EXPECT_NE(parte.erro().mensagem.find("K/N"), std::string::npos);
     }
 }
 
@@ -110,14 +111,15 @@ TEST(OitoLote, RandomBoardsAreDistinctSolvableAndFollowTheSeed) {
 }
 
 TEST(OitoLote, BoardSourcesAndTheirErrors) {
-    std::string erro;
-    EXPECT_EQ(ler_tabuleiros("menu", 1, erro)->size(), 8u);
-    EXPECT_EQ(ler_tabuleiros("aleatorios:5", 1, erro), sortear_tabuleiros(5, 1));
+    EXPECT_EQ(ler_tabuleiros("menu", 1)->size(), 8u);
+    EXPECT_EQ(*ler_tabuleiros("aleatorios:5", 1), sortear_tabuleiros(5, 1));
     for (const char* ruim :
          {"aleatorios:0", "aleatorios:", "aleatorios:x", "aleatorios:181441", "/nao/existe"}) {
         SCOPED_TRACE(ruim);
-        EXPECT_FALSE(ler_tabuleiros(ruim, 1, erro));
-        EXPECT_FALSE(erro.empty());
+        const auto tabuleiros = ler_tabuleiros(ruim, 1);
+        ASSERT_FALSE(tabuleiros);
+        EXPECT_EQ(tabuleiros.erro().status, 2);
+        EXPECT_FALSE(tabuleiros.erro().mensagem.empty());
     }
 }
 

@@ -42,12 +42,10 @@ std::string juntar(const std::vector<std::string>& linhas) {
 }
 
 std::string resumo_csv(const std::string& jsonl) {
-    std::istringstream in(jsonl);
-    std::vector<ResultadoLote> resultados;
-    std::string erro;
-    EXPECT_TRUE(ler_resultados(in, "lote.jsonl", resultados, erro)) << erro;
+    const auto resultados = ler_resultados(jsonl, "lote.jsonl");
+    EXPECT_TRUE(resultados) << resultados.erro().mensagem;
     std::ostringstream out;
-    imprimir_resumos(resumir_lote(resultados), true, out);
+    if (resultados) imprimir_resumos(resumir_lote(*resultados), true, out);
     return out.str();
 }
 
@@ -72,12 +70,10 @@ TEST(OitoResumo, TheOrderOfTheLinesDoesNotMatter) {
 }
 
 TEST(OitoResumo, AlignedTableShowsTheSameFigures) {
-    std::istringstream in(juntar(LOTE));
-    std::vector<ResultadoLote> resultados;
-    std::string erro;
-    ASSERT_TRUE(ler_resultados(in, "lote.jsonl", resultados, erro));
+    const auto resultados = ler_resultados(juntar(LOTE), "lote.jsonl");
+    ASSERT_TRUE(resultados);
     std::ostringstream out;
-    imprimir_resumos(resumir_lote(resultados), false, out);
+    imprimir_resumos(resumir_lote(*resultados), false, out);
     EXPECT_EQ(out.str(),
               "metodo    tabuleiro  execucoes  sucesso  mov.med.  melhor limp.med.  exc.med. 1a "
               "ger.med.\n"
@@ -95,17 +91,32 @@ TEST(OitoResumo, AlignedTableShowsTheSameFigures) {
               "   51\n");
 }
 
+// In the lab's own words, never the JSON library's: the file, the line, the
+// field and what it holds.
 TEST(OitoResumo, ALineThatIsNoJobIsNamedByFileAndLine) {
-    for (const std::string& ruim :
-         {std::string("{\"tabuleiro\":\"102345678\",\"metodo\":\"busca\"}"), std::string("{"),
-          std::string("{\"tabuleiro\":1,\"metodo\":\"busca\",\"resolvido\":true}"),
-          std::string("[1,2]")}) {
+    const std::pair<std::string, std::string> casos[] = {
+        {R"({"tabuleiro":"102345678","metodo":"busca"})", "falta o campo \"resolvido\""},
+        {"{", "nao e JSON valido (erro no caractere 2)"},
+        {"nada", "nao e JSON valido (erro no caractere 2)"},
+        {R"({"tabuleiro":1,"metodo":"busca","resolvido":true})",
+         "o campo \"tabuleiro\" tem um valor invalido: 1"},
+        {R"({"tabuleiro":"112345678","metodo":"busca","resolvido":true})",
+         "o campo \"tabuleiro\" tem um valor invalido: \"112345678\""},
+        {R"({"tabuleiro":"102345678","metodo":"astar","resolvido":true})",
+         "o campo \"metodo\" deveria ser busca, genetico ou otimo, e e \"astar\""},
+        {R"({"tabuleiro":"102345678","metodo":"busca","resolvido":true,"movimentos":"um"})",
+         "o campo \"movimentos\" tem um valor invalido: \"um\""},
+        {R"({"tabuleiro":"102345678","metodo":"busca","resolvido":true,"movimentos":-1})",
+         "o campo \"movimentos\" tem um valor invalido: -1"},
+        {"[1,2]", "nao e um objeto JSON, e sim [1,2]"},
+    };
+    for (const auto& [ruim, motivo] : casos) {
         SCOPED_TRACE(ruim);
-        std::istringstream in(LOTE[0] + "\n\n" + ruim + "\n");
-        std::vector<ResultadoLote> resultados;
-        std::string erro;
-        EXPECT_FALSE(ler_resultados(in, "a.jsonl", resultados, erro));
-        EXPECT_EQ(erro.rfind("a.jsonl:3: ", 0), 0u) << erro;
+        const auto resultados = ler_resultados(LOTE[0] + "\n\n" + ruim + "\n", "a.jsonl");
+        ASSERT_FALSE(resultados);
+        EXPECT_EQ(resultados.erro().status, 2);
+        EXPECT_EQ(resultados.erro().mensagem,
+                  "a.jsonl:3: nao e um trabalho de lote (tabuleiro, metodo, resolvido): " + motivo);
     }
 }
 

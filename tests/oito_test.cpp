@@ -1,4 +1,4 @@
-// The lab's parts, each against the rules or an independent transcription.
+// The lab's parts, each against known figures or an independent plain version.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -19,7 +19,7 @@
 
 namespace {
 
-std::string texto(const std::optional<Puzzle>& p) {
+std::string texto(const OuErro<Puzzle>& p) {
     return p ? texto_tabuleiro(*p) : "(nenhum)";
 }
 
@@ -31,6 +31,7 @@ TEST(OitoTabuleiro, EveryWrittenFormIsRead) {
         {"1 0 2 3 4 5 6 7 8", "102345678"},
         {"102 345 678", "102345678"},
         {"8 7 6 / 0 4 1 / 2 5 3", "876041253"},
+        {"876/041/253", "876041253"},
         {"\t8;7;6\n0 4 1\r\n2,5,3 ", "876041253"},
         {"1", "102345678"},
         {"2", "724506831"},
@@ -43,9 +44,7 @@ TEST(OitoTabuleiro, EveryWrittenFormIsRead) {
     };
     for (const auto& [entrada, esperado] : casos) {
         SCOPED_TRACE(entrada);
-        std::string erro;
-        EXPECT_EQ(texto(ler_tabuleiro(entrada, erro)), esperado);
-        EXPECT_EQ(erro, "");
+        EXPECT_EQ(texto(ler_tabuleiro(entrada)), esperado);
     }
 }
 
@@ -68,13 +67,33 @@ TEST(OitoTabuleiro, EachFaultIsNamed) {
         {"10234567\x01"
          "8",
          "o caractere de codigo 1 (posicao 9) nao e um algarismo"},
-        {"10234567\xc3\xa9", "o caractere de codigo 195 (posicao 9) nao e um algarismo"},
+        // A character of several bytes is named whole, and counts as one.
+        {"10234567\xc3\xa9", "o caractere '\xc3\xa9' (posicao 9) nao e um algarismo"},
+        {"\xef\xbc\x91", "o caractere '\xef\xbc\x91' (posicao 1) nao e um algarismo"},
+        {"\xc3\xa9\xc3", "o caractere '\xc3\xa9' (posicao 1) nao e um algarismo"},
+        {"10\xc3", "o caractere de codigo 195 (posicao 3) nao e um algarismo"},
+        // A slash ends a row of three.
+        {"1 0 2 3 / 4 5 / 6 7 8",
+         "a barra (posicao 9) vem depois de 4 valores; ela fecha uma linha de 3, depois do 3o ou "
+         "do 6o valor"},
+        {"102 / 345 6 / 78",
+         "a barra (posicao 13) vem depois de 7 valores; ela fecha uma linha de 3, depois do 3o ou "
+         "do 6o valor"},
+        {"/102345678",
+         "a barra (posicao 1) vem depois de 0 valores; ela fecha uma linha de 3, depois do 3o ou "
+         "do 6o valor"},
+        {"1/",
+         "a barra (posicao 2) vem depois de 1 valor; ela fecha uma linha de 3, depois do 3o ou "
+         "do 6o valor"},
     };
     for (const auto& [entrada, esperado] : casos) {
         SCOPED_TRACE(testing::PrintToString(entrada));
-        std::string erro;
-        EXPECT_EQ(texto(ler_tabuleiro(entrada, erro)), "(nenhum)");
-        EXPECT_EQ(erro, esperado);
+        const OuErro<Puzzle> lido = ler_tabuleiro(entrada);
+        EXPECT_EQ(texto(lido), "(nenhum)");
+        if (!lido) {
+            EXPECT_EQ(lido.erro().mensagem, esperado);
+            EXPECT_EQ(lido.erro().status, 2);
+        }
     }
 }
 
@@ -88,9 +107,8 @@ TEST(OitoMovimentos, CodesLettersAndWordsAreRead) {
     };
     for (const auto& [entrada, esperado] : casos) {
         SCOPED_TRACE(entrada);
-        std::string erro;
-        const auto lidos = ler_movimentos(entrada, erro);
-        ASSERT_TRUE(lidos) << erro;
+        const auto lidos = ler_movimentos(entrada);
+        ASSERT_TRUE(lidos) << lidos.erro().mensagem;
         EXPECT_EQ(*lidos, esperado);
     }
 }
@@ -108,9 +126,10 @@ TEST(OitoMovimentos, EachFaultIsNamed) {
     };
     for (const auto& [entrada, esperado] : casos) {
         SCOPED_TRACE(entrada);
-        std::string erro;
-        EXPECT_FALSE(ler_movimentos(entrada, erro));
-        EXPECT_EQ(erro, esperado);
+        const auto lidos = ler_movimentos(entrada);
+        ASSERT_FALSE(lidos);
+        EXPECT_EQ(lidos.erro().mensagem, esperado);
+        EXPECT_EQ(lidos.erro().status, 2);
     }
 }
 
@@ -123,11 +142,10 @@ TEST(OitoMovimentos, TheEvolversReportGivesItsMoveLines) {
         "\nMOV: [3] = MOV ->0\n"
         "\n---------------------------- acabou ---------------------------------------\n"
         "Pressione qualquer tecla para continuar. . . ";
-    std::string erro;
-    const auto lidos = ler_movimentos_ou_relatorio(relatorio, erro);
-    ASSERT_TRUE(lidos) << erro;
+    const auto lidos = ler_movimentos_ou_relatorio(relatorio);
+    ASSERT_TRUE(lidos) << lidos.erro().mensagem;
     EXPECT_EQ(*lidos, (std::vector<int>{2, 3, 0}));
-    EXPECT_EQ(*ler_movimentos_ou_relatorio("2 0\n", erro), (std::vector<int>{2, 0}));
+    EXPECT_EQ(*ler_movimentos_ou_relatorio("2 0\n"), (std::vector<int>{2, 0}));
 
     const std::pair<std::string, std::string> falhas[] = {
         {"\nMOV: [1] = MOV ->2\n\nMOV: [3] = MOV ->0\n",
@@ -144,12 +162,13 @@ TEST(OitoMovimentos, TheEvolversReportGivesItsMoveLines) {
     };
     for (const auto& [entrada, esperado] : falhas) {
         SCOPED_TRACE(entrada);
-        EXPECT_FALSE(ler_movimentos_ou_relatorio(entrada, erro));
-        EXPECT_EQ(erro, esperado);
+        const auto falha = ler_movimentos_ou_relatorio(entrada);
+        ASSERT_FALSE(falha);
+        EXPECT_EQ(falha.erro().mensagem, esperado);
     }
 }
 
-// Moves as the rules play them on `PUZZLE`, from the independent replay.
+// Where moves end from `PUZZLE`, by the independent replay.
 std::string fim(const Puzzle& PUZZLE, const std::vector<int>& movimentos) {
     return jogo::reproduzir(texto_tabuleiro(PUZZLE), movimentos).fim;
 }
@@ -173,8 +192,7 @@ TEST(OitoLimpeza, RefusedGenesAndLoopsGo) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(testing::PrintToString(c.genes));
-        std::string erro;
-        EXPECT_EQ(limpar_caminho(*ler_tabuleiro(c.tabuleiro, erro), c.genes), c.limpo);
+        EXPECT_EQ(limpar_caminho(*ler_tabuleiro(c.tabuleiro), c.genes), c.limpo);
     }
 }
 
@@ -196,8 +214,7 @@ TEST(OitoLimpeza, EndsWhereTheGenesEndAndPassesNoBoardTwice) {
             genes.insert(genes.end(), volta.begin(), volta.end());
         }
         SCOPED_TRACE(inicio + " " + testing::PrintToString(genes));
-        std::string erro;
-        const Puzzle PUZZLE = *ler_tabuleiro(inicio, erro);
+        const Puzzle PUZZLE = *ler_tabuleiro(inicio);
         const std::vector<int> limpo = limpar_caminho(PUZZLE, genes);
 
         const jogo::Replay dos_genes = jogo::reproduzir(inicio, genes);
@@ -216,16 +233,15 @@ TEST(OitoLimpeza, EndsWhereTheGenesEndAndPassesNoBoardTwice) {
     }
 }
 
-// The described search on the menu boards: the depths, the boards closed and
+// The depth-first search to depth 100 on the menu boards: the depths, the boards closed and
 // the nodes made that the seeker is known for, and a path that replays to
 // the goal in exactly that many moves.
 TEST(OitoMetodos, BuscaOnTheMenuBoards) {
     const auto buscador = std::make_unique<Buscador>();
     for (const textos::Tabuleiro& t : textos::TABULEIROS) {
         SCOPED_TRACE(t.escolha);
-        const ResultadoMetodo r =
+        const BuscaFeita r =
             executar_busca(TABULEIROS_MENU[static_cast<std::size_t>(t.escolha - 1)], *buscador);
-        EXPECT_EQ(r.metodo, "busca");
         EXPECT_TRUE(r.resolvido);
         EXPECT_EQ(r.movimentos, t.profundidade);
         EXPECT_EQ(r.fechados, t.fechados);
@@ -239,7 +255,7 @@ TEST(OitoMetodos, BuscaOnTheMenuBoards) {
     }
 }
 
-// On random boards, solvable or not, the search equals a plain transcription
+// On random boards, solvable or not, the search equals a plain version
 // of it: reached or not, the path, the boards closed, the nodes made.
 TEST(OitoMetodos, BuscaEqualsAPlainTranscriptionOnRandomBoards) {
     std::mt19937 gerador(1415);
@@ -248,8 +264,7 @@ TEST(OitoMetodos, BuscaEqualsAPlainTranscriptionOnRandomBoards) {
         std::string inicio = jogo::OBJETIVO;
         std::shuffle(inicio.begin(), inicio.end(), gerador);
         SCOPED_TRACE(inicio);
-        std::string erro;
-        const ResultadoMetodo r = executar_busca(*ler_tabuleiro(inicio, erro), *buscador);
+        const BuscaFeita r = executar_busca(*ler_tabuleiro(inicio), *buscador);
         jogo::BuscaSimples simples;
         const bool achou = simples.busca(inicio, 0);
         EXPECT_EQ(r.resolvido, achou);
@@ -268,7 +283,7 @@ TEST(OitoMetodos, GeneticoIsTheSeededRun) {
         SCOPED_TRACE(escolha);
         const Puzzle& PUZZLE = TABULEIROS_MENU[static_cast<std::size_t>(escolha - 1)];
         int geracoes_vistas = 0;
-        const ResultadoMetodo r =
+        const GeneticoFeito r =
             executar_genetico(PUZZLE, SEMENTE, [&](const Corrida&) { ++geracoes_vistas; });
         EXPECT_EQ(geracoes_vistas, 1501);
 
@@ -278,7 +293,6 @@ TEST(OitoMetodos, GeneticoIsTheSeededRun) {
         const Solucoes& s = corrida->solucoes;
         ASSERT_GT(s.cont_solucao, 0);
         const auto m = static_cast<std::size_t>(s.melhor);
-        EXPECT_EQ(r.metodo, "genetico");
         EXPECT_EQ(r.semente, SEMENTE);
         EXPECT_TRUE(r.resolvido);
         EXPECT_EQ(r.registros, s.cont_solucao);
@@ -295,6 +309,7 @@ TEST(OitoMetodos, GeneticoIsTheSeededRun) {
         EXPECT_EQ(limpo.primeiro_objetivo, static_cast<int>(r.caminho.size()));
         EXPECT_EQ(limpo.recusados, 0);
         EXPECT_LE(r.caminho.size(), r.genes.size());
+        EXPECT_EQ(r.movimentos_limpos, static_cast<int>(r.caminho.size()));
     }
 }
 
@@ -363,7 +378,8 @@ TEST(OitoPassos, RefusedMovesAndTheGoalMetOnTheWay) {
          "2 3 2",
          {"\npasso 1: esquerda\n", "\npasso 2: direita\n", "\npasso 3: esquerda\n",
           "\nObjetivo alcancado no passo 1 de 3.\n"}},
-        {"1", "1", {"\npasso 1: baixo\n", "\nObjetivo nao alcancado em 1 passos.\n"}},
+        {"1", "1", {"\npasso 1: baixo\n", "\nObjetivo nao alcancado em 1 passo.\n"}},
+        {"1", "1 0", {"\npasso 2: cima\n", "\nObjetivo nao alcancado em 2 passos.\n"}},
         {"012345678", "1 0", {"\nObjetivo alcancado no passo 0 de 2.\n"}},
         {"6", "3 1", {"\npasso 1: direita (recusado)\n", "\npasso 2: baixo (recusado)\n"}},
         {"5", "d", {"\npasso 1: direita (recusado)\n\t1\t2\t3\n\n1\t3\t1\t2\n2\t4\t5\t0\n"}},

@@ -1,0 +1,45 @@
+// Every JSON field of the lab, written and read back in one place: a method's
+// object in `resolver --json`, the whole `resolver --json` document, and a
+// line of `lote` (which `resumo` reads). The names are the README's; each
+// field is defined once, with the method it belongs to, how it is written and
+// how it is read, and each form lists the names it holds, in order.
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "oito/erro.h"
+#include "oito/resultado.h"
+
+using Json = nlohmann::ordered_json;
+
+// A method's object in `resolver --json`. A field of another method is left
+// out; "movimentos", "excesso" and the best record's counts are null when the
+// method did not reach the goal.
+extern const std::span<const std::string_view> CAMPOS_DO_METODO;
+// A line of `lote`; "tempo_cpu" last, the only field that differs between two
+// runs of the same batch.
+extern const std::span<const std::string_view> CAMPOS_DO_TRABALHO;
+
+Json json_do_metodo(const ResultadoMetodo& r);
+Json json_do_trabalho(const ResultadoMetodo& r);
+
+// `resolver --json`: tabuleiro, resolvivel, motivo (only when not),
+// distancias (the three heuristics and otimo) and metodos, one object each.
+// `otimo` is the shortest solution's length; none when the board cannot be
+// solved.
+Json json_do_resolver(const Puzzle& PUZZLE, std::optional<int> otimo,
+                      const std::vector<ResultadoMetodo>& metodos);
+
+// A result read back from its object, as far as the object holds it (a line
+// of `lote` has no path); "tabuleiro", "metodo" and "resolvido" must be
+// there, the other fields may be missing. An error (status 2) says which
+// field is wrong and what it holds.
+OuErro<ResultadoMetodo> ler_trabalho(const Json& linha);
+
+// The methods' results of a `resolver --json` document, each with the
+// document's board and optimum.
+OuErro<std::vector<ResultadoMetodo>> ler_resolver(const Json& documento);

@@ -1,0 +1,27 @@
+// The lab's methods and their names: the one list that the command line, the
+// help texts, the JSON and the batch summaries take them from.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// In the order in which `resolver` runs and prints them, and `resumo` sorts them.
+enum class Metodo { busca, genetico, otimo };
+
+inline constexpr std::array<Metodo, 3> METODOS{Metodo::busca, Metodo::genetico, Metodo::otimo};
+inline constexpr std::array<std::string_view, METODOS.size()> NOMES_METODOS{"busca", "genetico",
+                                                                            "otimo"};
+
+inline std::string_view nome_do_metodo(Metodo m) {
+    return NOMES_METODOS[static_cast<std::size_t>(m)];
+}
+
+// The method of that name; none for any other text.
+std::optional<Metodo> ler_metodo(std::string_view nome);
+
+// The names in order, separated by commas, the last one by " ou " (and
+// `mais`, when given, after them): "busca, genetico ou otimo".
+std::string nomes_dos_metodos(std::string_view mais = {});

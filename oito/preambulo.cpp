@@ -1,0 +1,18 @@
+#include "oito/preambulo.h"
+
+#include "board/otimo.h"
+#include "oito/numeros.h"
+#include "oito/tabuleiro.h"
+
+OuErro<Preambulo> ler_preambulo(std::string_view tabuleiro, std::string_view semente) {
+    const OuErro<Puzzle> lido = ler_tabuleiro(tabuleiro);
+    if (!lido) return erro_de_uso("TABULEIRO invalido: " + lido.erro().mensagem);
+    Preambulo p;
+    p.PUZZLE = *lido;
+    if (!semente.empty()) {
+        p.semente = ler_semente(semente);
+        if (!p.semente) return erro_de_uso(semente_invalida(semente));
+    }
+    p.resolvivel = resolvivel(p.PUZZLE);
+    return p;
+}

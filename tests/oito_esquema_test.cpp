@@ -1,0 +1,171 @@
+// The JSON of the lab's results: the names and order of every field in each
+// form, as the README lists them, and every result read back unchanged.
+#include <gtest/gtest.h>
+
+#include "board/tabuleiros.h"
+#include "oito/esquema.h"
+#include "oito/tabuleiro.h"
+
+namespace {
+
+Puzzle tabuleiro(const char* texto) {
+    return *ler_tabuleiro(texto);
+}
+
+// Plain results, one per case the forms treat apart: each method, solved and
+// not, on the goal itself (an optimum of 0) and elsewhere.
+BuscaFeita busca_no_objetivo() {
+    BuscaFeita r;
+    r.tabuleiro = OBJETIVO;
+    r.resolvido = true;
+    r.otimo = 0;
+    r.tempo_cpu = 0.000012;
+    r.fechados = 0;
+    r.nos = 1;
+    return r;
+}
+
+BuscaFeita busca_sem_solucao() {
+    BuscaFeita r;
+    r.tabuleiro = tabuleiro("806547231");
+    r.otimo = 31;
+    r.tempo_cpu = 0.5;
+    r.fechados = 181440;
+    r.nos = 181441;
+    return r;
+}
+
+GeneticoFeito genetico_resolvido() {
+    GeneticoFeito r;
+    r.tabuleiro = tabuleiro("102345678");
+    r.resolvido = true;
+    r.movimentos = 3;
+    r.caminho = {2};
+    r.otimo = 1;
+    r.tempo_cpu = 0.043935;
+    r.semente = 18446744073709551615u;
+    r.movimentos_limpos = 1;
+    r.genes = {3, 2, 2};
+    r.geracao = 5;
+    r.linha = 999;
+    r.registros = 2;
+    r.primeira_geracao = 4;
+    return r;
+}
+
+GeneticoFeito genetico_sem_solucao() {
+    GeneticoFeito r;
+    r.tabuleiro = TABULEIROS_MENU[1];
+    r.otimo = 26;
+    r.tempo_cpu = 0.4;
+    r.semente = 7;
+    return r;
+}
+
+OtimoFeito otimo_no_objetivo() {
+    OtimoFeito r;
+    r.tabuleiro = OBJETIVO;
+    r.resolvido = true;
+    r.otimo = 0;
+    return r;
+}
+
+OtimoFeito otimo_resolvido() {
+    OtimoFeito r;
+    r.tabuleiro = TABULEIROS_MENU[3];
+    r.resolvido = true;
+    r.movimentos = 2;
+    r.caminho = {0, 2};
+    r.otimo = 2;
+    r.tempo_cpu = 0.000001;
+    r.explorados = 3;
+    return r;
+}
+
+struct Caso {
+    const char* nome;
+    ResultadoMetodo resultado;
+    std::string metodo;    // in resolver --json
+    std::string trabalho;  // a line of lote
+};
+
+const Caso CASOS[] = {
+    {"busca no objetivo", busca_no_objetivo(),
+     R"({"metodo":"busca","resolvido":true,"movimentos":0,"caminho":[],"excesso":0,"fechados":0,"nos":1,"tempo_cpu":1.2e-05})",
+     R"({"tabuleiro":"012345678","metodo":"busca","resolvido":true,"movimentos":0,"otimo":0,"excesso":0,"fechados":0,"tempo_cpu":1.2e-05})"},
+    {"busca sem solucao", busca_sem_solucao(),
+     R"({"metodo":"busca","resolvido":false,"movimentos":null,"caminho":[],"excesso":null,"fechados":181440,"nos":181441,"tempo_cpu":0.5})",
+     R"({"tabuleiro":"806547231","metodo":"busca","resolvido":false,"movimentos":null,"otimo":31,"excesso":null,"fechados":181440,"tempo_cpu":0.5})"},
+    {"genetico resolvido", genetico_resolvido(),
+     R"({"metodo":"genetico","resolvido":true,"movimentos":3,"caminho":[2],"excesso":2,"semente":18446744073709551615,"movimentos_limpos":1,"genes":[3,2,2],"geracao":5,"linha":999,"registros":2,"primeira_geracao":4,"tempo_cpu":0.043935})",
+     R"({"tabuleiro":"102345678","metodo":"genetico","semente":18446744073709551615,"resolvido":true,"movimentos":3,"movimentos_limpos":1,"otimo":1,"excesso":2,"geracao":5,"primeira_geracao":4,"registros":2,"tempo_cpu":0.043935})"},
+    {"genetico sem solucao", genetico_sem_solucao(),
+     R"({"metodo":"genetico","resolvido":false,"movimentos":null,"caminho":[],"excesso":null,"semente":7,"movimentos_limpos":null,"genes":[],"geracao":null,"linha":null,"registros":0,"primeira_geracao":null,"tempo_cpu":0.4})",
+     R"({"tabuleiro":"724506831","metodo":"genetico","semente":7,"resolvido":false,"movimentos":null,"movimentos_limpos":null,"otimo":26,"excesso":null,"geracao":null,"primeira_geracao":null,"registros":0,"tempo_cpu":0.4})"},
+    {"otimo no objetivo", otimo_no_objetivo(),
+     R"({"metodo":"otimo","resolvido":true,"movimentos":0,"caminho":[],"excesso":0,"explorados":0,"tempo_cpu":0.0})",
+     R"({"tabuleiro":"012345678","metodo":"otimo","resolvido":true,"movimentos":0,"otimo":0,"excesso":0,"tempo_cpu":0.0})"},
+    {"otimo resolvido", otimo_resolvido(),
+     R"({"metodo":"otimo","resolvido":true,"movimentos":2,"caminho":[0,2],"excesso":0,"explorados":3,"tempo_cpu":1e-06})",
+     R"({"tabuleiro":"312405678","metodo":"otimo","resolvido":true,"movimentos":2,"otimo":2,"excesso":0,"tempo_cpu":1e-06})"},
+};
+
+// What a line of lote leaves out: the paths, the nodes, the row, the boards expanded.
+ResultadoMetodo sem_o_que_o_lote_omite(ResultadoMetodo r) {
+    comum(r).caminho.clear();
+    if (auto* b = std::get_if<BuscaFeita>(&r)) b->nos = 0;
+    if (auto* g = std::get_if<GeneticoFeito>(&r)) {
+        g->genes.clear();
+        g->linha = 0;
+    }
+    if (auto* o = std::get_if<OtimoFeito>(&r)) o->explorados = 0;
+    return r;
+}
+
+TEST(OitoEsquema, EachFormWritesItsFieldsInOrder) {
+    for (const Caso& c : CASOS) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(json_do_metodo(c.resultado).dump(), c.metodo);
+        EXPECT_EQ(json_do_trabalho(c.resultado).dump(), c.trabalho);
+    }
+}
+
+TEST(OitoEsquema, ALineOfLoteIsReadBackUnchanged) {
+    for (const Caso& c : CASOS) {
+        SCOPED_TRACE(c.nome);
+        const OuErro<ResultadoMetodo> lido = ler_trabalho(Json::parse(c.trabalho));
+        ASSERT_TRUE(lido) << lido.erro().mensagem;
+        EXPECT_EQ(*lido, sem_o_que_o_lote_omite(c.resultado));
+    }
+}
+
+// The whole document, on the goal: every method, each read back whole,
+// with the document's board and its optimum of 0.
+TEST(OitoEsquema, TheResolverDocumentIsReadBackUnchanged) {
+    const std::vector<ResultadoMetodo> no_objetivo{busca_no_objetivo(), otimo_no_objetivo()};
+    const Json documento = json_do_resolver(OBJETIVO, 0, no_objetivo);
+    EXPECT_EQ(
+        documento.dump(),
+        R"({"tabuleiro":"012345678","resolvivel":true,"distancias":{"pecas_trocadas":0,"distancia_man":0,"inversoes":0,"otimo":0},"metodos":[)" +
+            CASOS[0].metodo + "," + CASOS[4].metodo + "]}");
+    const auto lidos = ler_resolver(documento);
+    ASSERT_TRUE(lidos) << lidos.erro().mensagem;
+    EXPECT_EQ(*lidos, no_objetivo);
+
+    for (const Caso& c : CASOS) {
+        SCOPED_TRACE(c.nome);
+        const Comum& r = comum(c.resultado);
+        const auto um = ler_resolver(json_do_resolver(r.tabuleiro, r.otimo, {c.resultado}));
+        ASSERT_TRUE(um) << um.erro().mensagem;
+        EXPECT_EQ(*um, std::vector<ResultadoMetodo>{c.resultado});
+    }
+}
+
+TEST(OitoEsquema, ABoardWithNoSolutionHasNoOptimumAndNoMethods) {
+    const Puzzle PUZZLE = tabuleiro("021345678");
+    EXPECT_EQ(
+        json_do_resolver(PUZZLE, std::nullopt, {}).dump(),
+        R"({"tabuleiro":"021345678","resolvivel":false,"motivo":"as pecas 1 a 8, lidas linha a linha, formam 1 par fora de ordem, um numero impar; nenhum movimento muda a paridade desse numero, e no objetivo ele e 0","distancias":{"pecas_trocadas":2,"distancia_man":2,"inversoes":1,"otimo":null},"metodos":[]})");
+}
+
+}  // namespace
