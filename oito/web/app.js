@@ -619,6 +619,8 @@ async function iniciar() {
   const inicial = p.get('tabuleiro') || conhecidos.menu[1];
   if (!usarTabuleiro(inicial)) usarTabuleiro(conhecidos.menu[1]);
   if (p.has('tabuleiro') && (p.has('semente') || p.has('metodos'))) resolver();
+  // Milliseconds from the start of loading to the first board and its optimum on screen.
+  window.primeiroResultado = performance.now();
   document.body.dataset.pronto = 'sim';
 }
 

@@ -6,7 +6,6 @@
 #include <emscripten/val.h>
 
 #include <cstdint>
-#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
@@ -79,15 +78,22 @@ std::string tabuleiros_conhecidos() {
     for (const Puzzle& p : TABULEIROS_MENU) j["menu"].push_back(texto_tabuleiro(p));
     j["mais_dificeis"] = Json::array();
     for (const Puzzle& p : tabuleiros_resolviveis())
-        if (distancia_otima(p) == DISTANCIA_MAXIMA) j["mais_dificeis"].push_back(texto_tabuleiro(p));
+        if (distancia_otima(p) == DISTANCIA_MAXIMA)
+            j["mais_dificeis"].push_back(texto_tabuleiro(p));
     return j.dump();
+}
+
+// The page's one searcher: each search reuses the memory of the last one,
+// so that only the first asks the browser for it.
+Buscador& buscador() {
+    static Buscador unico;
+    return unico;
 }
 
 // One method's result as `oito resolver --json` writes it.
 std::string resolver_busca(const std::string& texto) {
     const Puzzle PUZZLE = tabuleiro_aceito(texto);
-    const auto buscador = std::make_unique<Buscador>();
-    return json_do_metodo(executar_busca(PUZZLE, *buscador), otimo_de(PUZZLE)).dump();
+    return json_do_metodo(executar_busca(PUZZLE, buscador()), otimo_de(PUZZLE)).dump();
 }
 
 std::string resolver_otimo(const std::string& texto) {
@@ -114,7 +120,7 @@ std::string resolver_genetico(const std::string& texto, const std::string& semen
         const std::size_t antes = c.registros.size();
         registrar(corrida);
         const EstadoGeracao& g = c.geracoes.back();
-        Json j{{"geracao", g.geracao}, {"melhor", g.melhor},      {"media", g.media},
+        Json j{{"geracao", g.geracao}, {"melhor", g.melhor},       {"media", g.media},
                {"pior", g.pior},       {"registros", g.registros}, {"novos", Json::array()}};
         for (std::size_t k = antes; k < c.registros.size(); ++k)
             j["novos"].push_back({{"geracao", c.registros[k].geracao},
@@ -126,9 +132,8 @@ std::string resolver_genetico(const std::string& texto, const std::string& semen
     escrever_csv(c, csv);
     std::ostringstream svg;
     desenhar_grafico(c, svg);
-    return Json{{"resultado", json_do_metodo(r, otimo_de(PUZZLE))},
-                {"csv", csv.str()},
-                {"svg", svg.str()}}
+    return Json{
+        {"resultado", json_do_metodo(r, otimo_de(PUZZLE))}, {"csv", csv.str()}, {"svg", svg.str()}}
         .dump();
 }
 
