@@ -616,9 +616,18 @@ async function iniciar() {
     for (const c of document.querySelectorAll('input[name=metodo]')) c.checked = ms.includes(c.value);
   }
   if (p.has('semente')) $('semente').value = p.get('semente');
-  const inicial = p.get('tabuleiro') || conhecidos.menu[1];
-  if (!usarTabuleiro(inicial)) usarTabuleiro(conhecidos.menu[1]);
-  if (p.has('tabuleiro') && (p.has('semente') || p.has('metodos'))) resolver();
+  const pedido = p.get('tabuleiro');
+  if (pedido !== null && usarTabuleiro(pedido)) {
+    if (p.has('semente') || p.has('metodos')) resolver();
+  } else {
+    // A malformed board in the address keeps its message above board 2.
+    const erro = pedido === null ? '' : $('mensagem').textContent;
+    usarTabuleiro(conhecidos.menu[1]);
+    if (erro) {
+      $('mensagem').textContent = `${erro} Em seu lugar, o tabuleiro 2.`;
+      $('mensagem').className = 'erro';
+    }
+  }
   // Milliseconds from the start of loading to the first board and its optimum on screen.
   window.primeiroResultado = performance.now();
   document.body.dataset.pronto = 'sim';

@@ -173,6 +173,13 @@ test('typed, malformed and unsolvable boards say what native oito says', async (
     assert.equal(await tabuleiro(pagina), '183264750', 'a malformed board leaves the last one');
   }
 
+  // A malformed board in an address says so, and runs nothing.
+  await pagina.goto(`${endereco}?tabuleiro=1023&metodos=busca&semente=1`);
+  await pagina.waitForSelector('body[data-pronto=sim]');
+  assert.match(await texto(pagina, '#mensagem'), /^Tabuleiro inválido: tem 4 valores.*Em seu lugar, o tabuleiro 2\.$/);
+  assert.equal(await tabuleiro(pagina), MENU[1]);
+  assert.equal(await pagina.$$eval('#tabela-metodos tbody tr', (l) => l.length), 0);
+
   await usar('021345678');
   const r = JSON.parse(nativo(['resolver', '021345678', '--json']).stdout);
   assert.equal(await texto(pagina, '#mensagem'), `Tabuleiro 021345678: impossível resolver: ${r.motivo}.`);
