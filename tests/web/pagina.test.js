@@ -297,6 +297,9 @@ test('screenshots at phone and desktop widths', async () => {
     const larguraDaPagina = await pagina.evaluate(() => document.documentElement.scrollWidth);
     assert.ok(larguraDaPagina <= largura, `the page is ${larguraDaPagina} px wide at ${largura}`);
     await pagina.screenshot({ path: path.join(CAPTURAS, `pagina-${largura}.png`), fullPage: true });
+    // Each part alone as well, at full scale where the whole page is too tall to read.
+    for (const secao of ['tabuleiro', 'metodos', 'curva', 'passos', 'lotes'])
+      await (await pagina.$(`#secao-${secao}`)).screenshot({ path: path.join(CAPTURAS, `${secao}-${largura}.png`) });
     await fechar(pagina);
   }
 });
