@@ -139,6 +139,21 @@ test('each menu board by each method, from the address, equals native oito', asy
   await fechar(pagina);
 });
 
+test('the menu offers the eight boards and the two at 31 moves', async () => {
+  const pagina = await abrir();
+  const opcoes = await pagina.$$eval('#menu option', (o) => o.map((e) => e.value).filter(Boolean));
+  assert.deepEqual(opcoes.slice(0, 8), MENU);
+  const dificeis = opcoes.slice(8);
+  assert.equal(dificeis.length, 2);
+  for (const t of dificeis) {
+    assert.equal(nativo(['resolver', t, '--metodo', 'otimo', '--json']).stdout.match(/"otimo":(\d+)/)[1], '31');
+    await pagina.select('#menu', t);
+    assert.equal(await tabuleiro(pagina), t);
+    assert.match(await texto(pagina, '#mensagem'), /resolvível em 31 movimentos/);
+  }
+  await fechar(pagina);
+});
+
 test('random solvable boards equal native oito; the seed field is honoured', async () => {
   const pagina = await abrir();
   for (const semente of ['18446744073709551615', '0']) {
