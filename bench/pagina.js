@@ -1,0 +1,104 @@
+// The page's speed against native oito, in headless Chromium:
+//   - one genetic run in a worker, warm (the module compiled and one run
+//     made first), against native `oito resolver --metodo genetico` CPU time;
+//   - the depth-first search of the eight menu boards on the page's thread
+//     against native;
+//   - the time from the start of loading to the first board and its optimum
+//     on screen; the site's size gzipped.
+// Needs build/web/site, a native oito and tests/web's node_modules (npm ci):
+//   node bench/pagina.js [BOARD] [SEED] [RUNS]
+'use strict';
+
+const path = require('node:path');
+const fs = require('node:fs');
+const os = require('node:os');
+const http = require('node:http');
+const zlib = require('node:zlib');
+const { spawnSync } = require('node:child_process');
+const RAIZ = path.resolve(__dirname, '..');
+const puppeteer = require(path.join(RAIZ, 'tests/web/node_modules/puppeteer-core'));
+
+const SITE = path.join(RAIZ, 'build/web/site');
+const OITO =
+  process.env.OITO ||
+  ['build/release/oito/oito', 'build/default/oito/oito'].map((p) => path.join(RAIZ, p)).find((p) => fs.existsSync(p));
+const [tabuleiro = '724506831', semente = '7', vezes = '5'] = process.argv.slice(2);
+const MENU = ['102345678', '724506831', '806547231', '312405678', '312450678', '682517430', '183264750', '612734580'];
+const TIPOS = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm' };
+
+const mediana = (v) => [...v].sort((a, b) => a - b)[Math.floor(v.length / 2)];
+const nativo = (args) => JSON.parse(spawnSync(OITO, args, { encoding: 'utf8' }).stdout);
+
+(async () => {
+  const servidor = http.createServer((pedido, resposta) => {
+    const nome = new URL(pedido.url, 'http://x').pathname;
+    const arquivo = path.join(SITE, nome === '/' ? 'index.html' : nome);
+    if (!fs.existsSync(arquivo)) return resposta.writeHead(404).end();
+    resposta.writeHead(200, { 'Content-Type': TIPOS[path.extname(arquivo)] });
+    resposta.end(fs.readFileSync(arquivo));
+  });
+  await new Promise((pronto) => servidor.listen(0, '127.0.0.1', pronto));
+  const perfil = fs.mkdtempSync(path.join(os.tmpdir(), 'oito-chromium-'));
+  const navegador = await puppeteer.launch({
+    executablePath: '/usr/bin/chromium',
+    userDataDir: perfil,
+    headless: true,
+    args: ['--no-sandbox', '--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
+      '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+  });
+  const pagina = await navegador.newPage();
+  const primeiros = [];
+  for (let i = 0; i < Number(vezes); ++i) {
+    await pagina.goto(`http://127.0.0.1:${servidor.address().port}/`);
+    await pagina.waitForSelector('body[data-pronto=sim]');
+    primeiros.push(await pagina.evaluate(() => window.primeiroResultado));
+  }
+  const genetico = await pagina.evaluate(
+    async (tabuleiro, semente, vezes) => {
+      const w = new Worker('trabalhador.js');
+      const uma = () =>
+        new Promise((pronto) => {
+          w.onmessage = (e) => e.data.tipo === 'fim' && pronto(e.data.ms);
+          w.postMessage({ tabuleiro, semente });
+        });
+      await uma();
+      const ms = [];
+      for (let i = 0; i < vezes; ++i) ms.push(await uma());
+      w.terminate();
+      return ms;
+    },
+    tabuleiro,
+    semente,
+    Number(vezes),
+  );
+  const busca = await pagina.evaluate(
+    (menu, vezes) => {
+      const ms = [];
+      for (let i = 0; i < vezes; ++i) {
+        const antes = performance.now();
+        for (const t of menu) motor.resolverBusca(t);
+        ms.push(performance.now() - antes);
+      }
+      return ms;
+    },
+    MENU,
+    Number(vezes),
+  );
+  await navegador.close();
+  servidor.close();
+  fs.rmSync(perfil, { recursive: true, force: true });
+
+  const geneticoNativo = [];
+  const buscaNativa = [];
+  for (let i = 0; i < Number(vezes); ++i) {
+    geneticoNativo.push(1000 * nativo(['resolver', tabuleiro, '--metodo', 'genetico', '--semente', semente, '--json']).metodos[0].tempo_cpu);
+    buscaNativa.push(MENU.reduce((s, t) => s + 1000 * nativo(['resolver', t, '--metodo', 'busca', '--json']).metodos[0].tempo_cpu, 0));
+  }
+  const gz = fs.readdirSync(SITE).reduce((s, f) => s + zlib.gzipSync(fs.readFileSync(path.join(SITE, f)), { level: 9 }).length, 0);
+  const linha = (nome, pagina, nat) =>
+    console.log(`${nome}: pagina ${mediana(pagina).toFixed(1)} ms, nativo ${mediana(nat).toFixed(1)} ms, razao ${(mediana(pagina) / mediana(nat)).toFixed(2)}`);
+  linha(`genetico, tabuleiro ${tabuleiro}, semente ${semente}`, genetico, geneticoNativo);
+  linha('busca nos 8 tabuleiros do menu', busca, buscaNativa);
+  console.log(`primeiro resultado: ${mediana(primeiros).toFixed(0)} ms depois do inicio do carregamento (mediana de ${vezes})`);
+  console.log(`site: ${gz} bytes com gzip -9, arquivo por arquivo`);
+})();

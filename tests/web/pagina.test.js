@@ -1,0 +1,320 @@
+// The page as a person meets it, in headless Chromium, against the native
+// lab: the same boards and seeds must give the same figures and paths as
+// `oito resolver --json`. Needs build/web/site (cmake --preset web) and a
+// native oito (build/release or build/default, or OITO=path).
+'use strict';
+
+const { test, before, after } = require('node:test');
+const assert = require('node:assert/strict');
+const { execFileSync, spawnSync } = require('node:child_process');
+const fs = require('node:fs');
+const http = require('node:http');
+const os = require('node:os');
+const path = require('node:path');
+const puppeteer = require('puppeteer-core');
+
+const RAIZ = path.resolve(__dirname, '../..');
+const SITE = path.join(RAIZ, 'build/web/site');
+const CAPTURAS = path.join(RAIZ, 'build/web/capturas');
+const OITO =
+  process.env.OITO ||
+  ['build/release/oito/oito', 'build/default/oito/oito'].map((p) => path.join(RAIZ, p)).find((p) => fs.existsSync(p));
+const OBJETIVO = '012345678';
+const MENU = ['102345678', '724506831', '806547231', '312405678', '312450678', '682517430', '183264750', '612734580'];
+
+const TIPOS = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm' };
+
+let servidor;
+let endereco;
+let navegador;
+let perfil;
+
+before(async () => {
+  assert.ok(fs.existsSync(path.join(SITE, 'index.html')), `no site in ${SITE}: build the web preset first`);
+  assert.ok(OITO, 'no native oito: build the default or release preset first');
+  servidor = http.createServer((pedido, resposta) => {
+    const nome = decodeURIComponent(new URL(pedido.url, 'http://x').pathname);
+    const arquivo = path.join(SITE, nome === '/' ? 'index.html' : nome);
+    if (!arquivo.startsWith(SITE) || !fs.existsSync(arquivo)) {
+      resposta.writeHead(404).end();
+      return;
+    }
+    resposta.writeHead(200, { 'Content-Type': TIPOS[path.extname(arquivo)] || 'application/octet-stream' });
+    resposta.end(fs.readFileSync(arquivo));
+  });
+  await new Promise((pronto) => servidor.listen(0, '127.0.0.1', pronto));
+  endereco = `http://127.0.0.1:${servidor.address().port}/`;
+  perfil = fs.mkdtempSync(path.join(os.tmpdir(), 'oito-chromium-'));
+  navegador = await puppeteer.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    userDataDir: perfil,
+    headless: true,
+    args: [
+      ...(process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : []),
+      '--headless',
+      '--disable-gpu',
+      '--disable-quic',
+      '--no-first-run',
+      '--disable-background-networking',
+      '--disable-component-update',
+      '--disable-sync',
+    ],
+  });
+});
+
+after(async () => {
+  if (navegador) await navegador.close();
+  if (servidor) servidor.close();
+  if (perfil) fs.rmSync(perfil, { recursive: true, force: true });
+});
+
+// A page with its console watched: every error and every failed request is
+// kept in `erros`, and the test that opened it checks they are none.
+async function abrir(consulta = '', largura = 1280) {
+  const pagina = await navegador.newPage();
+  pagina.erros = [];
+  pagina.on('console', (m) => m.type() === 'error' && pagina.erros.push(m.text()));
+  pagina.on('pageerror', (e) => pagina.erros.push(String(e)));
+  pagina.on('requestfailed', (r) => pagina.erros.push('falhou: ' + r.url()));
+  await pagina.setViewport({ width: largura, height: 900 });
+  await pagina.goto(endereco + consulta);
+  await pagina.waitForSelector('body[data-pronto=sim]');
+  return pagina;
+}
+
+async function fechar(pagina) {
+  assert.deepEqual(pagina.erros, []);
+  await pagina.close();
+}
+
+const texto = (pagina, seletor) => pagina.$eval(seletor, (e) => e.textContent);
+const tabuleiro = (pagina, seletor = '#tabuleiro') =>
+  pagina.$$eval(`${seletor} .casa`, (casas) => casas.map((c) => c.textContent || '0').join(''));
+
+async function esperarPronto(pagina) {
+  await pagina.waitForFunction(() => /^Pronto/.test(document.getElementById('estado-metodos').textContent), {
+    timeout: 60000,
+  });
+}
+
+// What the page offers for download as `resolver --json`.
+async function jsonDaPagina(pagina) {
+  return pagina.evaluate(async () => (await fetch(document.getElementById('baixar-json').href)).json());
+}
+
+function nativo(args) {
+  const r = spawnSync(OITO, args, { encoding: 'utf8' });
+  return r;
+}
+
+// tempo_cpu is the one field that differs from run to run.
+function semTempo(j) {
+  return { ...j, metodos: j.metodos.map(({ tempo_cpu, ...resto }) => resto) };
+}
+
+async function compararComNativo(pagina, tab, semente) {
+  await esperarPronto(pagina);
+  const daPagina = await jsonDaPagina(pagina);
+  const r = nativo(['resolver', tab, '--semente', semente, '--json']);
+  assert.equal(r.status, 0, r.stderr);
+  assert.deepEqual(semTempo(daPagina), semTempo(JSON.parse(r.stdout)));
+  // The table shows the same figures.
+  const linhas = await pagina.$$eval('#tabela-metodos tbody tr', (trs) =>
+    trs.map((tr) => [...tr.cells].map((c) => c.textContent)),
+  );
+  assert.deepEqual(
+    linhas.map((l) => l[1]),
+    daPagina.metodos.map((m) => (m.resolvido ? String(m.movimentos) : '—')),
+  );
+}
+
+test('each menu board by each method, from the address, equals native oito', async () => {
+  const pagina = await abrir();
+  for (const [i, tab] of MENU.entries()) {
+    const semente = String(1000 + 7 * i);
+    await pagina.goto(`${endereco}?tabuleiro=${tab}&metodos=busca,genetico,otimo&semente=${semente}`);
+    await pagina.waitForSelector('body[data-pronto=sim]');
+    await compararComNativo(pagina, tab, semente);
+  }
+  await fechar(pagina);
+});
+
+test('the menu offers the eight boards and the two at 31 moves', async () => {
+  const pagina = await abrir();
+  const opcoes = await pagina.$$eval('#menu option', (o) => o.map((e) => e.value).filter(Boolean));
+  assert.deepEqual(opcoes.slice(0, 8), MENU);
+  const dificeis = opcoes.slice(8);
+  assert.equal(dificeis.length, 2);
+  for (const t of dificeis) {
+    assert.equal(nativo(['resolver', t, '--metodo', 'otimo', '--json']).stdout.match(/"otimo":(\d+)/)[1], '31');
+    await pagina.select('#menu', t);
+    assert.equal(await tabuleiro(pagina), t);
+    assert.match(await texto(pagina, '#mensagem'), /resolvível em 31 movimentos/);
+  }
+  await fechar(pagina);
+});
+
+test('random solvable boards equal native oito; the seed field is honoured', async () => {
+  const pagina = await abrir();
+  for (const semente of ['18446744073709551615', '0']) {
+    await pagina.click('#aleatorio');
+    const tab = await tabuleiro(pagina);
+    assert.match(await texto(pagina, '#mensagem'), /resolvível em \d+ movimentos/);
+    await pagina.$eval('#semente', (e) => (e.value = ''));
+    await pagina.type('#semente', semente);
+    await pagina.click('#resolver');
+    await compararComNativo(pagina, tab, semente);
+  }
+  await fechar(pagina);
+});
+
+test('typed, malformed and unsolvable boards say what native oito says', async () => {
+  const pagina = await abrir();
+  const usar = async (t) => {
+    await pagina.$eval('#digitado', (e) => (e.value = ''));
+    await pagina.type('#digitado', t);
+    await pagina.keyboard.press('Enter');
+  };
+  await usar('1 8 3 / 2 6 4 / 7 5 0');
+  assert.equal(await tabuleiro(pagina), '183264750');
+  assert.deepEqual(await pagina.$$eval('#distancias dd', (d) => d.map((e) => e.textContent)), ['9', '20', '0', '24']);
+
+  for (const ruim of ['1023', '112345678', '10234567x']) {
+    await usar(ruim);
+    const r = nativo(['resolver', ruim]);
+    assert.equal(r.status, 2);
+    const motivo = r.stderr.match(/TABULEIRO invalido: (.*) \(veja/)[1];
+    assert.equal(await texto(pagina, '#mensagem'), `Tabuleiro inválido: ${motivo}.`);
+    assert.equal(await tabuleiro(pagina), '183264750', 'a malformed board leaves the last one');
+  }
+
+  // A malformed board in an address says so, and runs nothing.
+  await pagina.goto(`${endereco}?tabuleiro=1023&metodos=busca&semente=1`);
+  await pagina.waitForSelector('body[data-pronto=sim]');
+  assert.match(await texto(pagina, '#mensagem'), /^Tabuleiro inválido: tem 4 valores.*Em seu lugar, o tabuleiro 2\.$/);
+  assert.equal(await tabuleiro(pagina), MENU[1]);
+  assert.equal(await pagina.$$eval('#tabela-metodos tbody tr', (l) => l.length), 0);
+
+  await usar('021345678');
+  const r = JSON.parse(nativo(['resolver', '021345678', '--json']).stdout);
+  assert.equal(await texto(pagina, '#mensagem'), `Tabuleiro 021345678: impossível resolver: ${r.motivo}.`);
+  assert.match(r.motivo, /1 pares fora de ordem/);
+  assert.equal(await pagina.$eval('#resolver', (b) => b.disabled), true);
+  await fechar(pagina);
+});
+
+test('arrow keys and clicks move the blank as the puzzle does', async () => {
+  const pagina = await abrir(`?tabuleiro=${OBJETIVO}`);
+  await pagina.focus('#tabuleiro');
+  const passos = [
+    ['ArrowUp', '012345678'], // the blank on the top row stays
+    ['ArrowLeft', '012345678'],
+    ['ArrowRight', '102345678'],
+    ['ArrowDown', '142305678'],
+    ['ArrowRight', '142350678'],
+    ['ArrowRight', '142350678'],
+    ['ArrowLeft', '142305678'],
+    ['ArrowUp', '102345678'],
+    ['ArrowLeft', '012345678'],
+  ];
+  for (const [tecla, esperado] of passos) {
+    await pagina.keyboard.press(tecla);
+    assert.equal(await tabuleiro(pagina), esperado, tecla);
+  }
+  // A click on the tile below the blank moves the blank down; one far away does nothing.
+  await pagina.click('#tabuleiro .casa[data-casa="8"]');
+  assert.equal(await tabuleiro(pagina), OBJETIVO);
+  await pagina.click('#tabuleiro .casa[data-casa="3"]');
+  assert.equal(await tabuleiro(pagina), '312045678');
+  assert.match(await pagina.url(), /tabuleiro=312045678/);
+  await fechar(pagina);
+});
+
+test('the genetic run streams 1501 generations without blocking the page, and stops when asked', async () => {
+  const pagina = await abrir(`?tabuleiro=${MENU[2]}&metodos=genetico&semente=42`);
+  await esperarPronto(pagina);
+  assert.equal(await pagina.$eval('#grafico', (g) => g.dataset.geracoes), '1501');
+  assert.match(await texto(pagina, '#geracao'), /^geração 1500 de 1500/);
+  // The finished chart is the lab's own, with its two lines and the records.
+  assert.equal(await pagina.$$eval('#grafico svg #melhor, #grafico svg #media', (l) => l.length), 2);
+  const csv = await pagina.evaluate(async () => (await fetch(document.getElementById('baixar-csv').href)).text());
+  const arquivo = path.join(perfil, 'curva.csv');
+  const r = nativo(['curva', MENU[2], '--semente', '42', '--csv', arquivo]);
+  assert.equal(r.status, 0, r.stderr);
+  assert.equal(csv, fs.readFileSync(arquivo, 'utf8'), 'the CSV is what curva --csv writes');
+  const longas = await pagina.evaluate(() => window.tarefasLongas);
+  assert.ok(Math.max(0, ...longas) < 100, `main-thread tasks of ${longas} ms`);
+
+  await pagina.click('#resolver');
+  await pagina.waitForFunction(() => Number(document.getElementById('grafico').dataset.geracoes) >= 20);
+  await pagina.click('#parar');
+  const parada = Number(await pagina.$eval('#grafico', (g) => g.dataset.geracoes));
+  await new Promise((r) => setTimeout(r, 700));
+  assert.equal(Number(await pagina.$eval('#grafico', (g) => g.dataset.geracoes)), parada);
+  assert.ok(parada < 1501);
+  assert.match(await texto(pagina, '#tabela-metodos tbody'), /interrompido na geração/);
+  assert.equal(await pagina.$eval('#parar', (b) => b.disabled), true);
+  await fechar(pagina);
+});
+
+test('each solution played ends on the goal; stepping back returns to the start', async () => {
+  const inicio = MENU[1];
+  const pagina = await abrir(`?tabuleiro=${inicio}&metodos=busca,genetico,otimo&semente=8`);
+  await esperarPronto(pagina);
+  await pagina.select('#velocidade', '40');
+  const solucoes = await pagina.$$eval('#solucao option', (o) => o.map((e) => e.value));
+  assert.deepEqual(solucoes, ['busca', 'genes', 'limpo', 'otimo']);
+  const daPagina = await jsonDaPagina(pagina);
+  const comprimento = {
+    busca: daPagina.metodos[0].caminho.length,
+    genes: daPagina.metodos[1].genes.length,
+    limpo: daPagina.metodos[1].caminho.length,
+    otimo: daPagina.metodos[2].caminho.length,
+  };
+  for (const s of solucoes) {
+    await pagina.select('#solucao', s);
+    assert.equal(await tabuleiro(pagina, '#tabuleiro-passo'), inicio);
+    await pagina.click('#tocar');
+    await pagina.waitForFunction(() => /objetivo alcançado/.test(document.getElementById('passo').textContent), {
+      timeout: 20000,
+    });
+    await pagina.waitForFunction(() => /tocar/.test(document.getElementById('tocar').textContent));
+    assert.equal(await tabuleiro(pagina, '#tabuleiro-passo'), OBJETIVO, s);
+    const n = comprimento[s];
+    assert.match(await texto(pagina, '#passo'), new RegExp(`^passo ${n} de ${n}`), s);
+    for (let k = 0; k < n; ++k) await pagina.click('#voltar');
+    assert.equal(await tabuleiro(pagina, '#tabuleiro-passo'), inicio, s);
+    assert.match(await texto(pagina, '#passo'), /^início/);
+  }
+  // The genes' refused moves are shown as refused, with the distances of the
+  // board they leave as it was, as `oito passos` prints them.
+  await pagina.select('#solucao', 'genes');
+  const genes = daPagina.metodos[1].genes.join('');
+  const passos = nativo(['passos', inicio, genes]).stdout;
+  const recusados = [...passos.matchAll(/passo (\d+): \w+ \(recusado\)/g)].map((m) => Number(m[1]));
+  assert.ok(recusados.length > 0, 'seed 8 on board 2 has refused genes');
+  for (const k of recusados.slice(0, 3)) {
+    await pagina.$eval('#deslizador', (d, v) => {
+      d.value = v;
+      d.dispatchEvent(new Event('input'));
+    }, k);
+    assert.match(await texto(pagina, '#passo'), new RegExp(`^passo ${k} de .*\\(recusado`));
+    assert.equal(await pagina.$eval('#tabuleiro-passo', (t) => t.classList.contains('recusado')), true);
+  }
+  await fechar(pagina);
+});
+
+test('screenshots at phone and desktop widths', async () => {
+  fs.mkdirSync(CAPTURAS, { recursive: true });
+  for (const largura of [360, 1280]) {
+    const pagina = await abrir(`?tabuleiro=${MENU[1]}&metodos=busca,genetico,otimo&semente=7`, largura);
+    await esperarPronto(pagina);
+    const larguraDaPagina = await pagina.evaluate(() => document.documentElement.scrollWidth);
+    assert.ok(larguraDaPagina <= largura, `the page is ${larguraDaPagina} px wide at ${largura}`);
+    await pagina.screenshot({ path: path.join(CAPTURAS, `pagina-${largura}.png`), fullPage: true });
+    // Each part alone as well, at full scale where the whole page is too tall to read.
+    for (const secao of ['tabuleiro', 'metodos', 'curva', 'passos', 'lotes'])
+      await (await pagina.$(`#secao-${secao}`)).screenshot({ path: path.join(CAPTURAS, `${secao}-${largura}.png`) });
+    await fechar(pagina);
+  }
+});
