@@ -73,7 +73,7 @@ int executar_curva(const OpcoesCurva& opcoes, Contexto& contexto) {
     Convergencia c;
     c.tabuleiro = texto_tabuleiro(PUZZLE);
     c.semente = semente ? *semente : contexto.relogio();
-    c.geracoes.reserve(GERACOES + 1);
+    c.geracoes.reserve(ParametrosGeneticos{}.geracoes + 1);
     out << "tabuleiro " << c.tabuleiro << ", semente " << c.semente << '\n';
     if (!out.flush()) return STATUS_FALHA_ES;
     const ResultadoMetodo r = executar_genetico(PUZZLE, c.semente, observar_convergencia(c));
@@ -84,7 +84,7 @@ int executar_curva(const OpcoesCurva& opcoes, Contexto& contexto) {
             << " sem os recusados e as voltas), geracao " << r.geracao
             << "\nregistros: " << r.registros << '\n';
     } else {
-        out << "Nao encontrou solucao em " << GERACOES << " geracoes.\n";
+        out << "Nao encontrou solucao em " << ParametrosGeneticos{}.geracoes << " geracoes.\n";
     }
     out << "otimo: " << distancia_otima(PUZZLE) << " movimentos\n";
     if (!opcoes.csv.empty()) {
