@@ -19,10 +19,11 @@ struct ParametrosBusca {
     Puzzle objetivo = OBJETIVO;
 };
 
-// The deepest limit accepted. The search recurses once per level, and on a
-// thread of 1 MiB of stack (Windows' default) this leaves room to spare; no
-// path of the search is longer than the boards it can close anyway.
-inline constexpr int PROFUNDIDADE_LIMITE = 5000;
+// The deepest limit accepted. The search recurses once per level, some 180
+// bytes a level in an optimised build: about 0.5 MiB at this depth, within
+// the 1 MiB stack of a Windows thread. No path of the search is longer than
+// the boards it can close anyway.
+inline constexpr int PROFUNDIDADE_LIMITE = 3000;
 
 // Why the search cannot run with `parametros`, in words for the user; none
 // when it can.
