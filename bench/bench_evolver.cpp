@@ -110,4 +110,17 @@ BENCHMARK(BM_evoluir)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
+// A large run: 10,000 chromosomes of 200 moves, 10 generations. Its memory
+// is the two populations' 2 x 10,000 x 200 genes and a little per row; run it
+// alone under /usr/bin/time -v to see the peak.
+void BM_evoluir_grande(benchmark::State& state) {
+    const ParametrosGeneticos p{.populacao = 10000, .cromossomo = 200, .geracoes = 10};
+    for (auto _ : state) {
+        const auto corrida = nova_corrida(TABULEIROS_MENU[7], 1, p);
+        evoluir(*corrida);
+        benchmark::DoNotOptimize(corrida->solucoes.cont_solucao);
+    }
+}
+BENCHMARK(BM_evoluir_grande)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 }  // namespace
