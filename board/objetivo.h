@@ -17,8 +17,9 @@ using CasasDoObjetivo = std::array<int, 9>;
 constexpr CasasDoObjetivo casas_do_objetivo(const Puzzle& objetivo) {
     CasasDoObjetivo casas{};
     for (int casa = 0; casa < 9; ++casa)
-        casas[static_cast<std::size_t>(objetivo[static_cast<std::size_t>(casa / 3)]
-                                               [static_cast<std::size_t>(casa % 3)])] = casa;
+        casas[static_cast<std::size_t>(
+            objetivo[static_cast<std::size_t>(casa / 3)][static_cast<std::size_t>(casa % 3)])] =
+            casa;
     return casas;
 }
 

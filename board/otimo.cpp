@@ -26,7 +26,9 @@ const std::vector<std::int8_t>& distancias(int branco) {
     static std::array<std::once_flag, 9> feitas;
     static std::array<std::vector<std::int8_t>, 9> tabelas;
     const auto b = static_cast<std::size_t>(branco);
-    std::call_once(feitas[b], [b] { tabelas[b] = construir_distancias(objetivo_canonico(static_cast<int>(b))); });
+    std::call_once(feitas[b], [b] {
+        tabelas[b] = construir_distancias(objetivo_canonico(static_cast<int>(b)));
+    });
     return tabelas[b];
 }
 
@@ -45,7 +47,8 @@ Renomeado renomear(const Puzzle& PUZZLE, const Puzzle& objetivo) {
     for (auto& linha : r.PUZZLE)
         for (int& valor : linha) {
             const int casa = casas[static_cast<std::size_t>(valor)];
-            valor = canonico[static_cast<std::size_t>(casa / 3)][static_cast<std::size_t>(casa % 3)];
+            valor =
+                canonico[static_cast<std::size_t>(casa / 3)][static_cast<std::size_t>(casa % 3)];
         }
     return r;
 }

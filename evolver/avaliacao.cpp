@@ -22,8 +22,9 @@ constexpr unsigned valor(Compacto p, int casa) {
 constexpr Pontuacao pontuacao_de(const PesosDoPasso& pesos, const Puzzle& objetivo) {
     std::array<int, 9> casas{};  // the goal's cell of each value
     for (int casa = 0; casa < 9; ++casa)
-        casas[static_cast<std::size_t>(objetivo[static_cast<std::size_t>(casa / 3)]
-                                               [static_cast<std::size_t>(casa % 3)])] = casa;
+        casas[static_cast<std::size_t>(
+            objetivo[static_cast<std::size_t>(casa / 3)][static_cast<std::size_t>(casa % 3)])] =
+            casa;
     Pontuacao pontuacao{};
     for (int linha = 0; linha < 3; ++linha)
         for (unsigned valores = 0; valores < LINHAS_POSSIVEIS; ++valores) {
@@ -186,8 +187,7 @@ Percurso percorrer(Percurso percurso, std::span<const int> genes, int de, int at
     return percurso;
 }
 
-Avaliacao avaliar(const Percurso& inicio, std::span<const int> genes,
-                  const Pontuacao& pontuacao) {
+Avaliacao avaliar(const Percurso& inicio, std::span<const int> genes, const Pontuacao& pontuacao) {
     const Percurso fim = percorrer(inicio, genes, 0, static_cast<int>(genes.size()), pontuacao);
     return {fim.cont, fim.movimentos};
 }

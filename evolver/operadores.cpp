@@ -41,9 +41,8 @@ void operadores(const Puzzle& PUZZLE, Populacao& POPULACAO, Populacao& POP_AUX,
         std::ranges::copy(POP_AUX[static_cast<std::size_t>(sortear(gerador, p.elite))],
                           mutante.begin());
         const int gene = sortear(gerador, comprimento);
-        novas[inicio] = passeio_avaliado(mutante, gene,
-                                         percorrer(partida, mutante, 0, gene, pontuacao), gerador,
-                                         pontuacao);
+        novas[inicio] = passeio_avaliado(
+            mutante, gene, percorrer(partida, mutante, 0, gene, pontuacao), gerador, pontuacao);
     }
 
     for (; inicio < POP_AUX.size(); ++inicio)

@@ -19,14 +19,14 @@ struct PesosDoPasso {
 };
 
 struct ParametrosGeneticos {
-    int populacao = 1000;   // rows of every generation
-    int cromossomo = 90;    // genes (moves) of every row
-    int geracoes = 1500;    // bred generations after generation 0
-    int elite = 100;        // the best rows, kept; every parent comes from them
-    int pares = 10;         // crossover pairs, two children each
-    int corte = 36;         // a child takes genes [0, corte) from one parent
-    int mutantes = 18;      // rows that keep a random head of an elite row
-    PesosDoPasso pesos{};   // of the step score
+    int populacao = 1000;  // rows of every generation
+    int cromossomo = 90;   // genes (moves) of every row
+    int geracoes = 1500;   // bred generations after generation 0
+    int elite = 100;       // the best rows, kept; every parent comes from them
+    int pares = 10;        // crossover pairs, two children each
+    int corte = 36;        // a child takes genes [0, corte) from one parent
+    int mutantes = 18;     // rows that keep a random head of an elite row
+    PesosDoPasso pesos{};  // of the step score
     Puzzle objetivo = OBJETIVO;
     bool operator==(const ParametrosGeneticos&) const = default;
 };

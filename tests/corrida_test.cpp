@@ -46,7 +46,8 @@ TEST(Corrida, ScoresGenerationZeroThenBreeds1500Generations) {
         for (int geracao = 1; geracao <= 1500; ++geracao) {
             operadores(inicio, POPULACAO, POP_AUX, VET_APTIDAO, avaliacoes, gerador);
             avaliacoes.assign(1000, DESCONHECIDA);  // every row replayed: nothing taken on trust
-            aptidao(POPULACAO, inicio, VET_APTIDAO, geracao, *ref, avaliacoes, marcas_em(marcas_ref));
+            aptidao(POPULACAO, inicio, VET_APTIDAO, geracao, *ref, avaliacoes,
+                    marcas_em(marcas_ref));
         }
 
         EXPECT_EQ(run->gerador, gerador);

@@ -79,7 +79,8 @@ inline Cromossomo copia(std::span<const int> genes) {
 // A population of 1000 rows, each `genes`.
 inline Populacao populacao_de(const Cromossomo& genes) {
     Populacao POPULACAO(1000, static_cast<int>(genes.size()));
-    for (std::size_t i = 0; i < POPULACAO.size(); ++i) std::ranges::copy(genes, POPULACAO[i].begin());
+    for (std::size_t i = 0; i < POPULACAO.size(); ++i)
+        std::ranges::copy(genes, POPULACAO[i].begin());
     return POPULACAO;
 }
 

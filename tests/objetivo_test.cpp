@@ -3,6 +3,8 @@
 // usual one. Renaming the tiles of a board and its goal alike changes no
 // result; distances toward another goal agree with a plain breadth-first
 // search from it.
+#include "board/objetivo.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,7 +17,6 @@
 #include <vector>
 
 #include "board/heuristics.h"
-#include "board/objetivo.h"
 #include "board/otimo.h"
 #include "board/tabuleiros.h"
 #include "evolver/corrida.h"

@@ -44,7 +44,8 @@ TEST_F(Evolver, BreedingLaysOutEliteCrossoverMutantsAndRefill) {
     EXPECT_EQ(PUZZLE, inicio);
     EXPECT_EQ(POP_AUX, anterior);  // the populations were exchanged, not copied
     ASSERT_EQ(POPULACAO.size(), 1000u);
-    for (std::size_t i = 0; i < 100; ++i) ASSERT_EQ(copia(POPULACAO[i]), copia(anterior[ranking[i]])) << i;
+    for (std::size_t i = 0; i < 100; ++i)
+        ASSERT_EQ(copia(POPULACAO[i]), copia(anterior[ranking[i]])) << i;
 
     const Cromossomo melhor = copia(POPULACAO[0]);
     for (std::size_t par = 0; par < 10; ++par) {
@@ -65,7 +66,8 @@ TEST_F(Evolver, BreedingLaysOutEliteCrossoverMutantsAndRefill) {
         EXPECT_EQ(copia(POPULACAO[linha]), passeio_esperado(sorteio, inicio, pai, gene));
     }
     for (std::size_t linha = 138; linha < 1000; ++linha)
-        ASSERT_EQ(copia(POPULACAO[linha]), passeio_esperado(sorteio, inicio, Cromossomo(90))) << linha;
+        ASSERT_EQ(copia(POPULACAO[linha]), passeio_esperado(sorteio, inicio, Cromossomo(90)))
+            << linha;
     EXPECT_EQ(sorteio, gerador);  // no other draw, no reseeding
 
     // What is known of the new rows is what replaying them gives; only the

@@ -1,12 +1,13 @@
 // The numbers of a run are checked before it starts: each refusal names
 // the number and why, in the words the lab shows its users.
+#include "evolver/parametros.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
 #include "evolver/corrida.h"
-#include "evolver/parametros.h"
 #include "seeker/busca.h"
 
 namespace {
@@ -41,7 +42,8 @@ TEST(Parametros, EveryInvalidSetIsRefusedWithItsReason) {
         {{.cromossomo = 1}, "o cromossomo deve estar entre 2 e 1000 (recebido: 1)"},
         {{.cromossomo = 1001}, "o cromossomo deve estar entre 2 e 1000 (recebido: 1001)"},
         {{.geracoes = -1}, "o numero de geracoes deve estar entre 0 e 100000 (recebido: -1)"},
-        {{.geracoes = 100001}, "o numero de geracoes deve estar entre 0 e 100000 (recebido: 100001)"},
+        {{.geracoes = 100001},
+         "o numero de geracoes deve estar entre 0 e 100000 (recebido: 100001)"},
         {{.elite = 0}, "a elite deve estar entre 1 e 1000 (recebido: 0)"},
         {{.elite = 1001}, "a elite deve estar entre 1 e 1000 (recebido: 1001)"},
         {{.pares = -1}, "o numero de pares de cruzamento deve estar entre 0 e 1000 (recebido: -1)"},
@@ -49,10 +51,12 @@ TEST(Parametros, EveryInvalidSetIsRefusedWithItsReason) {
         {{.corte = 0}, "o corte do cruzamento deve estar entre 1 e 89 (recebido: 0)"},
         {{.corte = 90}, "o corte do cruzamento deve estar entre 1 e 89 (recebido: 90)"},
         {{.cromossomo = 36}, "o corte do cruzamento deve estar entre 1 e 35 (recebido: 36)"},
-        {{.pesos = {-1, 18, 2}}, "o peso das pecas trocadas deve estar entre 0 e 1000 (recebido: -1)"},
+        {{.pesos = {-1, 18, 2}},
+         "o peso das pecas trocadas deve estar entre 0 e 1000 (recebido: -1)"},
         {{.pesos = {36, 1001, 2}},
          "o peso da distancia de manhattan deve estar entre 0 e 1000 (recebido: 1001)"},
-        {{.pesos = {36, 18, 1001}}, "o peso das inversoes deve estar entre 0 e 1000 (recebido: 1001)"},
+        {{.pesos = {36, 18, 1001}},
+         "o peso das inversoes deve estar entre 0 e 1000 (recebido: 1001)"},
         {{.elite = 963},
          "a elite, os filhos do cruzamento e os mutantes (1001) nao cabem na populacao (1000)"},
         {{.pares = 442},

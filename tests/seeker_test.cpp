@@ -250,7 +250,8 @@ TEST(Buscador, OtherLimitsAndGoalsAgreeWithThePlainTranscription) {
     for (const int limite : {0, 1, 7, 31, 40, 99, 101, 3000}) {
         for (const Puzzle& objetivo : objetivos) {
             Buscador buscador({limite, objetivo});
-            std::vector<Puzzle> tabuleiros{objetivo, todos[sorteio(gerador)], todos[sorteio(gerador)]};
+            std::vector<Puzzle> tabuleiros{objetivo, todos[sorteio(gerador)],
+                                           todos[sorteio(gerador)]};
             Puzzle perto = objetivo;
             for (int mov : {CIMA, ESQUERDA, BAIXO, DIREITA, DIREITA, CIMA}) mover(perto, mov);
             tabuleiros.push_back(perto);

@@ -21,10 +21,10 @@ inline constexpr int QTD_REGISTROS = 10000;
 struct Parametros {
     int individuos = 1000;
     int genes = 90;
-    int qtd_crom = 100;   // the elite
-    int cross = 36;       // the crossover cut
-    int qtd_cross = 10;   // crossover pairs
-    int mutacao = 18;     // mutants
+    int qtd_crom = 100;  // the elite
+    int cross = 36;      // the crossover cut
+    int qtd_cross = 10;  // crossover pairs
+    int mutacao = 18;    // mutants
     int peso_trocadas = 36;
     int peso_manhattan = 18;
     int peso_inversoes = 2;

@@ -115,10 +115,13 @@ struct Valores {
     int geracoes;  // compared
 };
 
+void PrintTo(const Valores& v, std::ostream* out) {
+    *out << v.nome;
+}
+
 transcricao::Parametros transcritos(const ParametrosGeneticos& p) {
-    return {p.populacao,       p.cromossomo,      p.elite,           p.corte, p.pares,
-            p.mutantes,        p.pesos.trocadas,  p.pesos.manhattan, p.pesos.inversoes,
-            p.objetivo};
+    return {p.populacao, p.cromossomo,     p.elite,           p.corte,           p.pares,
+            p.mutantes,  p.pesos.trocadas, p.pesos.manhattan, p.pesos.inversoes, p.objetivo};
 }
 
 constexpr Puzzle OUTRO_OBJETIVO{{{1, 2, 3}, {4, 5, 6}, {7, 8, 0}}};
