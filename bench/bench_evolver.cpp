@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <sstream>
 
 #include "consola/menu.h"
 #include "evolver/corrida.h"
@@ -14,17 +13,15 @@ struct Geracao {
     Puzzle PUZZLE;
     Populacao POPULACAO = nova_populacao();
     Populacao POP_AUX = nova_populacao();
-    VetAptidao VET_APTIDAO{};
-    Avaliacoes avaliacoes;
+    VetAptidao VET_APTIDAO = VetAptidao(1000);
+    Avaliacoes avaliacoes = nada_avaliado(1000);
     std::unique_ptr<Solucoes> solucoes = std::make_unique<Solucoes>();
-    std::ostringstream marcas;
 
     Gerador gerador{1};
 
     explicit Geracao(std::size_t escolha) : PUZZLE(TABULEIROS_MENU[escolha - 1]) {
         populacao_inicial(PUZZLE, POPULACAO, gerador);
-        avaliacoes.fill(DESCONHECIDA);
-        aptidao(POPULACAO, PUZZLE, VET_APTIDAO, 0, *solucoes, avaliacoes, marcas);
+        aptidao(POPULACAO, PUZZLE, VET_APTIDAO, 0, *solucoes, avaliacoes);
     }
 };
 
@@ -33,7 +30,7 @@ struct Geracao {
 void BM_aptidao(benchmark::State& state) {
     Geracao g(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {
-        aptidao(g.POPULACAO, g.PUZZLE, g.VET_APTIDAO, 1, *g.solucoes, g.marcas);
+        aptidao(g.POPULACAO, g.PUZZLE, g.VET_APTIDAO, 1, *g.solucoes);
         benchmark::DoNotOptimize(g.VET_APTIDAO.data());
     }
 }
@@ -51,7 +48,7 @@ void BM_operadores(benchmark::State& state) {
         g.avaliacoes = avaliacoes;
         state.ResumeTiming();
         operadores(g.PUZZLE, g.POPULACAO, g.POP_AUX, g.VET_APTIDAO, g.avaliacoes, g.gerador);
-        benchmark::DoNotOptimize(g.POPULACAO.data());
+        benchmark::DoNotOptimize(g.POPULACAO.genes().data());
     }
 }
 
@@ -62,7 +59,7 @@ void BM_aptidao_criada(benchmark::State& state) {
     const Avaliacoes criada = g.avaliacoes;
     for (auto _ : state) {
         g.avaliacoes = criada;
-        aptidao(g.POPULACAO, g.PUZZLE, g.VET_APTIDAO, 1, *g.solucoes, g.avaliacoes, g.marcas);
+        aptidao(g.POPULACAO, g.PUZZLE, g.VET_APTIDAO, 1, *g.solucoes, g.avaliacoes);
         benchmark::DoNotOptimize(g.VET_APTIDAO.data());
     }
 }
@@ -75,7 +72,7 @@ void BM_passeio_avaliado(benchmark::State& state) {
     const Percurso partida =
         percurso_inicial(TABULEIROS_MENU[static_cast<std::size_t>(state.range(0) - 1)]);
     Gerador gerador(1);
-    Cromossomo genes{};
+    Cromossomo genes(90);
     for (auto _ : state) {
         benchmark::DoNotOptimize(passeio_avaliado(genes, 0, partida, gerador));
         benchmark::ClobberMemory();
@@ -87,7 +84,7 @@ BENCHMARK(BM_passeio_avaliado)->Arg(2)->Arg(8);
 // Ranking the elite: the 100 best of 1000 fitness values.
 void BM_ordena(benchmark::State& state) {
     Geracao g(static_cast<std::size_t>(state.range(0)));
-    for (auto _ : state) benchmark::DoNotOptimize(ordena(g.VET_APTIDAO, QTD_CROM));
+    for (auto _ : state) benchmark::DoNotOptimize(ordena(g.VET_APTIDAO, 100));
 }
 BENCHMARK(BM_ordena)->Arg(2)->Unit(benchmark::kMicrosecond);
 
@@ -101,8 +98,7 @@ void BM_evoluir(benchmark::State& state) {
     if (state.range(1) != 0) observar = [&](const Corrida& c) { vistas += c.VET_APTIDAO[0]; };
     for (auto _ : state) {
         const auto corrida = nova_corrida(inicio, 1);
-        std::ostringstream marcas;
-        evoluir(*corrida, marcas, observar);
+        evoluir(*corrida, {}, observar);
         benchmark::DoNotOptimize(corrida->solucoes.cont_solucao);
     }
     benchmark::DoNotOptimize(vistas);
@@ -113,5 +109,18 @@ BENCHMARK(BM_evoluir)
     ->Args({8, 1})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+
+// A large run: 10,000 chromosomes of 200 moves, 10 generations. Its memory
+// is the two populations' 2 x 10,000 x 200 genes and a little per row; run it
+// alone under /usr/bin/time -v to see the peak.
+void BM_evoluir_grande(benchmark::State& state) {
+    const ParametrosGeneticos p{.populacao = 10000, .cromossomo = 200, .geracoes = 10};
+    for (auto _ : state) {
+        const auto corrida = nova_corrida(TABULEIROS_MENU[7], 1, p);
+        evoluir(*corrida);
+        benchmark::DoNotOptimize(corrida->solucoes.cont_solucao);
+    }
+}
+BENCHMARK(BM_evoluir_grande)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -2,18 +2,59 @@
 
 #include <algorithm>
 #include <limits>
+#include <mutex>
 #include <numeric>
+
+#include "board/objetivo.h"
 
 namespace {
 
-const std::vector<std::int8_t>& distancias() {
-    // Built once, by the first caller; the others wait for it.
-    static const std::vector<std::int8_t> tabela = construir_distancias();
-    return tabela;
+// The goal with the blank at `branco` and the tiles 1 to 8 in reading order
+// around it: every goal is one of these nine with its tiles renamed.
+Puzzle objetivo_canonico(int branco) {
+    Puzzle PUZZLE{};
+    int peca = 1;
+    for (int casa = 0; casa < 9; ++casa)
+        PUZZLE[static_cast<std::size_t>(casa / 3)][static_cast<std::size_t>(casa % 3)] =
+            casa == branco ? 0 : peca++;
+    return PUZZLE;
 }
 
-int distancia_na_tabela(const Puzzle& PUZZLE) {
-    return distancias()[static_cast<std::size_t>(posicao(PUZZLE))];
+// The distances to the canonical goal with the blank at `branco`; each built
+// once, by the first caller, while the others wait for it.
+const std::vector<std::int8_t>& distancias(int branco) {
+    static std::array<std::once_flag, 9> feitas;
+    static std::array<std::vector<std::int8_t>, 9> tabelas;
+    const auto b = static_cast<std::size_t>(branco);
+    std::call_once(feitas[b], [b] {
+        tabelas[b] = construir_distancias(objetivo_canonico(static_cast<int>(b)));
+    });
+    return tabelas[b];
+}
+
+// A board and its goal with the tiles renamed so that the goal becomes its
+// canonical one: the same moves solve both.
+struct Renomeado {
+    Puzzle PUZZLE;
+    int branco;  // the goal's blank cell
+};
+
+Renomeado renomear(const Puzzle& PUZZLE, const Puzzle& objetivo) {
+    const CasasDoObjetivo casas = casas_do_objetivo(objetivo);
+    const int branco = casas[0];
+    const Puzzle canonico = objetivo_canonico(branco);
+    Renomeado r{PUZZLE, branco};
+    for (auto& linha : r.PUZZLE)
+        for (int& valor : linha) {
+            const int casa = casas[static_cast<std::size_t>(valor)];
+            valor =
+                canonico[static_cast<std::size_t>(casa / 3)][static_cast<std::size_t>(casa % 3)];
+        }
+    return r;
+}
+
+int distancia_na_tabela(const Renomeado& r) {
+    return distancias(r.branco)[static_cast<std::size_t>(posicao(r.PUZZLE))];
 }
 
 // Plays `mov` from the blank at `casa` (the move is legal there).
@@ -30,19 +71,22 @@ constexpr int distancia_entre(int casa, int outra) {
     return diferenca(casa / 3, outra / 3) + diferenca(casa % 3, outra % 3);
 }
 
-// DISTANCIA_DA_PECA[valor][casa]: moves from `casa` to the tile's own cell;
+// DISTANCIA_DA_PECA[valor][casa]: moves from `casa` to the tile's goal cell;
 // nothing for the blank.
-constexpr std::array<std::array<int, 9>, 9> DISTANCIA_DA_PECA = [] {
-    std::array<std::array<int, 9>, 9> d{};
-    for (int valor = 1; valor < 9; ++valor)
+using DistanciaDaPeca = std::array<std::array<int, 9>, 9>;
+
+constexpr DistanciaDaPeca distancia_da_peca(const Puzzle& objetivo) {
+    const CasasDoObjetivo casas = casas_do_objetivo(objetivo);
+    DistanciaDaPeca d{};
+    for (std::size_t valor = 1; valor < 9; ++valor)
         for (int casa = 0; casa < 9; ++casa)
-            d[static_cast<std::size_t>(valor)][static_cast<std::size_t>(casa)] =
-                distancia_entre(casa, valor);
+            d[valor][static_cast<std::size_t>(casa)] = distancia_entre(casa, casas[valor]);
     return d;
-}();
+}
 
 // One IDA* search; the board flat, cell by cell.
 struct Ida {
+    DistanciaDaPeca DISTANCIA_DA_PECA{};
     std::array<int, 9> casas{};
     int branco = 0;
     int limite = 0;
@@ -93,16 +137,16 @@ int pares_fora_de_ordem(const Puzzle& PUZZLE) {
     return pares;
 }
 
-bool resolvivel(const Puzzle& PUZZLE) {
-    return pares_fora_de_ordem(PUZZLE) % 2 == 0;
+bool resolvivel(const Puzzle& PUZZLE, const Puzzle& objetivo) {
+    return pares_fora_de_ordem(PUZZLE) % 2 == pares_fora_de_ordem(objetivo) % 2;
 }
 
-std::vector<std::int8_t> construir_distancias() {
+std::vector<std::int8_t> construir_distancias(const Puzzle& objetivo) {
     std::vector<std::int8_t> distancia(PERMUTACOES, -1);
     std::vector<Puzzle> fila;
     fila.reserve(TABULEIROS_ALCANCAVEIS);
-    fila.push_back(OBJETIVO);
-    distancia[static_cast<std::size_t>(posicao(OBJETIVO))] = 0;
+    fila.push_back(objetivo);
+    distancia[static_cast<std::size_t>(posicao(objetivo))] = 0;
     for (std::size_t i = 0; i < fila.size(); ++i) {
         const Puzzle PUZZLE = fila[i];
         const int casa = casa_do_branco(PUZZLE);
@@ -119,19 +163,19 @@ std::vector<std::int8_t> construir_distancias() {
     return distancia;
 }
 
-int distancia_otima(const Puzzle& PUZZLE) {
-    return resolvivel(PUZZLE) ? distancia_na_tabela(PUZZLE) : -1;
+int distancia_otima(const Puzzle& PUZZLE, const Puzzle& objetivo) {
+    return resolvivel(PUZZLE, objetivo) ? distancia_na_tabela(renomear(PUZZLE, objetivo)) : -1;
 }
 
-std::vector<int> caminho_otimo(const Puzzle& PUZZLE) {
+std::vector<int> caminho_otimo(const Puzzle& PUZZLE, const Puzzle& objetivo) {
     std::vector<int> caminho;
-    if (!resolvivel(PUZZLE)) return caminho;
-    Puzzle atual = PUZZLE;
+    if (!resolvivel(PUZZLE, objetivo)) return caminho;
+    Renomeado atual = renomear(PUZZLE, objetivo);
     for (int d = distancia_na_tabela(atual); d > 0; --d) {
-        const int casa = casa_do_branco(atual);
+        const int casa = casa_do_branco(atual.PUZZLE);
         for (int mov = CIMA; mov <= DIREITA; ++mov) {
             if (casa_seguinte(casa, mov) == casa) continue;
-            const Puzzle vizinho = jogado(atual, casa, mov);
+            const Renomeado vizinho{jogado(atual.PUZZLE, casa, mov), atual.branco};
             if (distancia_na_tabela(vizinho) != d - 1) continue;
             caminho.push_back(mov);
             atual = vizinho;
@@ -141,14 +185,15 @@ std::vector<int> caminho_otimo(const Puzzle& PUZZLE) {
     return caminho;
 }
 
-ResultadoOtimo otimo_ida(const Puzzle& PUZZLE) {
-    if (!resolvivel(PUZZLE)) return {};
+ResultadoOtimo otimo_ida(const Puzzle& PUZZLE, const Puzzle& objetivo) {
+    if (!resolvivel(PUZZLE, objetivo)) return {};
     Ida ida;
+    ida.DISTANCIA_DA_PECA = distancia_da_peca(objetivo);
     int h = 0;
     for (std::size_t casa = 0; casa < 9; ++casa) {
         ida.casas[casa] = PUZZLE[casa / 3][casa % 3];
         if (ida.casas[casa] == 0) ida.branco = static_cast<int>(casa);
-        h += DISTANCIA_DA_PECA[static_cast<std::size_t>(ida.casas[casa])][casa];
+        h += ida.DISTANCIA_DA_PECA[static_cast<std::size_t>(ida.casas[casa])][casa];
     }
     // No solvable board needs more than DISTANCIA_MAXIMA moves: a bound
     // beyond it would search forever.
@@ -174,7 +219,7 @@ std::vector<Puzzle> tabuleiros_resolviveis() {
 
 std::array<int, DISTANCIA_MAXIMA + 1> contagem_por_distancia() {
     std::array<int, DISTANCIA_MAXIMA + 1> contagem{};
-    for (const std::int8_t d : distancias())
+    for (const std::int8_t d : distancias(0))
         if (d >= 0) ++contagem[static_cast<std::size_t>(d)];
     return contagem;
 }

@@ -4,8 +4,8 @@
 
 namespace {
 
-void registrar(Solucoes& s, const Cromossomo& genes, Avaliacao a, int individuo, int geracao,
-               std::ostream& out) {
+void registrar(Solucoes& s, std::span<const int> genes, Avaliacao a, int individuo, int geracao,
+               const AoRegistrar& registrado) {
     const int k = s.cont_solucao;
     if (k > 0 && a.aptidao >= s.apt_mov[k - 1] && a.movimentos >= s.num_mov[k - 1]) return;
     if (k == CAPACIDADE_SOLUCOES) return;
@@ -15,33 +15,31 @@ void registrar(Solucoes& s, const Cromossomo& genes, Avaliacao a, int individuo,
     s.apt_mov[k] = a.aptidao;
     if (k == 0 || a.aptidao < s.apt_mov[s.melhor]) {
         s.melhor = k;
-        std::copy_n(genes.begin(), a.movimentos, s.movimentos.begin());
+        s.movimentos.assign(genes.begin(), genes.begin() + a.movimentos);
     }
     s.cont_solucao = k + 1;
-    // Flushed so that a person watching sees the search advance.
-    if (k == 0) {
-        out << "\nAchei!!!\n" << s.cont_solucao << std::flush;
-    } else {
-        out << '\t' << s.cont_solucao << std::flush;
-    }
+    if (registrado) registrado(s);
 }
 
 }  // namespace
 
 void aptidao(const Populacao& POPULACAO, const Puzzle& PUZZLE, VetAptidao& VET_APTIDAO, int geracao,
-             Solucoes& solucoes, Avaliacoes& avaliacoes, std::ostream& out) {
+             Solucoes& solucoes, Avaliacoes& avaliacoes, const AoRegistrar& registrado,
+             const Pontuacao& pontuacao) {
     const Percurso inicio = percurso_inicial(PUZZLE);
+    VET_APTIDAO.resize(POPULACAO.size());
+    avaliacoes.resize(POPULACAO.size(), DESCONHECIDA);
     for (std::size_t i = 0; i < POPULACAO.size(); ++i) {
         Avaliacao& a = avaliacoes[i];
-        if (a.aptidao < 0) a = avaliar(inicio, POPULACAO[i]);
+        if (a.aptidao < 0) a = avaliar(inicio, POPULACAO[i], pontuacao);
         VET_APTIDAO[i] = a.aptidao;
         if (a.movimentos > 0)
-            registrar(solucoes, POPULACAO[i], a, static_cast<int>(i), geracao, out);
+            registrar(solucoes, POPULACAO[i], a, static_cast<int>(i), geracao, registrado);
     }
 }
 
 void aptidao(const Populacao& POPULACAO, const Puzzle& PUZZLE, VetAptidao& VET_APTIDAO, int geracao,
-             Solucoes& solucoes, std::ostream& out) {
-    Avaliacoes avaliacoes = nada_avaliado();
-    aptidao(POPULACAO, PUZZLE, VET_APTIDAO, geracao, solucoes, avaliacoes, out);
+             Solucoes& solucoes, const AoRegistrar& registrado, const Pontuacao& pontuacao) {
+    Avaliacoes avaliacoes = nada_avaliado(POPULACAO.size());
+    aptidao(POPULACAO, PUZZLE, VET_APTIDAO, geracao, solucoes, avaliacoes, registrado, pontuacao);
 }

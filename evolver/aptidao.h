@@ -3,23 +3,23 @@
 #pragma once
 
 #include <array>
-#include <iostream>
+#include <functional>
+#include <vector>
 
 #include "evolver/avaliacao.h"
 #include "evolver/cromossomo.h"
 
-using VetAptidao = std::array<int, TAM_POPULACAO>;
+// One fitness value per row.
+using VetAptidao = std::vector<int>;
 
 // Each row's evaluation where it is already known: rows scored while they
 // were drawn, and the elite, whose scores carry over. DESCONHECIDA marks a
 // row still to be replayed.
-using Avaliacoes = std::array<Avaliacao, TAM_POPULACAO>;
+using Avaliacoes = std::vector<Avaliacao>;
 inline constexpr Avaliacao DESCONHECIDA{-1, 0};
 
-inline Avaliacoes nada_avaliado() {
-    Avaliacoes avaliacoes;
-    avaliacoes.fill(DESCONHECIDA);
-    return avaliacoes;
+inline Avaliacoes nada_avaliado(std::size_t linhas) {
+    return Avaliacoes(linhas, DESCONHECIDA);
 }
 
 inline constexpr int CAPACIDADE_SOLUCOES = 10000;
@@ -33,19 +33,25 @@ struct Solucoes {
     std::array<int, CAPACIDADE_SOLUCOES> apt_mov;   // fitness
     int cont_solucao = 0;
     // The moves of the record that sorts first (lowest fitness, earliest
-    // among equals), and that record's index among the records.
+    // among equals), as many as it made, and that record's index among the
+    // records.
     Cromossomo movimentos;
     int melhor = 0;
 };
 
+// Told of each record as soon as it is made (record cont_solucao - 1).
+using AoRegistrar = std::function<void(const Solucoes&)>;
+
 // Scores every row of the population into VET_APTIDAO and records each
 // solution that beats the most recent record in fitness or in move count,
-// printing a progress mark for it. Rows are taken in order; a row whose
+// telling `registrado` of it. Rows are taken in order; a row whose
 // evaluation is known in `avaliacoes` is not replayed, and every row's
 // evaluation is there on return.
 void aptidao(const Populacao& POPULACAO, const Puzzle& PUZZLE, VetAptidao& VET_APTIDAO, int geracao,
-             Solucoes& solucoes, Avaliacoes& avaliacoes, std::ostream& out = std::cout);
+             Solucoes& solucoes, Avaliacoes& avaliacoes, const AoRegistrar& registrado = {},
+             const Pontuacao& pontuacao = PONTUACAO_PADRAO);
 
 // The same with nothing known beforehand.
 void aptidao(const Populacao& POPULACAO, const Puzzle& PUZZLE, VetAptidao& VET_APTIDAO, int geracao,
-             Solucoes& solucoes, std::ostream& out = std::cout);
+             Solucoes& solucoes, const AoRegistrar& registrado = {},
+             const Pontuacao& pontuacao = PONTUACAO_PADRAO);

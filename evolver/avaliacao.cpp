@@ -12,10 +12,6 @@ constexpr int distancia(int a, int b) {
 }
 
 constexpr unsigned MASCARA_CASA = (1u << BITS_POR_CASA) - 1;
-
-// One row of the packed board: its three cells side by side.
-constexpr int BITS_POR_LINHA = 3 * BITS_POR_CASA;
-constexpr unsigned LINHAS_POSSIVEIS = 1u << BITS_POR_LINHA;
 constexpr Compacto MASCARA_LINHA = LINHAS_POSSIVEIS - 1;
 
 // The cell's value in a packed row or board.
@@ -23,30 +19,42 @@ constexpr unsigned valor(Compacto p, int casa) {
     return static_cast<unsigned>(p >> (BITS_POR_CASA * casa)) & MASCARA_CASA;
 }
 
-// A board's score is a sum over its three rows, each a function of the row's
-// three values: PONTOS_LINHA[linha][the row packed in BITS_POR_LINHA bits].
-constexpr auto PONTOS_LINHA = [] {
-    std::array<std::array<std::uint16_t, LINHAS_POSSIVEIS>, 3> pontos{};
+constexpr Pontuacao pontuacao_de(const PesosDoPasso& pesos, const Puzzle& objetivo) {
+    std::array<int, 9> casas{};  // the goal's cell of each value
+    for (int casa = 0; casa < 9; ++casa)
+        casas[static_cast<std::size_t>(
+            objetivo[static_cast<std::size_t>(casa / 3)][static_cast<std::size_t>(casa % 3)])] =
+            casa;
+    Pontuacao pontuacao{};
     for (int linha = 0; linha < 3; ++linha)
         for (unsigned valores = 0; valores < LINHAS_POSSIVEIS; ++valores) {
+            // Packed boards hold values 0 to 8 alone: other rows never occur.
+            if (valor(valores, 0) > 8 || valor(valores, 1) > 8 || valor(valores, 2) > 8) continue;
             int soma = 0;
             for (int coluna = 0; coluna < 3; ++coluna) {
-                const auto v = static_cast<int>(valor(valores, coluna));
-                const int manhattan = distancia(v / 3, linha) + distancia(v % 3, coluna);
-                soma += PESO_TROCADAS * (v != 3 * linha + coluna) + PESO_MANHATTAN * manhattan;
+                const int v = static_cast<int>(valor(valores, coluna));
+                const int alvo = casas[static_cast<std::size_t>(v)];
+                const int manhattan = distancia(alvo / 3, linha) + distancia(alvo % 3, coluna);
+                soma += pesos.trocadas * (alvo != 3 * linha + coluna) + pesos.manhattan * manhattan;
             }
-            const unsigned a = valor(valores, 0), b = valor(valores, 1), c = valor(valores, 2);
-            soma += PESO_INVERSOES * ((a == b + 1) + (b == c + 1));
-            pontos[static_cast<std::size_t>(linha)][valores] = static_cast<std::uint16_t>(soma);
+            const int a = casas[valor(valores, 0)], b = casas[valor(valores, 1)],
+                      c = casas[valor(valores, 2)];
+            soma += pesos.inversoes * ((a == b + 1) + (b == c + 1));
+            pontuacao.linha[static_cast<std::size_t>(linha)][valores] =
+                static_cast<std::uint16_t>(soma);
         }
-    return pontos;
-}();
+    Compacto p = 0;
+    for (std::size_t k = 0; k < 9; ++k)
+        p |= Compacto(objetivo[k / 3][k % 3]) << (BITS_POR_CASA * k);
+    pontuacao.objetivo = p;
+    return pontuacao;
+}
 
-int pontos(Compacto p) {
+inline int pontos(Compacto p, const Pontuacao& pontuacao) {
     // The board fills three rows' bits, so the third row needs no mask.
-    return PONTOS_LINHA[0][p & MASCARA_LINHA] +
-           PONTOS_LINHA[1][(p >> BITS_POR_LINHA) & MASCARA_LINHA] +
-           PONTOS_LINHA[2][p >> (2 * BITS_POR_LINHA)];
+    return pontuacao.linha[0][p & MASCARA_LINHA] +
+           pontuacao.linha[1][(p >> BITS_POR_LINHA) & MASCARA_LINHA] +
+           pontuacao.linha[2][p >> (2 * BITS_POR_LINHA)];
 }
 
 constexpr Compacto compactar_constante(const Puzzle& PUZZLE) {
@@ -55,8 +63,6 @@ constexpr Compacto compactar_constante(const Puzzle& PUZZLE) {
     return p;
 }
 
-constexpr Compacto OBJETIVO_COMPACTO = compactar_constante(OBJETIVO);
-
 // A move carries a tile at most one row, 3 cells, towards the blank: the
 // multiplier 2^(DESLOCAMENTO + BITS_POR_CASA x (blank's cell - tile's cell))
 // followed by a right shift of DESLOCAMENTO carries it either way.
@@ -64,11 +70,12 @@ constexpr int DESLOCAMENTO = 3 * BITS_POR_CASA;
 
 // Moves the tile picked by `mascara` to the blank (see LANCES), adds the
 // score of the board reached to `cont`; true when that board is the goal.
-inline bool mover(Compacto& p, Compacto mascara, Compacto fator, int& cont) {
+inline bool mover(Compacto& p, Compacto mascara, Compacto fator, int& cont,
+                  const Pontuacao& pontuacao) {
     const Compacto peca = p & mascara;
     p ^= peca | ((peca * fator) >> DESLOCAMENTO);
-    cont += pontos(p);
-    return p == OBJETIVO_COMPACTO;
+    cont += pontos(p, pontuacao);
+    return p == pontuacao.objetivo;
 }
 
 // A move on a packed board: the tile's cell is picked with a mask and
@@ -125,6 +132,12 @@ constexpr auto PASSOS_LANCES = [] {
 
 }  // namespace
 
+constexpr Pontuacao PONTUACAO_PADRAO = pontuacao_de(PesosDoPasso{}, OBJETIVO);
+
+Pontuacao criar_pontuacao(const PesosDoPasso& pesos, const Puzzle& objetivo) {
+    return pontuacao_de(pesos, objetivo);
+}
+
 Compacto compactar(const Puzzle& PUZZLE) {
     return compactar_constante(PUZZLE);
 }
@@ -142,20 +155,23 @@ inline std::size_t indice(std::size_t entradas, int mov) {
     return entradas + std::min(static_cast<std::size_t>(static_cast<unsigned>(mov)), SEM_LANCE);
 }
 
-inline bool lance(Compacto& p, std::size_t& entradas, int& cont, int mov) {
+inline bool lance(Compacto& p, std::size_t& entradas, int& cont, int mov,
+                  const Pontuacao& pontuacao) {
     const std::size_t i = indice(entradas, mov);
     entradas = LANCES.proximo[i];
-    return mover(p, LANCES.mascara[i], LANCES.fator[i], cont);
+    return mover(p, LANCES.mascara[i], LANCES.fator[i], cont, pontuacao);
 }
 
 }  // namespace
 
-Percurso percorrer(Percurso percurso, const Cromossomo& genes, int de, int ate) {
+Percurso percorrer(Percurso percurso, std::span<const int> genes, int de, int ate,
+                   const Pontuacao& pontuacao) {
     std::size_t entradas = LANCES_POR_CASA * static_cast<std::size_t>(percurso.branco);
     int j = de;
     if (percurso.movimentos == 0) {
         while (j < ate) {
-            if (lance(percurso.p, entradas, percurso.cont, genes[static_cast<std::size_t>(j++)])) {
+            if (lance(percurso.p, entradas, percurso.cont, genes[static_cast<std::size_t>(j++)],
+                      pontuacao)) {
                 // The goal scores 0, so the positions after it add nothing.
                 percurso.movimentos = j;
                 break;
@@ -171,16 +187,18 @@ Percurso percorrer(Percurso percurso, const Cromossomo& genes, int de, int ate) 
     return percurso;
 }
 
-Avaliacao avaliar(const Percurso& inicio, const Cromossomo& genes) {
-    const Percurso fim = percorrer(inicio, genes, 0, TAM_CROMOSSOMO);
+Avaliacao avaliar(const Percurso& inicio, std::span<const int> genes, const Pontuacao& pontuacao) {
+    const Percurso fim = percorrer(inicio, genes, 0, static_cast<int>(genes.size()), pontuacao);
     return {fim.cont, fim.movimentos};
 }
 
-Avaliacao avaliar(const Puzzle& PUZZLE, const Cromossomo& genes) {
-    return avaliar(percurso_inicial(PUZZLE), genes);
+Avaliacao avaliar(const Puzzle& PUZZLE, std::span<const int> genes, const Pontuacao& pontuacao) {
+    return avaliar(percurso_inicial(PUZZLE), genes, pontuacao);
 }
 
-Avaliacao passeio_avaliado(Cromossomo& genes, int de, Percurso percurso, Gerador& origem) {
+Avaliacao passeio_avaliado(std::span<int> genes, int de, Percurso percurso, Gerador& origem,
+                           const Pontuacao& pontuacao) {
+    const auto fim = static_cast<int>(genes.size());
     int j = de;
     int passos = RESTOS_POR_CASA * percurso.branco;
     // A copy of the generator stays in registers; stores into the genes
@@ -190,12 +208,12 @@ Avaliacao passeio_avaliado(Cromossomo& genes, int de, Percurso percurso, Gerador
         // The hot loop of the search: one draw, one move, one score.
         Compacto p = percurso.p;
         int cont = percurso.cont;
-        while (j < TAM_CROMOSSOMO) {
+        while (j < fim) {
             const PassoLance& e =
                 PASSOS_LANCES[static_cast<std::size_t>(passos) + gerador() % RESTOS_POR_CASA];
             passos = e.proximo;
             genes[static_cast<std::size_t>(j++)] = e.mov;
-            if (mover(p, e.mascara, e.fator, cont)) {
+            if (mover(p, e.mascara, e.fator, cont, pontuacao)) {
                 percurso.movimentos = j;
                 break;
             }
@@ -203,7 +221,7 @@ Avaliacao passeio_avaliado(Cromossomo& genes, int de, Percurso percurso, Gerador
         percurso.cont = cont;
     }
     // Past the goal the walk goes on, unscored.
-    while (j < TAM_CROMOSSOMO) genes[static_cast<std::size_t>(j++)] = passo(passos, gerador);
+    while (j < fim) genes[static_cast<std::size_t>(j++)] = passo(passos, gerador);
     origem = gerador;
     return {percurso.cont, percurso.movimentos};
 }

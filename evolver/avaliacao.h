@@ -1,19 +1,15 @@
 // Replaying one chromosome from the start board and scoring it.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <span>
 
 #include "evolver/cromossomo.h"
-
-// A board scores PESO_TROCADAS x misplaced cells + PESO_MANHATTAN x Manhattan
-// distance + PESO_INVERSOES x reversed pairs (board/heuristics.h); a
-// chromosome's fitness is the sum over the boards it passes through.
-inline constexpr int PESO_TROCADAS = 36;
-inline constexpr int PESO_MANHATTAN = 18;
-inline constexpr int PESO_INVERSOES = 2;
+#include "evolver/parametros.h"
 
 struct Avaliacao {
-    int aptidao;     // sum of the scores of the boards passed through
+    int aptidao;     // sum of the step scores of the boards passed through
     int movimentos;  // genes applied up to and including the goal; 0: not reached
 };
 
@@ -23,6 +19,25 @@ using Compacto = std::uint64_t;
 inline constexpr int BITS_POR_CASA = 4;  // values 0 to 8
 
 Compacto compactar(const Puzzle& PUZZLE);
+
+// One row of the packed board: its three cells side by side.
+inline constexpr int BITS_POR_LINHA = 3 * BITS_POR_CASA;
+inline constexpr unsigned LINHAS_POSSIVEIS = 1u << BITS_POR_LINHA;
+
+// What a run scores boards with: a board's step score (PesosDoPasso) is a
+// sum over its three rows, each a function of the row's three values,
+// linha[row][the row packed in BITS_POR_LINHA bits]; and the goal, packed.
+struct Pontuacao {
+    std::array<std::array<std::uint16_t, LINHAS_POSSIVEIS>, 3> linha;
+    Compacto objetivo;
+};
+
+// The scoring of `pesos` toward `objetivo` (each value 0 to 8 once, weights
+// within PESO_MAXIMO).
+Pontuacao criar_pontuacao(const PesosDoPasso& pesos, const Puzzle& objetivo);
+
+// That of the default weights toward the usual goal.
+extern const Pontuacao PONTUACAO_PADRAO;
 
 // A replay under way: the board reached, the cell of the blank after every
 // gene replayed, the score summed so far, and once the goal is reached the
@@ -40,14 +55,18 @@ Percurso percurso_inicial(const Puzzle& PUZZLE);
 // Replays genes [de, ate) from `percurso`. A gene that is no legal move
 // leaves the board as it is and scores it again; once the goal is reached
 // nothing more is scored, and the genes only move the blank.
-Percurso percorrer(Percurso percurso, const Cromossomo& genes, int de, int ate);
+Percurso percorrer(Percurso percurso, std::span<const int> genes, int de, int ate,
+                   const Pontuacao& pontuacao = PONTUACAO_PADRAO);
 
 // Replays a whole chromosome from the start board.
-Avaliacao avaliar(const Percurso& inicio, const Cromossomo& genes);
-Avaliacao avaliar(const Puzzle& PUZZLE, const Cromossomo& genes);
+Avaliacao avaliar(const Percurso& inicio, std::span<const int> genes,
+                  const Pontuacao& pontuacao = PONTUACAO_PADRAO);
+Avaliacao avaliar(const Puzzle& PUZZLE, std::span<const int> genes,
+                  const Pontuacao& pontuacao = PONTUACAO_PADRAO);
 
-// Draws genes [de, TAM_CROMOSSOMO) from `gerador` as a random walk of legal
-// moves from `percurso`, where genes [0, de) left the replay (the walk starts
-// from its blank's cell), exactly as passeio_aleatorio draws them, and scores
-// them on the way: the evaluation that replaying the whole chromosome would give.
-Avaliacao passeio_avaliado(Cromossomo& genes, int de, Percurso percurso, Gerador& gerador);
+// Draws genes [de, end) from `gerador` as a random walk of legal moves from
+// `percurso`, where genes [0, de) left the replay (the walk starts from its
+// blank's cell), exactly as passeio_aleatorio draws them, and scores them on
+// the way: the evaluation that replaying the whole chromosome would give.
+Avaliacao passeio_avaliado(std::span<int> genes, int de, Percurso percurso, Gerador& gerador,
+                           const Pontuacao& pontuacao = PONTUACAO_PADRAO);

@@ -12,12 +12,13 @@ int sortear_movimento(Puzzle& PUZZLE, Gerador& gerador) {
     return mov;
 }
 
-void passeio_aleatorio(Cromossomo& genes, int de, int casa, Gerador& gerador) {
+void passeio_aleatorio(std::span<int> genes, int de, int casa, Gerador& gerador) {
     int entradas = RESTOS_POR_CASA * casa;
     // A copy of the generator stays in registers; stores into the genes
     // could otherwise be taken to change it.
     Gerador copia = gerador;
-    for (int j = de; j < TAM_CROMOSSOMO; ++j) genes[j] = passo(entradas, copia);
+    for (auto j = static_cast<std::size_t>(de); j < genes.size(); ++j)
+        genes[j] = passo(entradas, copia);
     gerador = copia;
 }
 
@@ -25,5 +26,6 @@ void populacao_inicial(const Puzzle& PUZZLE, Populacao& POPULACAO, Gerador& gera
     // Which moves are legal depends on the blank's cell alone, so a walk
     // follows the blank instead of moving tiles.
     const int inicio = casa_do_branco(PUZZLE);
-    for (Cromossomo& cromossomo : POPULACAO) passeio_aleatorio(cromossomo, 0, inicio, gerador);
+    for (std::size_t i = 0; i < POPULACAO.size(); ++i)
+        passeio_aleatorio(POPULACAO[i], 0, inicio, gerador);
 }

@@ -38,7 +38,7 @@ int executar_evolver(std::istream& in, std::ostream& out, std::ostream& err, int
 
     // One seeding for the whole run, when the search starts.
     corrida->gerador.seed(semente_da_corrida());
-    evoluir(*corrida, out);
+    evoluir(*corrida, marcas_em(out));
     imprimir_solucoes(corrida->solucoes, out);
     if (!out.flush()) return STATUS_FALHA_ES;
     pausar(out, fd_teclado);

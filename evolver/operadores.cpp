@@ -7,40 +7,47 @@
 #include "evolver/ordena.h"
 
 void operadores(const Puzzle& PUZZLE, Populacao& POPULACAO, Populacao& POP_AUX,
-                const VetAptidao& VET_APTIDAO, Avaliacoes& avaliacoes, Gerador& gerador) {
-    Avaliacoes novas;
+                const VetAptidao& VET_APTIDAO, Avaliacoes& avaliacoes, Gerador& gerador,
+                const ParametrosGeneticos& p, const Pontuacao& pontuacao) {
+    Avaliacoes novas(POP_AUX.size());
     std::size_t inicio = 0;
-    for (int linha : ordena(VET_APTIDAO, QTD_CROM)) {
+    for (int linha : ordena(VET_APTIDAO, p.elite)) {
         const auto origem = static_cast<std::size_t>(linha);
-        POP_AUX[inicio] = POPULACAO[origem];
+        std::ranges::copy(POPULACAO[origem], POP_AUX[inicio].begin());
         novas[inicio++] = avaliacoes[origem];
     }
 
-    const Cromossomo& pai1 = POP_AUX[0];
-    for (int par = 0; par < QTD_CROSS; ++par) {
-        const Cromossomo& pai2 = POP_AUX[static_cast<std::size_t>(sortear(gerador, QTD_CROM))];
-        Cromossomo& filho1 = POP_AUX[inicio];
-        Cromossomo& filho2 = POP_AUX[inicio + 1];
-        std::copy_n(pai1.begin(), CROSS, filho1.begin());
-        std::copy(pai2.begin() + CROSS, pai2.end(), filho1.begin() + CROSS);
-        std::copy_n(pai2.begin(), CROSS, filho2.begin());
-        std::copy(pai1.begin() + CROSS, pai1.end(), filho2.begin() + CROSS);
+    const auto corte = static_cast<std::size_t>(p.corte);
+    const std::span<const int> pai1 = POP_AUX[0];
+    for (int par = 0; par < p.pares; ++par) {
+        const std::span<const int> pai2 =
+            POP_AUX[static_cast<std::size_t>(sortear(gerador, p.elite))];
+        const std::span<int> filho1 = POP_AUX[inicio];
+        const std::span<int> filho2 = POP_AUX[inicio + 1];
+        std::copy_n(pai1.begin(), corte, filho1.begin());
+        std::copy(pai2.begin() + static_cast<std::ptrdiff_t>(corte), pai2.end(),
+                  filho1.begin() + static_cast<std::ptrdiff_t>(corte));
+        std::copy_n(pai2.begin(), corte, filho2.begin());
+        std::copy(pai1.begin() + static_cast<std::ptrdiff_t>(corte), pai1.end(),
+                  filho2.begin() + static_cast<std::ptrdiff_t>(corte));
         novas[inicio++] = DESCONHECIDA;
         novas[inicio++] = DESCONHECIDA;
     }
 
     const Percurso partida = percurso_inicial(PUZZLE);
-    for (int m = 0; m < MUTACAO; ++m, ++inicio) {
-        Cromossomo& mutante = POP_AUX[inicio];
-        mutante = POP_AUX[static_cast<std::size_t>(sortear(gerador, QTD_CROM))];
-        const int gene = sortear(gerador, TAM_CROMOSSOMO);
-        novas[inicio] =
-            passeio_avaliado(mutante, gene, percorrer(partida, mutante, 0, gene), gerador);
+    const auto comprimento = static_cast<int>(POP_AUX.comprimento());
+    for (int m = 0; m < p.mutantes; ++m, ++inicio) {
+        const std::span<int> mutante = POP_AUX[inicio];
+        std::ranges::copy(POP_AUX[static_cast<std::size_t>(sortear(gerador, p.elite))],
+                          mutante.begin());
+        const int gene = sortear(gerador, comprimento);
+        novas[inicio] = passeio_avaliado(
+            mutante, gene, percorrer(partida, mutante, 0, gene, pontuacao), gerador, pontuacao);
     }
 
     for (; inicio < POP_AUX.size(); ++inicio)
-        novas[inicio] = passeio_avaliado(POP_AUX[inicio], 0, partida, gerador);
+        novas[inicio] = passeio_avaliado(POP_AUX[inicio], 0, partida, gerador, pontuacao);
 
-    std::swap(POPULACAO, POP_AUX);
-    avaliacoes = novas;
+    swap(POPULACAO, POP_AUX);
+    avaliacoes.swap(novas);
 }

@@ -4,6 +4,18 @@
 #include <numeric>
 #include <vector>
 
+void imprimir_marca(const Solucoes& s, std::ostream& out) {
+    if (s.cont_solucao == 1) {
+        out << "\nAchei!!!\n" << s.cont_solucao << std::flush;
+    } else {
+        out << '\t' << s.cont_solucao << std::flush;
+    }
+}
+
+AoRegistrar marcas_em(std::ostream& out) {
+    return [&out](const Solucoes& s) { imprimir_marca(s, out); };
+}
+
 void imprimir_solucoes(const Solucoes& s, std::ostream& out) {
     if (s.cont_solucao == 0) {
         out << "\nNAO ENCONTREI SOLUCAO\n";

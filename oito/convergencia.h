@@ -30,7 +30,7 @@ struct RegistroSolucao {
 struct Convergencia {
     std::string tabuleiro;  // "724506831"
     std::uint64_t semente = 0;
-    std::vector<EstadoGeracao> geracoes;  // 0 to GERACOES
+    std::vector<EstadoGeracao> geracoes;  // 0 to the last generation
     std::vector<RegistroSolucao> registros;
 };
 

@@ -45,7 +45,7 @@ void imprimir_resumo(const GeneticoFeito& r, std::ostream& out) {
             << r.movimentos_limpos << " sem os recusados e as voltas), geracao " << r.geracao
             << "\nregistros: " << r.registros << '\n';
     } else {
-        out << "Nao encontrou solucao em " << GERACOES << " geracoes.\n";
+        out << "Nao encontrou solucao em " << ParametrosGeneticos{}.geracoes << " geracoes.\n";
     }
     out << "otimo: " << contar(*r.otimo, "movimento", "movimentos") << '\n';
 }
@@ -68,7 +68,7 @@ int executar_curva(const OpcoesCurva& opcoes, Contexto& contexto) {
     Convergencia c;
     c.tabuleiro = texto_tabuleiro(PUZZLE);
     c.semente = preambulo->semente ? *preambulo->semente : contexto.relogio();
-    c.geracoes.reserve(GERACOES + 1);
+    c.geracoes.reserve(ParametrosGeneticos{}.geracoes + 1);
     out << "tabuleiro " << c.tabuleiro << ", semente " << c.semente << '\n';
     if (!out.flush()) return STATUS_FALHA_ES;
     GeneticoFeito r = executar_genetico(PUZZLE, c.semente, observar_convergencia(c));

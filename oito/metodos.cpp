@@ -1,21 +1,9 @@
 #include "oito/metodos.h"
 
 #include <algorithm>
-#include <ostream>
-#include <streambuf>
 
 #include "board/otimo.h"
 #include "oito/tempo.h"
-
-namespace {
-
-// Swallows the genetic search's progress marks.
-class Descarte : public std::streambuf {
-  protected:
-    int_type overflow(int_type c) override { return traits_type::not_eof(c); }
-};
-
-}  // namespace
 
 BuscaFeita executar_busca(const Puzzle& PUZZLE, Buscador& buscador) {
     const double antes = tempo_cpu_da_thread();
@@ -35,9 +23,7 @@ GeneticoFeito executar_genetico(const Puzzle& PUZZLE, std::uint64_t semente,
                                 const ObservadorGeracao& observar) {
     const double antes = tempo_cpu_da_thread();
     const auto corrida = nova_corrida(PUZZLE, semente);
-    Descarte descarte;
-    std::ostream marcas(&descarte);
-    evoluir(*corrida, marcas, observar);
+    evoluir(*corrida, {}, observar);
     GeneticoFeito r;
     r.tabuleiro = PUZZLE;
     r.semente = semente;

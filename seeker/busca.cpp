@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "board/objetivo.h"
+
 namespace {
 
 // The move that takes `pai`'s board to its child `filho`'s.
@@ -14,6 +16,16 @@ int movimento_entre(const ESTADO* pai, const ESTADO* filho) {
 }
 
 }  // namespace
+
+std::optional<std::string> recusa(const ParametrosBusca& p) {
+    if (p.profundidade < 0 || p.profundidade > PROFUNDIDADE_LIMITE)
+        return "a profundidade limite deve estar entre 0 e " + std::to_string(PROFUNDIDADE_LIMITE);
+    if (auto motivo = recusa_do_tabuleiro(p.objetivo)) return "objetivo invalido: " + *motivo;
+    return std::nullopt;
+}
+
+Buscador::Buscador(const ParametrosBusca& p)
+    : limite_(p.profundidade), indice_objetivo_(posicao(p.objetivo)) {}
 
 ResultadoBusca Buscador::buscar(const Puzzle& inicio) {
     raiz_ = ESTADO{inicio, 0, nullptr, nullptr};
@@ -38,12 +50,12 @@ ResultadoBusca Buscador::buscar(ESTADO* raiz) {
 }
 
 int Buscador::busca(ESTADO* estado, int profundidade, int indice) {
-    if (verificar(estado)) {
+    if (indice == indice_objetivo_) {
         achado_ = estado;
         profundidade_achado_ = profundidade;
         return 1;
     }
-    if (profundidade >= PROFUNDIDADE_MAXIMA) return 0;
+    if (profundidade >= limite_) return 0;
     if (!fechado_.verifica_fechado(indice)) fechado_.fechar(estado, indice);
     ESTADO* primeiro = expandir(nos_, estado);
     // The children's ranks, in the order expandir makes them (move codes).

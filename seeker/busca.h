@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "board/board.h"
@@ -10,7 +12,22 @@
 #include "seeker/fechado.h"
 #include "seeker/nos.h"
 
-inline constexpr int PROFUNDIDADE_MAXIMA = 100;
+// What a depth-first search is asked: how deep it may go and which board it
+// looks for. The defaults are the seeker's.
+struct ParametrosBusca {
+    int profundidade = 100;  // boards at this depth are tested, never expanded
+    Puzzle objetivo = OBJETIVO;
+};
+
+// The deepest limit accepted. The search recurses once per level, some 180
+// bytes a level in an optimised build: about 0.5 MiB at this depth, within
+// the 1 MiB stack of a Windows thread. No path of the search is longer than
+// the boards it can close anyway.
+inline constexpr int PROFUNDIDADE_LIMITE = 3000;
+
+// Why the search cannot run with `parametros`, in words for the user; none
+// when it can.
+std::optional<std::string> recusa(const ParametrosBusca& parametros);
 
 struct ResultadoBusca {
     bool resolvido = false;
@@ -25,6 +42,9 @@ struct ResultadoBusca {
 // once on different threads (one each).
 class Buscador {
   public:
+    // Searches with `parametros`, which recusa() accepts.
+    explicit Buscador(const ParametrosBusca& parametros = {});
+
     // Searches from a board that holds each value 0 to 8 once; a board that
     // cannot reach the goal is searched until nothing new is left within
     // the depth limit.
@@ -41,6 +61,8 @@ class Buscador {
     // `indice` is the posicao of `estado`'s board, worked out by its parent.
     int busca(ESTADO* estado, int profundidade, int indice);
 
+    int limite_;
+    int indice_objetivo_;  // the goal's posicao: the goal test is one comparison
     Nos nos_;
     Fechado fechado_;
     ESTADO raiz_{};

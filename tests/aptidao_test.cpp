@@ -49,14 +49,14 @@ TEST_F(Evolver, SolutionsAreRecordedWhenTheyBeatTheMostRecentRecord) {
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
-        Populacao POPULACAO(1000, sem_solucao());
+        Populacao POPULACAO = populacao_de(sem_solucao());
         for (const auto& [linha, genes] : caso.linhas)
-            POPULACAO[static_cast<std::size_t>(linha)] = *genes;
+            std::ranges::copy(*genes, POPULACAO[static_cast<std::size_t>(linha)].begin());
         Puzzle PUZZLE = menu(1);
         VetAptidao VET_APTIDAO{};
         auto s = std::make_unique<Solucoes>();
         std::ostringstream out;
-        aptidao(POPULACAO, PUZZLE, VET_APTIDAO, 12, *s, out);
+        aptidao(POPULACAO, PUZZLE, VET_APTIDAO, 12, *s, marcas_em(out));
 
         EXPECT_EQ(PUZZLE, menu(1));
         EXPECT_EQ(out.str(), caso.marcas);
@@ -72,7 +72,7 @@ TEST_F(Evolver, SolutionsAreRecordedWhenTheyBeatTheMostRecentRecord) {
         const Registro melhor =
             *std::min_element(registros.begin(), registros.end(),
                               [](const Registro& a, const Registro& b) { return a.apt < b.apt; });
-        const Cromossomo& genes = POPULACAO[static_cast<std::size_t>(melhor.ind)];
+        const Cromossomo genes = copia(POPULACAO[static_cast<std::size_t>(melhor.ind)]);
         EXPECT_TRUE(std::equal(genes.begin(), genes.begin() + melhor.num, s->movimentos.begin()));
         EXPECT_EQ(s->ind_mov[static_cast<std::size_t>(s->melhor)], melhor.ind);
     }
@@ -80,8 +80,8 @@ TEST_F(Evolver, SolutionsAreRecordedWhenTheyBeatTheMostRecentRecord) {
 
 // The record arrays hold 10000 records: the 10000th is made, no 10001st.
 TEST_F(Evolver, RecordsStopAtTenThousand) {
-    Populacao POPULACAO(1000, sem_solucao());
-    POPULACAO[0] = comecando_com({ESQUERDA});
+    Populacao POPULACAO = populacao_de(sem_solucao());
+    std::ranges::copy(comecando_com({ESQUERDA}), POPULACAO[0].begin());
     for (const int antes : {9999, 10000}) {
         SCOPED_TRACE(antes);
         VetAptidao VET_APTIDAO{};
@@ -90,7 +90,7 @@ TEST_F(Evolver, RecordsStopAtTenThousand) {
         s->apt_mov[static_cast<std::size_t>(antes - 1)] = 1000;
         s->num_mov[static_cast<std::size_t>(antes - 1)] = 90;
         std::ostringstream out;
-        aptidao(POPULACAO, menu(1), VET_APTIDAO, 0, *s, out);
+        aptidao(POPULACAO, menu(1), VET_APTIDAO, 0, *s, marcas_em(out));
         EXPECT_EQ(VET_APTIDAO[0], 0);
         if (antes == 9999) {
             EXPECT_EQ(s->cont_solucao, 10000);

@@ -39,9 +39,8 @@ std::uint64_t hash(const std::string& texto) {
 }
 
 std::uint64_t hash(const Corrida& c) {
-    std::uint64_t h = hash(c.VET_APTIDAO.data(), sizeof c.VET_APTIDAO);
-    for (const Cromossomo& genes : c.POPULACAO) h = hash(genes.data(), sizeof genes, h);
-    return h;
+    std::uint64_t h = hash(c.VET_APTIDAO.data(), c.VET_APTIDAO.size() * sizeof(int));
+    return hash(c.POPULACAO.genes().data(), c.POPULACAO.genes().size_bytes(), h);
 }
 
 constexpr std::uint64_t SEMENTE = 20261215;
@@ -68,7 +67,7 @@ TEST_P(WholeRun, SignatureHolds) {
     const Puzzle& PUZZLE = TABULEIROS_MENU[static_cast<std::size_t>(esperada.escolha - 1)];
     const auto corrida = nova_corrida(PUZZLE, SEMENTE);
     std::ostringstream out;
-    evoluir(*corrida, out);
+    evoluir(*corrida, marcas_em(out));
     imprimir_solucoes(corrida->solucoes, out);
     const Solucoes& s = corrida->solucoes;
 

@@ -30,7 +30,7 @@ TEST_F(Evolver, FitnessOfWorkedExamplesAndOfRandomGenes) {
     // Any genes, legal or not, from every menu board.
     for (int escolha = 1; escolha <= 8; ++escolha) {
         for (int vez = 0; vez < 300; ++vez) {
-            Cromossomo genes;
+            Cromossomo genes(90);
             for (int& gene : genes) gene = sortear(gerador, 6) - 1;  // -1 and 4 are no moves
             const Avaliacao esperada = replay(menu(escolha), genes);
             const Avaliacao a = avaliar(menu(escolha), genes);
@@ -53,7 +53,7 @@ TEST_F(Evolver, ReplayInStepsEqualsReplayInOneGo) {
 
     for (int escolha = 1; escolha <= 8; ++escolha) {
         for (int vez = 0; vez < 50; ++vez) {
-            Cromossomo genes;
+            Cromossomo genes(90);
             for (int& gene : genes) gene = sortear(gerador, 4);
             genes[0] = vez % 5 == 0 ? ESQUERDA : genes[0];  // board 1: solved at gene 0
             const Percurso inicio = percurso_inicial(menu(escolha));

@@ -25,7 +25,7 @@ TEST(Corrida, ScoresGenerationZeroThenBreeds1500Generations) {
         const auto run = nova_corrida(inicio, SEMENTE);
         std::ostringstream marcas_run;
         std::vector<int> vistas;
-        evoluir(*run, marcas_run, [&](const Corrida& c) {
+        evoluir(*run, marcas_em(marcas_run), [&](const Corrida& c) {
             vistas.push_back(c.geracao);
             ASSERT_EQ(c.PUZZLE, inicio);
         });
@@ -41,12 +41,13 @@ TEST(Corrida, ScoresGenerationZeroThenBreeds1500Generations) {
         std::ostringstream marcas_ref;
         Gerador gerador(SEMENTE);
         populacao_inicial(inicio, POPULACAO, gerador);
-        Avaliacoes avaliacoes = nada_avaliado();
-        aptidao(POPULACAO, inicio, VET_APTIDAO, 0, *ref, avaliacoes, marcas_ref);
+        Avaliacoes avaliacoes = nada_avaliado(1000);
+        aptidao(POPULACAO, inicio, VET_APTIDAO, 0, *ref, avaliacoes, marcas_em(marcas_ref));
         for (int geracao = 1; geracao <= 1500; ++geracao) {
             operadores(inicio, POPULACAO, POP_AUX, VET_APTIDAO, avaliacoes, gerador);
-            avaliacoes.fill(DESCONHECIDA);  // every row replayed: nothing taken on trust
-            aptidao(POPULACAO, inicio, VET_APTIDAO, geracao, *ref, avaliacoes, marcas_ref);
+            avaliacoes.assign(1000, DESCONHECIDA);  // every row replayed: nothing taken on trust
+            aptidao(POPULACAO, inicio, VET_APTIDAO, geracao, *ref, avaliacoes,
+                    marcas_em(marcas_ref));
         }
 
         EXPECT_EQ(run->gerador, gerador);
@@ -77,13 +78,13 @@ TEST(Corrida, RunsOfOneSeedAgreeWhateverRunsBesideThem) {
     const auto a = nova_corrida(menu(8), SEMENTE);
     const auto b = nova_corrida(menu(2), SEMENTE + 1);
     std::ostringstream marcas_sozinha, marcas_a, marcas_b;
-    primeira_geracao(*sozinha, marcas_sozinha);
-    primeira_geracao(*a, marcas_a);
-    primeira_geracao(*b, marcas_b);
+    primeira_geracao(*sozinha, marcas_em(marcas_sozinha));
+    primeira_geracao(*a, marcas_em(marcas_a));
+    primeira_geracao(*b, marcas_em(marcas_b));
     for (int geracao = 1; geracao <= 40; ++geracao) {
-        proxima_geracao(*sozinha, marcas_sozinha);
-        proxima_geracao(*b, marcas_b);
-        proxima_geracao(*a, marcas_a);
+        proxima_geracao(*sozinha, marcas_em(marcas_sozinha));
+        proxima_geracao(*b, marcas_em(marcas_b));
+        proxima_geracao(*a, marcas_em(marcas_a));
         ASSERT_EQ(a->POPULACAO, sozinha->POPULACAO) << geracao;
         ASSERT_EQ(a->VET_APTIDAO, sozinha->VET_APTIDAO) << geracao;
     }

@@ -48,8 +48,10 @@ TEST_F(Evolver, InitialPopulationIsRowAfterRowOfRandomWalksFromTheStart) {
         populacao_inicial(PUZZLE, POPULACAO, gerador);
         EXPECT_EQ(PUZZLE, inicio);
         ASSERT_EQ(POPULACAO.size(), 1000u);
-        for (const Cromossomo& genes : POPULACAO)
+        for (std::size_t i = 0; i < POPULACAO.size(); ++i) {
+            const Cromossomo genes = copia(POPULACAO[i]);
             ASSERT_EQ(genes, passeio_esperado(sorteio, inicio, genes));
+        }
         EXPECT_EQ(sorteio, gerador);  // 90 000 draws, no more
     }
 }

@@ -9,12 +9,14 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "board/tabuleiros.h"
 #include "evolver/aleatorio.h"
 #include "evolver/avaliacao.h"
 #include "evolver/cromossomo.h"
+#include "evolver/relatorio.h"
 #include "jogadas.h"
 
 inline const Puzzle& menu(int escolha) {
@@ -33,7 +35,7 @@ class Evolver : public testing::Test {
 
 // Replays genes with the board operations themselves, as a reader of the
 // rules would: the oracle for the fast evaluation.
-inline Avaliacao replay(Puzzle PUZZLE, const Cromossomo& genes) {
+inline Avaliacao replay(Puzzle PUZZLE, std::span<const int> genes) {
     int cont = 0;
     for (int j = 0; j < 90; ++j) {
         mover(PUZZLE, genes[j]);
@@ -64,9 +66,22 @@ inline Cromossomo passeio_esperado(Gerador& sorteio, Puzzle PUZZLE, Cromossomo g
 
 // From menu board 1 a walk of downs and ups never meets the goal.
 inline Cromossomo sem_solucao() {
-    Cromossomo genes;
+    Cromossomo genes(90);
     for (int j = 0; j < 90; ++j) genes[j] = j % 2 == 0 ? BAIXO : CIMA;
     return genes;
+}
+
+// A row of a population, as a chromosome of its own.
+inline Cromossomo copia(std::span<const int> genes) {
+    return {genes.begin(), genes.end()};
+}
+
+// A population of 1000 rows, each `genes`.
+inline Populacao populacao_de(const Cromossomo& genes) {
+    Populacao POPULACAO(1000, static_cast<int>(genes.size()));
+    for (std::size_t i = 0; i < POPULACAO.size(); ++i)
+        std::ranges::copy(genes, POPULACAO[i].begin());
+    return POPULACAO;
 }
 
 inline Cromossomo comecando_com(std::initializer_list<int> cabeca) {

@@ -9,6 +9,7 @@
 
 #include "board/tabuleiros.h"
 #include "evolver/corrida.h"
+#include "evolver/relatorio.h"
 #include "oito_jogo.h"
 #include "processo.h"
 
@@ -306,7 +307,7 @@ TEST(OitoCli, GeneticoWithASeedRepeatsTheSeededRun) {
 
     const auto corrida = nova_corrida(TABULEIROS_MENU[1], SEMENTE);
     std::ostringstream marcas;
-    evoluir(*corrida, marcas);
+    evoluir(*corrida, marcas_em(marcas));
     const Solucoes& s = corrida->solucoes;
     const auto m = static_cast<std::size_t>(s.melhor);
     const nlohmann::json& g = j.at("metodos")[0];

@@ -9,6 +9,7 @@
 
 #include "board/tabuleiros.h"
 #include "evolver/corrida.h"
+#include "evolver/relatorio.h"
 #include "oito/metodos.h"
 #include "oito/movimentos.h"
 #include "oito/passos.h"
@@ -289,7 +290,7 @@ TEST(OitoMetodos, GeneticoIsTheSeededRun) {
 
         const auto corrida = nova_corrida(PUZZLE, SEMENTE);
         std::ostringstream marcas;
-        evoluir(*corrida, marcas);
+        evoluir(*corrida, marcas_em(marcas));
         const Solucoes& s = corrida->solucoes;
         ASSERT_GT(s.cont_solucao, 0);
         const auto m = static_cast<std::size_t>(s.melhor);

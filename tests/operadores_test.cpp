@@ -24,13 +24,12 @@ TEST_F(Evolver, BreedingLaysOutEliteCrossoverMutantsAndRefill) {
     // A crossover child of the first generation carries refused genes: breed
     // twice so that the mutants and children are made from such rows too.
     VetAptidao VET_APTIDAO{};
-    Avaliacoes avaliacoes;
-    avaliacoes.fill(DESCONHECIDA);
+    Avaliacoes avaliacoes = nada_avaliado(1000);
     auto s = std::make_unique<Solucoes>();
     std::ostringstream marcas;
-    aptidao(POPULACAO, PUZZLE, VET_APTIDAO, 0, *s, avaliacoes, marcas);
+    aptidao(POPULACAO, PUZZLE, VET_APTIDAO, 0, *s, avaliacoes, marcas_em(marcas));
     operadores(PUZZLE, POPULACAO, POP_AUX, VET_APTIDAO, avaliacoes, gerador);
-    aptidao(POPULACAO, PUZZLE, VET_APTIDAO, 1, *s, avaliacoes, marcas);
+    aptidao(POPULACAO, PUZZLE, VET_APTIDAO, 1, *s, avaliacoes, marcas_em(marcas));
 
     // The elite: the 100 lowest fitness values, ties in row order.
     std::vector<std::size_t> ranking(POPULACAO.size());
@@ -45,28 +44,30 @@ TEST_F(Evolver, BreedingLaysOutEliteCrossoverMutantsAndRefill) {
     EXPECT_EQ(PUZZLE, inicio);
     EXPECT_EQ(POP_AUX, anterior);  // the populations were exchanged, not copied
     ASSERT_EQ(POPULACAO.size(), 1000u);
-    for (std::size_t i = 0; i < 100; ++i) ASSERT_EQ(POPULACAO[i], anterior[ranking[i]]) << i;
+    for (std::size_t i = 0; i < 100; ++i)
+        ASSERT_EQ(copia(POPULACAO[i]), copia(anterior[ranking[i]])) << i;
 
-    const Cromossomo& melhor = POPULACAO[0];
+    const Cromossomo melhor = copia(POPULACAO[0]);
     for (std::size_t par = 0; par < 10; ++par) {
         SCOPED_TRACE(par);
-        const Cromossomo& pai2 = POPULACAO[sorteio() % 100];
+        const Cromossomo pai2 = copia(POPULACAO[sorteio() % 100]);
         Cromossomo filho1 = pai2;
         Cromossomo filho2 = melhor;
         std::copy_n(melhor.begin(), 36, filho1.begin());
         std::copy_n(pai2.begin(), 36, filho2.begin());
-        EXPECT_EQ(POPULACAO[100 + 2 * par], filho1);
-        EXPECT_EQ(POPULACAO[101 + 2 * par], filho2);
+        EXPECT_EQ(copia(POPULACAO[100 + 2 * par]), filho1);
+        EXPECT_EQ(copia(POPULACAO[101 + 2 * par]), filho2);
     }
 
     for (std::size_t linha = 120; linha < 138; ++linha) {
         SCOPED_TRACE(linha);
-        const Cromossomo& pai = POPULACAO[sorteio() % 100];
+        const Cromossomo pai = copia(POPULACAO[sorteio() % 100]);
         const auto gene = static_cast<int>(sorteio() % 90);
-        EXPECT_EQ(POPULACAO[linha], passeio_esperado(sorteio, inicio, pai, gene));
+        EXPECT_EQ(copia(POPULACAO[linha]), passeio_esperado(sorteio, inicio, pai, gene));
     }
     for (std::size_t linha = 138; linha < 1000; ++linha)
-        ASSERT_EQ(POPULACAO[linha], passeio_esperado(sorteio, inicio, Cromossomo{})) << linha;
+        ASSERT_EQ(copia(POPULACAO[linha]), passeio_esperado(sorteio, inicio, Cromossomo(90)))
+            << linha;
     EXPECT_EQ(sorteio, gerador);  // no other draw, no reseeding
 
     // What is known of the new rows is what replaying them gives; only the

@@ -35,8 +35,7 @@ TEST(Ordena, StableAscendingRankingOfTheBestRows) {
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
-        VetAptidao VET_APTIDAO;
-        std::copy(caso.aptidoes.begin(), caso.aptidoes.end(), VET_APTIDAO.begin());
+        const VetAptidao VET_APTIDAO = caso.aptidoes;
         const std::vector<int> ordem = ordena(VET_APTIDAO, 1000);
         ASSERT_EQ(ordem.size(), 1000u);
         EXPECT_TRUE(std::equal(caso.ordem.begin(), caso.ordem.end(), ordem.begin()));

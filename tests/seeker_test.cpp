@@ -158,22 +158,24 @@ TEST_F(Seeker, UnreachableGoalEndsWithoutTheGoalMessage) {
               "resolvendo...----------------------------------\n\n\n\nImpossivel resolver!\n\n");
 }
 
-// The search as described, written plainly: recursion, the goal test before
-// the depth limit, the board closed before its children are made, children
-// in move-code order, each looked up in a plain set of boards only when its
-// turn comes.
+// The depth-first search with a closed list, written plainly: recursion, the
+// goal test before the depth limit, the board closed before its children are
+// made, children in move-code order, each looked up in a plain set of boards
+// only when its turn comes. The seeker's limit and goal unless others are given.
 struct BuscaTranscrita {
+    int limite = 100;
+    Puzzle objetivo = OBJETIVO;
     std::set<Puzzle> fechados;
     std::size_t nos = 1;  // the root
     std::vector<int> caminho;
     int profundidade = -1;
 
     bool busca(const Puzzle& PUZZLE, int p) {
-        if (PUZZLE == OBJETIVO) {
+        if (PUZZLE == objetivo) {
             profundidade = p;
             return true;
         }
-        if (p >= 100) return false;
+        if (p >= limite) return false;
         fechados.insert(PUZZLE);
         std::vector<std::pair<int, Puzzle>> filhos;
         for (int mov = 0; mov < 4; ++mov) {
@@ -233,6 +235,47 @@ TEST_F(Seeker, AgreesWithAPlainTranscriptionOnRandomBoards) {
     // Both outcomes are met on the way.
     EXPECT_GT(resolvidos, 1);
     EXPECT_LT(resolvidos, static_cast<int>(tabuleiros.size()));
+}
+
+// Other depth limits and other goals, each searcher made for its own; a
+// board far from the goal meets the limit, one near it does not.
+TEST(Buscador, OtherLimitsAndGoalsAgreeWithThePlainTranscription) {
+    const std::vector<Puzzle> todos = tabuleiros_resolviveis();
+    std::mt19937 gerador(2026);
+    std::uniform_int_distribution<std::size_t> sorteio(0, todos.size() - 1);
+    const Puzzle outro{{{1, 2, 3}, {4, 5, 6}, {7, 8, 0}}};
+    const Puzzle objetivos[] = {OBJETIVO, outro, todos[sorteio(gerador)]};
+    int resolvidos = 0;
+    int nao_resolvidos = 0;
+    for (const int limite : {0, 1, 7, 31, 40, 99, 101, 3000}) {
+        for (const Puzzle& objetivo : objetivos) {
+            Buscador buscador({limite, objetivo});
+            std::vector<Puzzle> tabuleiros{objetivo, todos[sorteio(gerador)],
+                                           todos[sorteio(gerador)]};
+            Puzzle perto = objetivo;
+            for (int mov : {CIMA, ESQUERDA, BAIXO, DIREITA, DIREITA, CIMA}) mover(perto, mov);
+            tabuleiros.push_back(perto);
+            for (const Puzzle& PUZZLE : tabuleiros) {
+                SCOPED_TRACE("limit " + std::to_string(limite) + ", goal " +
+                             testing::PrintToString(objetivo) + ", board " +
+                             testing::PrintToString(PUZZLE));
+                BuscaTranscrita esperado;
+                esperado.limite = limite;
+                esperado.objetivo = objetivo;
+                const bool resolvido = esperado.busca(PUZZLE, 0);
+                const ResultadoBusca r = buscador.buscar(PUZZLE);
+                (resolvido ? resolvidos : nao_resolvidos) += 1;
+                ASSERT_EQ(r.resolvido, resolvido);
+                EXPECT_EQ(r.fechados, static_cast<int>(esperado.fechados.size()));
+                EXPECT_EQ(r.nos, esperado.nos);
+                if (!resolvido) continue;
+                EXPECT_EQ(r.profundidade, esperado.profundidade);
+                EXPECT_EQ(r.caminho, esperado.caminho);
+            }
+        }
+    }
+    EXPECT_GT(resolvidos, 10);
+    EXPECT_GT(nao_resolvidos, 10);
 }
 
 // Searchers share nothing: two threads searching the sample boards at once,

@@ -1,6 +1,6 @@
 #include "transcricao.h"
 
-#include "board/heuristics.h"
+#include <cstdlib>
 
 namespace transcricao {
 
@@ -11,16 +11,68 @@ void copiar_puzzle(const Puzzle& de, Puzzle& para) {
         for (int j = 0; j < 3; ++j) para[i][j] = de[i][j];
 }
 
+bool eh_objetivo(const Busca& b, const Puzzle& PUZZLE) {
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            if (PUZZLE[i][j] != b.P.objetivo[i][j]) return false;
+    return true;
+}
+
+// Where `valor` stands on the goal board, as row * 3 + column.
+int casa_no_objetivo(const Busca& b, int valor) {
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            if (b.P.objetivo[i][j] == valor) return 3 * i + j;
+    return -1;
+}
+
+int trocadas(const Busca& b, const Puzzle& PUZZLE) {
+    int cont = 0;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            if (PUZZLE[i][j] != b.P.objetivo[i][j]) cont = cont + 1;
+    return cont;
+}
+
+int manhattan(const Busca& b, const Puzzle& PUZZLE) {
+    int cont = 0;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            const int casa = casa_no_objetivo(b, PUZZLE[i][j]);
+            cont = cont + std::abs(i - casa / 3) + std::abs(j - casa % 3);
+        }
+    return cont;
+}
+
+// Neighbours in a row standing in reverse goal order: the left one's goal
+// cell comes right after the right one's.
+int invertidas(const Busca& b, const Puzzle& PUZZLE) {
+    int cont = 0;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 2; ++j)
+            if (casa_no_objetivo(b, PUZZLE[i][j]) == casa_no_objetivo(b, PUZZLE[i][j + 1]) + 1)
+                cont = cont + 1;
+    return cont;
+}
+
 int sortear(Busca& b, int quantidade) {
     return static_cast<int>(b.gerador() % static_cast<std::uint32_t>(quantidade));
 }
 
 }  // namespace
 
-std::unique_ptr<Busca> nova_busca(const Puzzle& inicio, std::uint64_t semente) {
+std::unique_ptr<Busca> nova_busca(const Puzzle& inicio, std::uint64_t semente,
+                                  const Parametros& P) {
     auto b = std::make_unique<Busca>();
+    b->P = P;
+    const int QTD_INDIVIDUOS = P.individuos;
+    const int QTD_GENES = P.genes;
     copiar_puzzle(inicio, b->PUZZLE);
-    b->LINHAS.assign(2 * QTD_INDIVIDUOS * QTD_GENES, 0);
+    b->LINHAS.assign(static_cast<std::size_t>(2 * QTD_INDIVIDUOS * QTD_GENES), 0);
+    b->POPULACAO.resize(static_cast<std::size_t>(QTD_INDIVIDUOS));
+    b->POP_AUX.resize(static_cast<std::size_t>(QTD_INDIVIDUOS));
+    b->VET_APTIDAO.resize(static_cast<std::size_t>(QTD_INDIVIDUOS));
+    b->movimentos.resize(static_cast<std::size_t>(QTD_GENES));
     for (int i = 0; i < QTD_INDIVIDUOS; ++i) {
         b->POPULACAO[i] = &b->LINHAS[static_cast<std::size_t>(i * QTD_GENES)];
         b->POP_AUX[i] = &b->LINHAS[static_cast<std::size_t>((QTD_INDIVIDUOS + i) * QTD_GENES)];
@@ -47,6 +99,8 @@ int sortear_movimento(Busca& b, Puzzle& PUZZLE) {
 }
 
 void populacao_inicial(Busca& b) {
+    const int QTD_INDIVIDUOS = b.P.individuos;
+    const int QTD_GENES = b.P.genes;
     Puzzle PUZZLE_AUX;
     copiar_puzzle(b.PUZZLE, PUZZLE_AUX);
     for (int i = 0; i < QTD_INDIVIDUOS; ++i) {
@@ -56,6 +110,8 @@ void populacao_inicial(Busca& b) {
 }
 
 void aptidao(Busca& b, std::ostream& out) {
+    const int QTD_INDIVIDUOS = b.P.individuos;
+    const int QTD_GENES = b.P.genes;
     Puzzle PUZZLE_AUX;
     copiar_puzzle(b.PUZZLE, PUZZLE_AUX);
     for (int i = 0; i < QTD_INDIVIDUOS; ++i) {
@@ -69,12 +125,12 @@ void aptidao(Busca& b, std::ostream& out) {
                 int coluna = 0;
                 posicao_zero(b.PUZZLE, linha, coluna);
                 trocar(b.PUZZLE, mov, linha, coluna);
-                achei = verificar(b.PUZZLE) == 1;
+                achei = eh_objetivo(b, b.PUZZLE);
                 if (achei) mov_achei = j;
             }
-            const int aux1 = 36 * pecas_trocadas(b.PUZZLE);
-            const int aux2 = 18 * distancia_man(b.PUZZLE);
-            const int aux3 = 2 * inversoes(b.PUZZLE);
+            const int aux1 = b.P.peso_trocadas * trocadas(b, b.PUZZLE);
+            const int aux2 = b.P.peso_manhattan * manhattan(b, b.PUZZLE);
+            const int aux3 = b.P.peso_inversoes * invertidas(b, b.PUZZLE);
             cont = cont + aux1 + aux2 + aux3;
         }
         b.VET_APTIDAO[i] = cont;
@@ -89,7 +145,7 @@ void aptidao(Busca& b, std::ostream& out) {
                 b.ind_mov[k] = i;
                 b.gera_mov[k] = b.geracao;
                 b.apt_mov[k] = cont;
-                b.MOVIMENTOS_REGISTRO.emplace_back(b.movimentos, b.movimentos + n);
+                b.MOVIMENTOS_REGISTRO.emplace_back(b.movimentos.begin(), b.movimentos.begin() + n);
                 b.cont_solucao = k + 1;
                 if (b.cont_solucao == 1) {
                     out << "\nAchei!!!\n" << b.cont_solucao;
@@ -102,10 +158,11 @@ void aptidao(Busca& b, std::ostream& out) {
     }
 }
 
-// Moving a row moves its row pointer, not its 90 genes: each row ends up
-// holding the same genes as if they had been copied, at a thousandth of the
+// Moving a row moves its row pointer, not its genes: each row ends up
+// holding the same genes as if they had been copied, at a fraction of the
 // cost (a whole population can take half a million moves).
 void ordena(Busca& b) {
+    const int QTD_INDIVIDUOS = b.P.individuos;
     for (int i = 1; i < QTD_INDIVIDUOS; ++i) {
         const int aux = b.VET_APTIDAO[i];
         const apontador VET_AUX = b.POPULACAO[i];
@@ -121,11 +178,13 @@ void ordena(Busca& b) {
 }
 
 void operadores(Busca& b) {
-    const int qtd_crom = 100;
-    const int cross = 36;
-    const int qtd_cross = 10;
+    const int QTD_INDIVIDUOS = b.P.individuos;
+    const int QTD_GENES = b.P.genes;
+    const int qtd_crom = b.P.qtd_crom;
+    const int cross = b.P.cross;
+    const int qtd_cross = b.P.qtd_cross;
     const int qtd_mut = 1;
-    const int mutacao = 18;
+    const int mutacao = b.P.mutacao;
 
     // 1. Ranking.
     ordena(b);
@@ -139,8 +198,8 @@ void operadores(Busca& b) {
     for (int h = 0; h < qtd_cross; ++h) {
         const int pai1 = 0;
         const int pai2 = sortear(b, qtd_crom);
-        int VET_AUX1[QTD_GENES];
-        int VET_AUX2[QTD_GENES];
+        std::vector<int> VET_AUX1(static_cast<std::size_t>(QTD_GENES));
+        std::vector<int> VET_AUX2(static_cast<std::size_t>(QTD_GENES));
         for (int j = 0; j < cross; ++j) {
             VET_AUX1[j] = b.POP_AUX[pai1][j];
             VET_AUX2[j] = b.POP_AUX[pai2][j];

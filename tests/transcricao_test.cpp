@@ -1,7 +1,8 @@
 // The evolver's generations side by side with a plain transcription of the
 // search (transcricao.h), both seeded alike: every gene of every row, every
 // fitness value, every record, the progress marks and the report must agree,
-// generation after generation, on every menu board and several seeds.
+// generation after generation, on every menu board and several seeds at the
+// evolver's own values, and on a few boards at other values of every number.
 #include "transcricao.h"
 
 #include <gtest/gtest.h>
@@ -46,8 +47,10 @@ void comparar(const Corrida& c, const transcricao::Busca& b, const std::string& 
               const std::string& marcas_b) {
     SCOPED_TRACE("generation " + std::to_string(c.geracao));
     ASSERT_EQ(c.geracao, b.geracao);
-    for (std::size_t i = 0; i < 1000; ++i) {
-        for (std::size_t j = 0; j < 90; ++j)
+    ASSERT_EQ(c.POPULACAO.size(), static_cast<std::size_t>(b.P.individuos));
+    ASSERT_EQ(c.POPULACAO.comprimento(), static_cast<std::size_t>(b.P.genes));
+    for (std::size_t i = 0; i < c.POPULACAO.size(); ++i) {
+        for (std::size_t j = 0; j < c.POPULACAO.comprimento(); ++j)
             ASSERT_EQ(c.POPULACAO[i][j], b.POPULACAO[i][j]) << "row " << i << ", gene " << j;
         ASSERT_EQ(c.VET_APTIDAO[i], b.VET_APTIDAO[i]) << "fitness of row " << i;
     }
@@ -74,6 +77,19 @@ void comparar(const Corrida& c, const transcricao::Busca& b, const std::string& 
     ASSERT_EQ(c.PUZZLE, b.PUZZLE);
 }
 
+// Runs both `geracoes` generations past generation 0, comparing each.
+void lado_a_lado(Corrida& c, transcricao::Busca& b, int geracoes) {
+    std::ostringstream marcas_c, marcas_b;
+    primeira_geracao(c, marcas_em(marcas_c));
+    transcricao::geracao_inicial(b, marcas_b);
+    comparar(c, b, marcas_c.str(), marcas_b.str());
+    for (int geracao = 1; geracao <= geracoes && !testing::Test::HasFatalFailure(); ++geracao) {
+        proxima_geracao(c, marcas_em(marcas_c));
+        transcricao::geracao_seguinte(b, marcas_b);
+        comparar(c, b, marcas_c.str(), marcas_b.str());
+    }
+}
+
 class LockStep : public testing::TestWithParam<std::tuple<int, std::uint64_t>> {};
 
 TEST_P(LockStep, EveryGenerationAsTheTranscriptionMakesIt) {
@@ -81,16 +97,8 @@ TEST_P(LockStep, EveryGenerationAsTheTranscriptionMakesIt) {
     const Puzzle& inicio = TABULEIROS_MENU[static_cast<std::size_t>(escolha - 1)];
     const auto c = nova_corrida(inicio, semente);
     const auto b = transcricao::nova_busca(inicio, semente);
-    std::ostringstream marcas_c, marcas_b;
 
-    primeira_geracao(*c, marcas_c);
-    transcricao::geracao_inicial(*b, marcas_b);
-    comparar(*c, *b, marcas_c.str(), marcas_b.str());
-    for (int geracao = 1; geracao <= GERACOES_COMPARADAS && !HasFatalFailure(); ++geracao) {
-        proxima_geracao(*c, marcas_c);
-        transcricao::geracao_seguinte(*b, marcas_b);
-        comparar(*c, *b, marcas_c.str(), marcas_b.str());
-    }
+    lado_a_lado(*c, *b, GERACOES_COMPARADAS);
 }
 
 INSTANTIATE_TEST_SUITE_P(MenuBoards, LockStep,
@@ -99,5 +107,60 @@ INSTANTIATE_TEST_SUITE_P(MenuBoards, LockStep,
                              return "Board" + std::to_string(std::get<0>(info.param)) + "Seed" +
                                     std::to_string(std::get<1>(info.param));
                          });
+
+// Other values of every number, each set written out for both sides.
+struct Valores {
+    const char* nome;
+    ParametrosGeneticos p;
+    int geracoes;  // compared
+};
+
+void PrintTo(const Valores& v, std::ostream* out) {
+    *out << v.nome;
+}
+
+transcricao::Parametros transcritos(const ParametrosGeneticos& p) {
+    return {p.populacao, p.cromossomo,     p.elite,           p.corte,           p.pares,
+            p.mutantes,  p.pesos.trocadas, p.pesos.manhattan, p.pesos.inversoes, p.objetivo};
+}
+
+constexpr Puzzle OUTRO_OBJETIVO{{{1, 2, 3}, {4, 5, 6}, {7, 8, 0}}};
+
+const Valores VALORES[] = {
+    {"SmallPopulation", {.populacao = 40, .elite = 8, .pares = 3, .mutantes = 5}, 300},
+    {"LargePopulation", {.populacao = 2500, .elite = 300, .pares = 40, .mutantes = 60}, 15},
+    {"ShortChromosomes", {.cromossomo = 12, .corte = 5}, 150},
+    {"LongChromosomes", {.cromossomo = 250, .corte = 200}, 40},
+    {"OtherWeights", {.pesos = {5, 40, 17}}, 120},
+    {"OnlyOneWeight", {.pesos = {0, 1, 0}}, 120},
+    {"OtherCut", {.corte = 1}, 120},
+    {"NoChildrenNoMutants", {.populacao = 120, .elite = 1, .pares = 0, .mutantes = 0}, 120},
+    {"FullPopulation", {.populacao = 60, .elite = 20, .pares = 10, .mutantes = 20}, 200},
+    {"AnotherGoal", {.objetivo = OUTRO_OBJETIVO}, 120},
+};
+
+class LockStepOtherValues : public testing::TestWithParam<Valores> {};
+
+TEST_P(LockStepOtherValues, EveryGenerationAsTheTranscriptionMakesIt) {
+    const Valores& v = GetParam();
+    ASSERT_FALSE(recusa(v.p)) << *recusa(v.p);
+#ifdef OITO_SANITIZE
+    const int geracoes = std::min(v.geracoes, 10);
+#else
+    const int geracoes = v.geracoes;
+#endif
+    // Boards 2 and 8 lie far from the usual goal; board 4 lies near it.
+    for (int escolha : {2, 4, 8}) {
+        SCOPED_TRACE("board " + std::to_string(escolha));
+        const Puzzle& inicio = TABULEIROS_MENU[static_cast<std::size_t>(escolha - 1)];
+        const auto c = nova_corrida(inicio, 20261215, v.p);
+        const auto b = transcricao::nova_busca(inicio, 20261215, transcritos(v.p));
+        lado_a_lado(*c, *b, geracoes);
+        if (HasFatalFailure()) return;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Parameters, LockStepOtherValues, testing::ValuesIn(VALORES),
+                         [](const auto& info) { return std::string(info.param.nome); });
 
 }  // namespace

@@ -120,7 +120,7 @@ std::string resolver_genetico(const std::string& texto, const std::string& semen
     Convergencia c;
     c.tabuleiro = texto_tabuleiro(PUZZLE);
     c.semente = *semente;
-    c.geracoes.reserve(GERACOES + 1);
+    c.geracoes.reserve(ParametrosGeneticos{}.geracoes + 1);
     const ObservadorGeracao registrar = observar_convergencia(c);
     const GeneticoFeito r = executar_genetico(PUZZLE, *semente, [&](const Corrida& corrida) {
         const std::size_t antes = c.registros.size();

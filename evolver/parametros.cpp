@@ -1,0 +1,43 @@
+#include "evolver/parametros.h"
+
+#include "board/objetivo.h"
+
+namespace {
+
+std::optional<std::string> fora(const char* nome, int valor, int menor, int maior) {
+    if (valor >= menor && valor <= maior) return std::nullopt;
+    return std::string(nome) + " deve estar entre " + std::to_string(menor) + " e " +
+           std::to_string(maior) + " (recebido: " + std::to_string(valor) + ")";
+}
+
+}  // namespace
+
+std::optional<std::string> recusa(const ParametrosGeneticos& p) {
+    const std::optional<std::string> limites[] = {
+        fora("a populacao", p.populacao, 1, POPULACAO_MAXIMA),
+        fora("o cromossomo", p.cromossomo, 2, CROMOSSOMO_MAXIMO),
+        fora("o numero de geracoes", p.geracoes, 0, GERACOES_MAXIMAS),
+        fora("a elite", p.elite, 1, p.populacao),
+        fora("o numero de pares de cruzamento", p.pares, 0, p.populacao),
+        fora("o numero de mutantes", p.mutantes, 0, p.populacao),
+        fora("o corte do cruzamento", p.corte, 1, p.cromossomo - 1),
+        fora("o peso das pecas trocadas", p.pesos.trocadas, 0, PESO_MAXIMO),
+        fora("o peso da distancia de manhattan", p.pesos.manhattan, 0, PESO_MAXIMO),
+        fora("o peso das inversoes", p.pesos.inversoes, 0, PESO_MAXIMO),
+    };
+    for (const auto& motivo : limites)
+        if (motivo) return motivo;
+    const std::int64_t ocupadas = std::int64_t{p.elite} + 2 * std::int64_t{p.pares} + p.mutantes;
+    if (ocupadas > p.populacao)
+        return "a elite, os filhos do cruzamento e os mutantes (" + std::to_string(ocupadas) +
+               ") nao cabem na populacao (" + std::to_string(p.populacao) + ")";
+    const std::int64_t genes = std::int64_t{p.populacao} * p.cromossomo;
+    if (genes > GENES_MAXIMOS)
+        return "populacao x cromossomo (" + std::to_string(genes) + ") passa de " +
+               std::to_string(GENES_MAXIMOS) + " genes";
+    if (genes * (std::int64_t{p.geracoes} + 1) > GENES_POR_CORRIDA)
+        return "populacao x cromossomo x (geracoes + 1) passa de " +
+               std::to_string(GENES_POR_CORRIDA) + " genes";
+    if (auto motivo = recusa_do_tabuleiro(p.objetivo)) return "objetivo invalido: " + *motivo;
+    return std::nullopt;
+}

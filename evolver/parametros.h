@@ -1,0 +1,47 @@
+// Every number of a genetic run, with the evolver's own values as defaults,
+// the bounds a run is held to, and the check that a set of them makes sense.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "board/board.h"
+
+// A board's step score: trocadas x misplaced cells + manhattan x Manhattan
+// distance + inversoes x adjacent reversed pairs, all toward the goal
+// (board/heuristics.h).
+struct PesosDoPasso {
+    int trocadas = 36;
+    int manhattan = 18;
+    int inversoes = 2;
+    bool operator==(const PesosDoPasso&) const = default;
+};
+
+struct ParametrosGeneticos {
+    int populacao = 1000;  // rows of every generation
+    int cromossomo = 90;   // genes (moves) of every row
+    int geracoes = 1500;   // bred generations after generation 0
+    int elite = 100;       // the best rows, kept; every parent comes from them
+    int pares = 10;        // crossover pairs, two children each
+    int corte = 36;        // a child takes genes [0, corte) from one parent
+    int mutantes = 18;     // rows that keep a random head of an elite row
+    PesosDoPasso pesos{};  // of the step score
+    Puzzle objetivo = OBJETIVO;
+    bool operator==(const ParametrosGeneticos&) const = default;
+};
+
+// Bounds that keep a run's memory and time sane: a population holds at most
+// GENES_MAXIMOS genes (two populations of 4-byte genes: 80 MB), and a run
+// draws or replays at most GENES_POR_CORRIDA genes (some minutes). A step
+// score stays below 2^16 and a chromosome's fitness below 2^31.
+inline constexpr int POPULACAO_MAXIMA = 100000;
+inline constexpr int CROMOSSOMO_MAXIMO = 1000;
+inline constexpr int GERACOES_MAXIMAS = 100000;
+inline constexpr int PESO_MAXIMO = 1000;
+inline constexpr std::int64_t GENES_MAXIMOS = 10'000'000;
+inline constexpr std::int64_t GENES_POR_CORRIDA = 20'000'000'000;
+
+// Why a run cannot go with these parameters, in words for the user; none
+// when it can. The goal must hold each value 0 to 8 once.
+std::optional<std::string> recusa(const ParametrosGeneticos& parametros);
