@@ -2,13 +2,12 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
+#include <functional>
 #include <memory>
 #include <numeric>
 
 #include "board/otimo.h"
+#include "oito/arquivo.h"
 #include "oito/grafico.h"
 #include "oito/metodos.h"
 #include "oito/numeros.h"
@@ -17,15 +16,13 @@
 
 namespace {
 
-// Writes a file whole; false, with the reason on `err`, when it cannot.
-template <typename Escrever>
-bool escrever_arquivo(const std::string& nome, Escrever escrever, std::ostream& err) {
-    std::ofstream arquivo(nome);
-    if (arquivo) {
-        escrever(arquivo);
-        if (arquivo.flush()) return true;
-    }
-    err << "Erro: nao foi possivel escrever " << nome << ": " << std::strerror(errno) << std::endl;
+// Writes a file whole, or leaves the old one; false, with the reason on
+// `err`, when it cannot.
+bool escrever_arquivo(const std::string& nome, const std::function<void(std::ostream&)>& escrever,
+                      std::ostream& err) {
+    std::string erro;
+    if (substituir_arquivo(nome, escrever, erro)) return true;
+    err << "Erro: nao foi possivel escrever " << nome << ": " << erro << std::endl;
     return false;
 }
 
@@ -62,6 +59,10 @@ int executar_curva(const OpcoesCurva& opcoes, Contexto& contexto) {
         semente = ler_semente(opcoes.semente);
         if (!semente) return erro_de_uso(contexto, "curva", semente_invalida(opcoes.semente));
     }
+    if (!opcoes.csv.empty() && !opcoes.svg.empty() && mesmo_arquivo(opcoes.csv, opcoes.svg))
+        return erro_de_uso(
+            contexto, "curva",
+            "--csv e --svg sao o mesmo arquivo (" + opcoes.svg + "): um apagaria o outro");
     const Puzzle& PUZZLE = *lido;
     std::ostream& out = contexto.out;
     if (!resolvivel(PUZZLE)) {

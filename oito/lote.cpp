@@ -3,15 +3,19 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 #include <memory>
-#include <thread>
+#include <string_view>
 
 #include "board/otimo.h"
+#include "consola/consola.h"
+#include "oito/arquivo.h"
 #include "oito/executor.h"
+#include "oito/nucleos.h"
 #include "oito/numeros.h"
+#include "oito/parada.h"
 #include "oito/tabuleiro.h"
 
 namespace {
@@ -32,6 +36,27 @@ NovoTrabalhador trabalhador(const std::string& metodo) {
             return json_do_trabalho(t.tabuleiro, r, distancia_otima(t.tabuleiro)).dump();
         };
     };
+}
+
+// The file descriptor of the lines, closed on every way out when the batch
+// opened it.
+struct Destino {
+    int fd = -1;
+    bool proprio = false;
+    Destino() = default;
+    Destino(const Destino&) = delete;
+    Destino& operator=(const Destino&) = delete;
+    ~Destino() {
+        if (proprio) fechar_arquivo(fd);
+    }
+};
+
+// What a stopped batch says after how many of its lines it wrote.
+std::string como_continuar(const OpcoesLote& opcoes) {
+    if (opcoes.saida.empty())
+        return "para poder continuar um lote, de --saida ARQUIVO e, depois de uma parada, o mesmo "
+               "comando com --continuar";
+    return "para completa-lo, o mesmo comando com --continuar";
 }
 
 }  // namespace
@@ -72,31 +97,59 @@ int executar_lote(const OpcoesLote& opcoes, Contexto& contexto) {
     std::string erro;
     const std::optional<Parte> parte = ler_parte(opcoes.parte, erro);
     if (!parte) return erro_de_uso(contexto, "lote", erro);
+    if (!opcoes.saida.empty() && fonte_e_arquivo(opcoes.tabuleiros) &&
+        mesmo_arquivo(opcoes.tabuleiros, opcoes.saida))
+        return erro_de_uso(
+            contexto, "lote",
+            "--saida " + opcoes.saida +
+                " e o arquivo de --tabuleiros: os resultados apagariam os tabuleiros");
     const auto tabuleiros = ler_tabuleiros(opcoes.tabuleiros, *semente, erro);
     if (!tabuleiros) return erro_de_uso(contexto, "lote", "--tabuleiros: " + erro);
 
     const Lote lote{*tabuleiros, opcoes.execucoes, *semente};
     const std::vector<std::size_t> indices = indices_da_parte(lote.total(), *parte);
-    const int threads = opcoes.threads > 0
-                            ? opcoes.threads
-                            : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    // More threads than the CPUs the process may use only when asked for.
+    const int threads = opcoes.threads > 0 ? opcoes.threads : nucleos_disponiveis();
 
-    std::ofstream arquivo;
+    Destino destino;
     if (!opcoes.saida.empty()) {
-        arquivo.open(opcoes.saida);
-        if (!arquivo) {
-            contexto.err << "Erro: nao foi possivel criar " << opcoes.saida << ": "
-                         << std::strerror(errno) << std::endl;
+        destino.fd = abrir_para_linhas(opcoes.saida, false, erro);
+        if (destino.fd < 0) {
+            contexto.err << "Erro: nao foi possivel criar " << opcoes.saida << ": " << erro
+                         << std::endl;
             return STATUS_FALHA_ES;
         }
+        destino.proprio = true;
+    } else {
+        destino.fd = contexto.fd_saida;
+        if (!contexto.out.flush()) return STATUS_FALHA_ES;
     }
-    std::ostream& out = opcoes.saida.empty() ? contexto.out : arquivo;
-    const bool escrito = executar_trabalhos(lote, indices, threads, trabalhador(opcoes.metodo), out,
-                                            opcoes.progresso ? &contexto.err : nullptr);
-    if (!escrito || !out.flush()) {
-        if (!opcoes.saida.empty())
-            contexto.err << "Erro: nao foi possivel escrever " << opcoes.saida << std::endl;
+    const EscreverLinhas escrever =
+        destino.fd >= 0 ? EscreverLinhas([fd = destino.fd](std::string_view linhas) {
+            return escrever_tudo(fd, linhas);
+        })
+                        : escrever_em(contexto.out);
+
+    const PedidoDeParada parada;
+    const FimDosTrabalhos fim = executar_trabalhos(
+        lote, indices, threads, trabalhador(opcoes.metodo), escrever,
+        [&parada] { return parada.sinal() != 0; }, opcoes.progresso ? &contexto.err : nullptr);
+    if (fim.erro_saida != 0) {
+        contexto.err << "Erro: nao foi possivel escrever "
+                     << (opcoes.saida.empty() ? "a saida" : opcoes.saida) << ": "
+                     << std::strerror(fim.erro_saida) << std::endl;
         return STATUS_FALHA_ES;
+    }
+    const auto pedidas = static_cast<std::size_t>(threads);
+    if (static_cast<std::size_t>(fim.threads) < std::min(pedidas, indices.size()))
+        contexto.err << "Aviso: so " << fim.threads << " de " << std::min(pedidas, indices.size())
+                     << " threads puderam comecar" << std::endl;
+    if (fim.parado) {
+        contexto.err << "Interrompido por " << PedidoDeParada::nome(parada.sinal()) << ": "
+                     << fim.escritos << " de " << indices.size() << " trabalhos escritos "
+                     << (opcoes.saida.empty() ? "na saida" : "em " + opcoes.saida) << "; "
+                     << como_continuar(opcoes) << std::endl;
+        PedidoDeParada::encerrar_como(parada.sinal());
     }
     return STATUS_FEITO;
 }
@@ -123,7 +176,10 @@ void registrar_lote(CLI::App& app, Contexto& contexto) {
                      "Semente do lote (padrao 1): a de cada execucao vem dela, do tabuleiro e do "
                      "numero da execucao")
         ->type_name("N");
-    comando->add_option("-j,--threads", opcoes->threads, "Threads (padrao, ou 0: uma por nucleo)")
+    comando
+        ->add_option("-j,--threads", opcoes->threads,
+                     "Threads (padrao, ou 0: uma por nucleo que o processo pode usar); nunca mais "
+                     "que os trabalhos")
         ->type_name("N");
     comando
         ->add_option("--parte", opcoes->parte,

@@ -58,5 +58,8 @@ std::vector<Puzzle> sortear_tabuleiros(std::size_t n, std::uint64_t semente);
 // board per line (empty lines and lines starting with '#' skipped). None, with
 // `erro` saying what is wrong, when the text names none of these or the file
 // cannot be read or holds a line that is not a board.
+// True when `fonte` names a file rather than menu, todos or aleatorios:N.
+bool fonte_e_arquivo(std::string_view fonte);
+
 std::optional<std::vector<Puzzle>> ler_tabuleiros(std::string_view fonte, std::uint64_t semente,
                                                   std::string& erro);

@@ -1,0 +1,25 @@
+// Files that a command names: replaced only once their new contents are
+// whole, and opened for lines that must survive whatever stops the process.
+#pragma once
+
+#include <functional>
+#include <ostream>
+#include <string>
+
+// Writes `nome` through a temporary file beside it, renamed over it once
+// `escrever` is done and every byte is out; on any failure the old file
+// stays as it was, the temporary is removed, and `erro` says why. A name that
+// is no regular file (/dev/stdout, a pipe) is written straight.
+bool substituir_arquivo(const std::string& nome, const std::function<void(std::ostream&)>& escrever,
+                        std::string& erro);
+
+// True when the two names are the same file: the same file on disk when
+// both exist, the same path otherwise.
+bool mesmo_arquivo(const std::string& a, const std::string& b);
+
+// A file descriptor for lines, each written whole: emptied first, or, with
+// `acrescentar`, added to at its end (O_APPEND: processes adding to one file
+// at once never split each other's writes). -1, with `erro` saying why, when
+// it cannot be opened.
+int abrir_para_linhas(const std::string& nome, bool acrescentar, std::string& erro);
+void fechar_arquivo(int fd);
