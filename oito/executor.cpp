@@ -8,6 +8,7 @@
 #include <exception>
 #include <map>
 #include <mutex>
+#include <new>
 #include <thread>
 
 namespace {
@@ -127,9 +128,21 @@ FimDosTrabalhos executar_trabalhos(const Lote& lote, const std::vector<std::size
         if (parar && parar()) parado = true;
         return !parado;
     };
+    std::atomic<int> sem_memoria = 0;  // threads that could not get what their jobs reuse
+    std::exception_ptr erro_sem_memoria;
     const auto trabalhar = [&] {
+        FazerTrabalho fazer;
         try {
-            FazerTrabalho fazer = novo();
+            fazer = novo();
+        } catch (const std::bad_alloc&) {
+            // One thread fewer, as when the system cannot start one; the
+            // batch fails only when no thread could begin.
+            const std::lock_guard trava(mutex_erro);
+            if (!erro_sem_memoria) erro_sem_memoria = std::current_exception();
+            ++sem_memoria;
+            return;
+        }
+        try {
             while (pode_comecar()) {
                 const std::size_t k = proxima++;
                 if (k >= indices.size()) break;
@@ -158,9 +171,11 @@ FimDosTrabalhos executar_trabalhos(const Lote& lote, const std::vector<std::size
     for (std::jthread& t : ajudantes) t.join();
     saida.terminar();
     if (erro) std::rethrow_exception(erro);
+    const int iniciadas = static_cast<int>(ajudantes.size() + 1);
+    if (sem_memoria == iniciadas) std::rethrow_exception(erro_sem_memoria);
     FimDosTrabalhos fim;
     fim.escritos = saida.escritas();
-    fim.threads = static_cast<int>(ajudantes.size() + 1);
+    fim.threads = iniciadas - sem_memoria;
     fim.erro_saida = saida.erro();
     fim.parado = parado && fim.escritos < indices.size();
     return fim;

@@ -44,7 +44,9 @@ struct FimDosTrabalhos {
 std::string linha_de_progresso(std::size_t feitos, std::size_t total, double segundos);
 
 // Runs jobs `indices` of `lote` on up to `threads` threads (never more than
-// the jobs; a thread the system refuses to start is one fewer) and writes
+// the jobs; a thread the system refuses to start, or whose `novo` runs out of
+// memory, is one fewer; when none can begin, that exception is thrown here)
+// and writes
 // their lines through `escrever`, in the order of `indices`. Before each job
 // a thread asks `parar` (when given): once it says so no job starts, and the
 // jobs under way finish and are written. Stops taking jobs when a write
