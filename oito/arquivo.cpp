@@ -1,6 +1,8 @@
 #include "oito/arquivo.h"
 
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -14,9 +16,14 @@ namespace {
 // A name beside `alvo` that no other writer picks: hidden, and with a random
 // part so that two processes writing the same file keep apart.
 fs::path temporario_ao_lado(const fs::path& alvo) {
+    // The clock too: some systems' random_device gives every process the
+    // same numbers.
     std::random_device aleatorio;
     char sufixo[20];
-    const auto numero = (static_cast<unsigned long long>(aleatorio()) << 32) ^ aleatorio();
+    const auto agora = static_cast<unsigned long long>(
+        std::chrono::steady_clock::now().time_since_epoch().count());
+    const auto numero = ((static_cast<unsigned long long>(aleatorio()) << 32) ^ aleatorio()) ^
+                        (agora * 0x9E3779B97F4A7C15ULL);
     std::snprintf(sufixo, sizeof sufixo, "%016llx", numero);
     std::string nome = ".";
     nome.append(alvo.filename().string()).append(".").append(sufixo).append(".tmp");
