@@ -37,7 +37,7 @@ std::string sem_tempo(const std::string& linha) {
 }
 
 const std::vector<std::string> LOTE = {"lote",           "--metodo",  "busca", "--tabuleiros",
-                                       "aleatorios:400", "--semente", "3",     "-j2"};
+                                       "aleatorios:800", "--semente", "3",     "-j2"};
 
 // The batch run to its end, once.
 const std::vector<std::string>& inteiro() {
@@ -110,9 +110,9 @@ std::string nome_do_sinal(int s) {
 }
 
 TEST(OitoParada, EachSignalAtRandomMomentsLeavesTheFirstLinesWholeAndSaysHowFar) {
-    ASSERT_EQ(inteiro().size(), 400u);
+    ASSERT_EQ(inteiro().size(), 800u);
     std::mt19937 aleatorio(20261215);
-    std::uniform_int_distribution<int> momento(0, 900);
+    std::uniform_int_distribution<int> momento(0, 500);
     int parados = 0;
     for (const int sinal : {SIGINT, SIGTERM, SIGHUP}) {
         for (int vez = 0; vez < 6; ++vez) {
@@ -126,14 +126,14 @@ TEST(OitoParada, EachSignalAtRandomMomentsLeavesTheFirstLinesWholeAndSaysHowFar)
             if (WIFEXITED(p.status)) {
                 // The signal came after the last job began: a whole batch.
                 EXPECT_EQ(WEXITSTATUS(p.status), 0) << p.erros;
-                EXPECT_EQ(escritas, 400u);
+                EXPECT_EQ(escritas, 800u);
                 continue;
             }
             ++parados;
             ASSERT_TRUE(WIFSIGNALED(p.status)) << p.status;
             EXPECT_EQ(WTERMSIG(p.status), sinal);
             EXPECT_EQ(p.erros, "Interrompido por " + nome_do_sinal(sinal) + ": " +
-                                   std::to_string(escritas) + " de 400 trabalhos escritos " +
+                                   std::to_string(escritas) + " de 800 trabalhos escritos " +
                                    (com_saida ? "em " + arquivo +
                                                     "; para completa-lo, o mesmo comando com "
                                                     "--continuar\n"
@@ -148,7 +148,7 @@ TEST(OitoParada, EachSignalAtRandomMomentsLeavesTheFirstLinesWholeAndSaysHowFar)
 
 TEST(OitoParada, SigkillLeavesOnlyWholeLines) {
     std::mt19937 aleatorio(7);
-    std::uniform_int_distribution<int> momento(0, 900);
+    std::uniform_int_distribution<int> momento(0, 500);
     for (int vez = 0; vez < 8; ++vez) {
         const int ms = momento(aleatorio);
         SCOPED_TRACE(std::to_string(ms) + " ms");
