@@ -1,5 +1,6 @@
-// Files named on the command line: read whole, or written whole, each failure
-// an error that names the file and the cause.
+// Files named on the command line: read whole, replaced only once their new
+// contents are whole, and opened for lines that must survive whatever stops
+// the process. Each failure names the file and the cause.
 #pragma once
 
 #include <functional>
@@ -13,7 +14,24 @@
 // name and the cause ("No such file or directory", "Is a directory", ...).
 OuErro<std::string> ler_arquivo(const std::string& nome);
 
-// Creates the file and writes it with `escrever`; when it cannot be created
-// or written, status 1 with the name and the cause.
+// Writes `nome` through a temporary file beside it, renamed over it once
+// `escrever` is done and every byte is out; on any failure the old file
+// stays as it was, the temporary is removed, and `erro` says why. A name that
+// is no regular file (/dev/stdout, a pipe) is written straight.
+bool substituir_arquivo(const std::string& nome, const std::function<void(std::ostream&)>& escrever,
+                        std::string& erro);
+
+// The same as an error of the lab's: status 1, the name and the cause.
 std::optional<Erro> escrever_arquivo(const std::string& nome,
                                      const std::function<void(std::ostream&)>& escrever);
+
+// True when the two names are the same file: the same file on disk when
+// both exist, the same path otherwise.
+bool mesmo_arquivo(const std::string& a, const std::string& b);
+
+// A file descriptor for lines, each written whole: emptied first, or, with
+// `acrescentar`, added to at its end (O_APPEND: processes adding to one file
+// at once never split each other's writes). -1, with `erro` saying why, when
+// it cannot be opened.
+int abrir_para_linhas(const std::string& nome, bool acrescentar, std::string& erro);
+void fechar_arquivo(int fd);

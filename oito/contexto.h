@@ -21,6 +21,9 @@ struct Contexto {
     std::istream& in;
     std::ostream& out;
     std::ostream& err;
+    // The file descriptor under `out`, when there is one, so that a command
+    // can write blocks of whole lines straight to it; -1 otherwise.
+    int fd_saida = -1;
     std::uint64_t (*relogio)() = semente_do_relogio;
     int status = STATUS_FEITO;
 };

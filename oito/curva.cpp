@@ -58,6 +58,10 @@ int executar_curva(const OpcoesCurva& opcoes, Contexto& contexto) {
     const OuErro<Preambulo> preambulo = ler_preambulo(opcoes.tabuleiro, opcoes.semente);
     if (!preambulo) return relatar(contexto, "curva", preambulo.erro());
     const Puzzle& PUZZLE = preambulo->PUZZLE;
+    if (!opcoes.csv.empty() && !opcoes.svg.empty() && mesmo_arquivo(opcoes.csv, opcoes.svg))
+        return relatar(contexto, "curva",
+                       erro_de_uso("--csv e --svg sao o mesmo arquivo (" + opcoes.svg +
+                                   "): um apagaria o outro"));
     std::ostream& out = contexto.out;
     if (!preambulo->resolvivel) {
         out << "tabuleiro " << texto_tabuleiro(PUZZLE)

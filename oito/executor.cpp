@@ -1,11 +1,14 @@
 #include "oito/executor.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <exception>
 #include <map>
 #include <mutex>
+#include <new>
 #include <thread>
 
 namespace {
@@ -13,21 +16,26 @@ namespace {
 using Relogio = std::chrono::steady_clock;
 
 // Lines finished ahead of their turn wait here; the thread that finishes the
-// line whose turn it is writes it and every waiting one that follows.
+// line whose turn it is writes it and every waiting one that follows, at
+// once, in groups of whole lines.
 class Saida {
   public:
-    Saida(std::ostream& out, std::ostream* progresso, std::size_t total)
-        : out_(out), progresso_(progresso), total_(total), inicio_(Relogio::now()) {}
+    Saida(const EscreverLinhas& escrever, std::ostream* progresso, std::size_t total)
+        : escrever_(escrever), progresso_(progresso), total_(total), inicio_(Relogio::now()) {}
 
     void entregar(std::size_t posicao, std::string linha) {
         const std::lock_guard trava(mutex_);
+        linha += '\n';
         esperando_.emplace(posicao, std::move(linha));
-        for (auto it = esperando_.begin(); it != esperando_.end() && it->first == proxima_;
+        std::string grupo;
+        for (auto it = esperando_.begin();
+             it != esperando_.end() && it->first == proxima_ + prontas_;
              it = esperando_.erase(it)) {
-            out_ << it->second << '\n';
-            ++proxima_;
+            if (!grupo.empty() && grupo.size() + it->second.size() > BLOCO_INTEIRO) despejar(grupo);
+            grupo += it->second;
+            ++prontas_;
         }
-        if (!out_) falhou_ = true;
+        if (!grupo.empty()) despejar(grupo);
         if (progresso_ && Relogio::now() - ultimo_aviso_ > std::chrono::milliseconds(250)) {
             ultimo_aviso_ = Relogio::now();
             avisar();
@@ -36,34 +44,57 @@ class Saida {
 
     void terminar() {
         const std::lock_guard trava(mutex_);
-        out_.flush();
-        if (!out_) falhou_ = true;
         if (progresso_) {
             avisar();
             *progresso_ << std::endl;
         }
     }
 
-    bool falhou() const { return falhou_; }
+    bool falhou() const { return erro_ != 0; }
+    int erro() const { return erro_; }
+    std::size_t escritas() const { return proxima_; }
 
   private:
+    // Writes the group and counts its lines as written; after a failure
+    // nothing more is written, so that no line follows a gap.
+    void despejar(std::string& grupo) {
+        if (erro_ == 0) {
+            const int erro = escrever_(grupo);
+            if (erro == 0) {
+                proxima_ += prontas_;
+            } else {
+                erro_ = erro;
+            }
+        }
+        prontas_ = 0;
+        grupo.clear();
+    }
+
     void avisar() {
         const std::chrono::duration<double> passado = Relogio::now() - inicio_;
         *progresso_ << linha_de_progresso(proxima_, total_, passado.count()) << std::flush;
     }
 
     std::mutex mutex_;
-    std::ostream& out_;
+    const EscreverLinhas& escrever_;
     std::ostream* progresso_;
     std::size_t total_;
     Relogio::time_point inicio_;
     Relogio::time_point ultimo_aviso_{};
     std::map<std::size_t, std::string> esperando_;
-    std::size_t proxima_ = 0;
-    std::atomic<bool> falhou_ = false;
+    std::size_t proxima_ = 0;  // lines written
+    std::size_t prontas_ = 0;  // lines of the group being gathered
+    std::atomic<int> erro_ = 0;
 };
 
 }  // namespace
+
+EscreverLinhas escrever_em(std::ostream& out) {
+    return [&out](std::string_view linhas) {
+        out.write(linhas.data(), static_cast<std::streamsize>(linhas.size()));
+        return out.flush() ? 0 : EIO;
+    };
+}
 
 std::string linha_de_progresso(std::size_t feitos, std::size_t total, double segundos) {
     const double por_segundo = segundos > 0 ? static_cast<double>(feitos) / segundos : 0;
@@ -81,33 +112,71 @@ std::string linha_de_progresso(std::size_t feitos, std::size_t total, double seg
     return texto;
 }
 
-bool executar_trabalhos(const Lote& lote, const std::vector<std::size_t>& indices, int threads,
-                        const NovoTrabalhador& novo, std::ostream& out, std::ostream* progresso) {
-    Saida saida(out, progresso, indices.size());
+FimDosTrabalhos executar_trabalhos(const Lote& lote, const std::vector<std::size_t>& indices,
+                                   int threads, const NovoTrabalhador& novo,
+                                   const EscreverLinhas& escrever,
+                                   const std::function<bool()>& parar, std::ostream* progresso) {
+    Saida saida(escrever, progresso, indices.size());
     std::atomic<std::size_t> proxima{0};
-    std::atomic<bool> parar = false;
+    std::atomic<bool> abortar = false;
+    std::atomic<bool> parado = false;
     std::exception_ptr erro;
     std::mutex mutex_erro;
 
+    const auto pode_comecar = [&] {
+        if (abortar || saida.falhou()) return false;
+        if (parar && parar()) parado = true;
+        return !parado;
+    };
+    std::atomic<int> sem_memoria = 0;  // threads that could not get what their jobs reuse
+    std::exception_ptr erro_sem_memoria;
     const auto trabalhar = [&] {
+        FazerTrabalho fazer;
         try {
-            FazerTrabalho fazer = novo();
-            for (std::size_t k = proxima++; k < indices.size() && !parar && !saida.falhou();
-                 k = proxima++) {
+            fazer = novo();
+        } catch (const std::bad_alloc&) {
+            // One thread fewer, as when the system cannot start one; the
+            // batch fails only when no thread could begin.
+            const std::lock_guard trava(mutex_erro);
+            if (!erro_sem_memoria) erro_sem_memoria = std::current_exception();
+            ++sem_memoria;
+            return;
+        }
+        try {
+            while (pode_comecar()) {
+                const std::size_t k = proxima++;
+                if (k >= indices.size()) break;
                 saida.entregar(k, fazer(trabalho(lote, indices[k])));
             }
         } catch (...) {
             const std::lock_guard trava(mutex_erro);
             if (!erro) erro = std::current_exception();
-            parar = true;
+            abortar = true;
         }
     };
-    const auto n = static_cast<std::size_t>(std::max(1, threads));
+    const std::size_t pedidas = static_cast<std::size_t>(std::max(1, threads));
+    const std::size_t n = std::max<std::size_t>(1, std::min(pedidas, indices.size()));
     std::vector<std::jthread> ajudantes;
-    for (std::size_t t = 1; t < n; ++t) ajudantes.emplace_back(trabalhar);
+    ajudantes.reserve(n - 1);
+    for (std::size_t t = 1; t < n; ++t) {
+        try {
+            ajudantes.emplace_back(trabalhar);
+        } catch (const std::exception&) {
+            // The system has no thread to give (a process limit, memory for
+            // its stack): the batch goes on with those that started.
+            break;
+        }
+    }
     trabalhar();
     for (std::jthread& t : ajudantes) t.join();
-    if (erro) std::rethrow_exception(erro);
     saida.terminar();
-    return !saida.falhou();
+    if (erro) std::rethrow_exception(erro);
+    const int iniciadas = static_cast<int>(ajudantes.size() + 1);
+    if (sem_memoria == iniciadas) std::rethrow_exception(erro_sem_memoria);
+    FimDosTrabalhos fim;
+    fim.escritos = saida.escritas();
+    fim.threads = iniciadas - sem_memoria;
+    fim.erro_saida = saida.erro();
+    fim.parado = parado && fim.escritos < indices.size();
+    return fim;
 }

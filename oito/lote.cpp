@@ -3,17 +3,20 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
-#include <cerrno>
+#include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <memory>
-#include <thread>
+#include <string_view>
 
 #include "board/otimo.h"
+#include "consola/consola.h"
+#include "oito/arquivo.h"
 #include "oito/esquema.h"
 #include "oito/executor.h"
 #include "oito/metodos.h"
+#include "oito/nucleos.h"
 #include "oito/numeros.h"
+#include "oito/parada.h"
 
 namespace {
 
@@ -40,6 +43,27 @@ NovoTrabalhador trabalhador(Metodo metodo) {
     };
 }
 
+// The file descriptor of the lines, closed on every way out when the batch
+// opened it.
+struct Destino {
+    int fd = -1;
+    bool proprio = false;
+    Destino() = default;
+    Destino(const Destino&) = delete;
+    Destino& operator=(const Destino&) = delete;
+    ~Destino() {
+        if (proprio) fechar_arquivo(fd);
+    }
+};
+
+// What a stopped batch says after how many of its lines it wrote.
+std::string como_continuar(const OpcoesLote& opcoes) {
+    if (opcoes.saida.empty())
+        return "para poder continuar um lote, de --saida ARQUIVO e, depois de uma parada, o mesmo "
+               "comando com --continuar";
+    return "para completa-lo, o mesmo comando com --continuar";
+}
+
 // What the command line asks for.
 struct PedidoLote {
     Metodo metodo = Metodo::genetico;
@@ -63,13 +87,16 @@ OuErro<PedidoLote> ler_pedido(const OpcoesLote& opcoes) {
     const OuErro<Parte> parte = ler_parte(opcoes.parte);
     if (!parte) return parte.erro();
     pedido.parte = *parte;
+    if (!opcoes.saida.empty() && fonte_e_arquivo(opcoes.tabuleiros) &&
+        mesmo_arquivo(opcoes.tabuleiros, opcoes.saida))
+        return erro_de_uso("--saida " + opcoes.saida +
+                           " e o arquivo de --tabuleiros: os resultados apagariam os tabuleiros");
     const OuErro<std::vector<Puzzle>> tabuleiros = ler_tabuleiros(opcoes.tabuleiros, *semente);
     if (!tabuleiros)
         return Erro{tabuleiros.erro().status, "--tabuleiros: " + tabuleiros.erro().mensagem};
     pedido.lote = Lote{*tabuleiros, opcoes.execucoes, *semente};
-    pedido.threads = opcoes.threads > 0
-                         ? opcoes.threads
-                         : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    // More threads than the CPUs the process may use only when asked for.
+    pedido.threads = opcoes.threads > 0 ? opcoes.threads : nucleos_disponiveis();
     return pedido;
 }
 
@@ -80,21 +107,44 @@ int executar_lote(const OpcoesLote& opcoes, Contexto& contexto) {
     if (!pedido) return relatar(contexto, "lote", pedido.erro());
     const std::vector<std::size_t> indices = indices_da_parte(pedido->lote.total(), pedido->parte);
 
-    std::ofstream arquivo;
+    Destino destino;
     if (!opcoes.saida.empty()) {
-        errno = 0;
-        arquivo.open(opcoes.saida);
-        if (!arquivo)
-            return relatar(contexto, "lote", erro_de_escrita(opcoes.saida, errno ? errno : EIO));
+        std::string erro;
+        destino.fd = abrir_para_linhas(opcoes.saida, false, erro);
+        if (destino.fd < 0) {
+            return relatar(
+                contexto, "lote",
+                Erro{STATUS_FALHA_ES, "nao foi possivel escrever " + opcoes.saida + ": " + erro});
+        }
+        destino.proprio = true;
+    } else {
+        destino.fd = contexto.fd_saida;
+        if (!contexto.out.flush()) return STATUS_FALHA_ES;
     }
-    std::ostream& out = opcoes.saida.empty() ? contexto.out : arquivo;
-    const bool escrito =
-        executar_trabalhos(pedido->lote, indices, pedido->threads, trabalhador(pedido->metodo), out,
-                           opcoes.progresso ? &contexto.err : nullptr);
-    if (!escrito || !out.flush()) {
-        // Standard output's failure is reported with its cause when the program ends.
-        if (opcoes.saida.empty()) return STATUS_FALHA_ES;
-        return relatar(contexto, "lote", erro_de_escrita(opcoes.saida, errno ? errno : EIO));
+    const EscreverLinhas escrever =
+        destino.fd >= 0 ? EscreverLinhas([fd = destino.fd](std::string_view linhas) {
+            return escrever_tudo(fd, linhas);
+        })
+                        : escrever_em(contexto.out);
+
+    const PedidoDeParada parada;
+    const FimDosTrabalhos fim = executar_trabalhos(
+        pedido->lote, indices, pedido->threads, trabalhador(pedido->metodo), escrever,
+        [&parada] { return parada.sinal() != 0; }, opcoes.progresso ? &contexto.err : nullptr);
+    if (fim.erro_saida != 0)
+        return relatar(
+            contexto, "lote",
+            erro_de_escrita(opcoes.saida.empty() ? "a saida" : opcoes.saida, fim.erro_saida));
+    const auto pedidas = static_cast<std::size_t>(pedido->threads);
+    if (static_cast<std::size_t>(fim.threads) < std::min(pedidas, indices.size()))
+        contexto.err << "Aviso: so " << fim.threads << " de " << std::min(pedidas, indices.size())
+                     << " threads puderam comecar" << std::endl;
+    if (fim.parado) {
+        contexto.err << "Interrompido por " << PedidoDeParada::nome(parada.sinal()) << ": "
+                     << fim.escritos << " de " << indices.size() << " trabalhos escritos "
+                     << (opcoes.saida.empty() ? "na saida" : "em " + opcoes.saida) << "; "
+                     << como_continuar(opcoes) << std::endl;
+        PedidoDeParada::encerrar_como(parada.sinal());
     }
     return STATUS_FEITO;
 }
@@ -122,7 +172,10 @@ void registrar_lote(CLI::App& app, Contexto& contexto) {
                      "Semente do lote (padrao 1): a de cada execucao vem dela, do tabuleiro e do "
                      "numero da execucao")
         ->type_name("N");
-    comando->add_option("-j,--threads", opcoes->threads, "Threads (padrao, ou 0: uma por nucleo)")
+    comando
+        ->add_option("-j,--threads", opcoes->threads,
+                     "Threads (padrao, ou 0: uma por nucleo que o processo pode usar); nunca mais "
+                     "que os trabalhos")
         ->type_name("N");
     comando
         ->add_option("--parte", opcoes->parte,

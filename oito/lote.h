@@ -18,7 +18,7 @@ struct OpcoesLote {
     std::string tabuleiros = "menu";  // menu, aleatorios:N, todos or a file
     int execucoes = 1;                // runs of each board
     std::string semente = "1";        // the batch's seed
-    int threads = 0;                  // 0: one per core
+    int threads = 0;                  // 0: one per CPU the process may use
     std::string parte = "0/1";
     std::string saida;       // empty: standard output
     bool progresso = false;  // a progress line on `err`

@@ -6,8 +6,11 @@
 
 namespace {
 
+// Brackets too, so that a JSON list of codes ("caminho":[2,0]) reads as it
+// is.
 bool separador(char c) {
-    return c == ' ' || c == '\t' || c == ',' || c == ';' || c == '\n' || c == '\r';
+    return c == ' ' || c == '\t' || c == ',' || c == ';' || c == '\n' || c == '\r' || c == '[' ||
+           c == ']';
 }
 
 int codigo_da_letra(char c) {
@@ -45,6 +48,32 @@ int palavra(std::string_view texto) {
 constexpr std::string_view LEGENDA = "(0 ou c cima, 1 ou b baixo, 2 ou e esquerda, 3 ou d direita)";
 constexpr std::string_view MARCA = "MOV: [";
 constexpr std::string_view SETA = "] = MOV ->";
+constexpr std::string_view NUMERO = "NUMERO DE MOVIMENTOS: ";
+// Lines that only the evolver prints, before its MOV lines.
+constexpr std::string_view MARCAS_DO_EVOLVER[] = {"algoritmos geneticos", "resolvendo...",
+                                                  "resolvido!!!", NUMERO};
+
+// The moves the report announces: its first NUMERO DE MOVIMENTOS line, that
+// of the best record, whose moves the MOV lines list. -1 when it has none.
+int movimentos_anunciados(std::string_view texto) {
+    const std::size_t at = texto.find(NUMERO);
+    if (at == std::string_view::npos) return -1;
+    int n = 0;
+    bool algum = false;
+    for (std::size_t i = at + NUMERO.size(); i < texto.size() && texto[i] >= '0' && texto[i] <= '9';
+         ++i) {
+        if (n > 100000) return -1;
+        n = n * 10 + (texto[i] - '0');
+        algum = true;
+    }
+    return algum ? n : -1;
+}
+
+bool do_evolver(std::string_view texto) {
+    for (const std::string_view marca : MARCAS_DO_EVOLVER)
+        if (texto.find(marca) != std::string_view::npos) return true;
+    return false;
+}
 
 }  // namespace
 
@@ -90,6 +119,14 @@ OuErro<std::vector<int>> ler_movimentos_ou_relatorio(std::string_view texto) {
         if (texto.find("NAO ENCONTREI SOLUCAO") != std::string_view::npos)
             return erro_de_uso(
                 "o relatorio do evolver nao traz movimentos: ele nao encontrou solucao");
+        if (do_evolver(texto)) {
+            const int anunciados = movimentos_anunciados(texto);
+            std::string erro =
+                "o relatorio do evolver nao traz nenhuma linha \"MOV: [k] = MOV ->c\"";
+            if (anunciados >= 0) erro += " dos seus " + std::to_string(anunciados) + " movimentos";
+            erro += ": esta cortado";
+            return erro_de_uso(erro);
+        }
         return ler_movimentos(texto);
     }
     std::vector<int> movimentos;
@@ -115,6 +152,13 @@ OuErro<std::vector<int>> ler_movimentos_ou_relatorio(std::string_view texto) {
                                " na forma \"MOV: [" + esperado + "] = MOV ->c\", c de 0 a 3");
         }
         movimentos.push_back(m);
+    }
+    const int anunciados = movimentos_anunciados(texto);
+    if (anunciados >= 0 && movimentos.size() != static_cast<std::size_t>(anunciados)) {
+        return erro_de_uso(
+            "o relatorio do evolver esta cortado: traz " + std::to_string(movimentos.size()) +
+            " dos " + std::to_string(anunciados) +
+            " movimentos que anuncia (NUMERO DE MOVIMENTOS: " + std::to_string(anunciados) + ")");
     }
     return movimentos;
 }

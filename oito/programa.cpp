@@ -131,7 +131,7 @@ int executar_no_terminal(int argc, const char* const* argv, Registro registrar) 
     SaidaFd saida(1);
     std::istream in(&entrada);
     std::ostream out(&saida);
-    Contexto contexto{in, out, std::cerr};
+    Contexto contexto{in, out, std::cerr, 1};
     int status = STATUS_FALHA_ES;
     bool sem_memoria = false;
     try {

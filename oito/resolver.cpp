@@ -203,7 +203,8 @@ void registrar_resolver(CLI::App& app, Contexto& contexto) {
     comando->add_option("TABULEIRO", opcoes->tabuleiro, "O tabuleiro a resolver")->required();
     comando
         ->add_option("--metodo", opcoes->metodo,
-                     "busca (em profundidade, limite " + std::to_string(PROFUNDIDADE_MAXIMA) +
+                     "busca (em profundidade, limite " +
+                         std::to_string(ParametrosBusca{}.profundidade) +
                          "), genetico, otimo ou todos (o padrao); ou varios, separados por "
                          "virgulas: busca,otimo")
         ->type_name("METODO");

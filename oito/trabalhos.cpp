@@ -100,10 +100,17 @@ std::vector<Puzzle> sortear_tabuleiros(std::size_t n, std::uint64_t semente) {
     return tabuleiros;
 }
 
+namespace {
+constexpr std::string_view ALEATORIOS = "aleatorios:";
+}
+
+bool fonte_e_arquivo(std::string_view fonte) {
+    return fonte != "menu" && fonte != "todos" && !fonte.starts_with(ALEATORIOS);
+}
+
 OuErro<std::vector<Puzzle>> ler_tabuleiros(std::string_view fonte, std::uint64_t semente) {
     if (fonte == "menu") return std::vector<Puzzle>(TABULEIROS_MENU.begin(), TABULEIROS_MENU.end());
     if (fonte == "todos") return tabuleiros_resolviveis();
-    constexpr std::string_view ALEATORIOS = "aleatorios:";
     if (fonte.starts_with(ALEATORIOS)) {
         const auto n = ler_numero<std::size_t>(fonte.substr(ALEATORIOS.size()));
         if (!n || *n == 0 || *n > static_cast<std::size_t>(TABULEIROS_ALCANCAVEIS))

@@ -60,4 +60,7 @@ std::vector<Puzzle> sortear_tabuleiros(std::size_t n, std::uint64_t semente);
 // (status 2) when the text names none of these, or the file cannot be read
 // (its name and the cause) or holds a line that is no solvable board (its
 // name, the line and what is wrong).
+// True when `fonte` names a file rather than menu, todos or aleatorios:N.
+bool fonte_e_arquivo(std::string_view fonte);
+
 OuErro<std::vector<Puzzle>> ler_tabuleiros(std::string_view fonte, std::uint64_t semente);

@@ -372,6 +372,27 @@ TEST(OitoCli, TheEvolversReportReplaysToTheGoal) {
               std::string::npos);
 }
 
+// The same report cut after its first MOV lines, as a stopped pipe leaves it,
+// is refused; a resolver --json caminho list replays.
+TEST(OitoCli, ACutReportIsRefusedAndAJsonPathReplays) {
+    const Execucao r = executar_shell(
+        OITO_PATH, "6\n",
+        std::string("'") + EVOLVER_PATH +
+            R"(' < "$IN" | awk '/^MOV: \[3\]/ { exit } { print }' | "$PROG" passos 6 - > "$OUT" 2> "$ERR")");
+    if (r.erros.find("nao encontrou solucao") == std::string::npos) {
+        EXPECT_EQ(r.status, 2);
+        EXPECT_TRUE(
+            r.erros.starts_with("Erro: MOVIMENTOS invalidos: o relatorio do evolver esta "
+                                "cortado: traz 2 dos "))
+            << r.erros;
+        EXPECT_EQ(r.saida, "");
+    }
+    const Execucao json =
+        executar_shell(OITO_PATH, "", R"("$PROG" passos 4 '[2,0]' > "$OUT" 2> "$ERR")");
+    EXPECT_EQ(json.status, 0) << json.erros;
+    EXPECT_NE(json.saida.find("\nObjetivo alcancado no passo 2 de 2.\n"), std::string::npos);
+}
+
 // Output that cannot be written or input that cannot be read: the two
 // programs' messages, status 1.
 TEST(OitoCli, FailedInputOrOutputIsReportedWithItsCause) {

@@ -274,6 +274,9 @@ TEST(OitoCurva, WrongBoardsAndFiles) {
         {"curva 4 --csv /nao/existe/c.csv", 1,
          "Erro: nao foi possivel escrever /nao/existe/c.csv: "},
         {"curva 4 --svg /dev/full", 1, "Erro: nao foi possivel escrever /dev/full: "},
+        {"curva 4 --csv /tmp/t --svg /tmp/./t", 2,
+         "Erro: --csv e --svg sao o mesmo arquivo (/tmp/./t): um apagaria o outro (veja: oito "
+         "curva --help)\n"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.argumentos);
@@ -281,6 +284,23 @@ TEST(OitoCurva, WrongBoardsAndFiles) {
         EXPECT_EQ(r.status, c.status);
         EXPECT_EQ(r.erros.substr(0, std::string(c.erro).size()), c.erro);
     }
+    // A disk that fills up midway (a file size limit, with SIGXFSZ ignored
+    // as it leaves a write failing with EFBIG): the old files stay, nothing
+    // else is left beside them.
+    const std::string pasta = pasta_temporaria();
+    std::ofstream(pasta + "/t.csv") << "antiga\n";
+    std::ofstream(pasta + "/t.svg") << "<svg/>\n";
+    const Execucao cheio = executar_shell(
+        OITO_PATH, "",
+        "cd '" + pasta +
+            R"('; trap '' XFSZ; ulimit -f 4; "$PROG" curva 2 --semente 7 --csv t.csv --svg t.svg > "$OUT" 2> "$ERR")");
+    EXPECT_EQ(cheio.status, 1);
+    EXPECT_EQ(cheio.erros, "Erro: nao foi possivel escrever t.csv: File too large\n");
+    EXPECT_EQ(ler_arquivo(pasta + "/t.csv") + ler_arquivo(pasta + "/t.svg"), "antiga\n<svg/>\n");
+    EXPECT_EQ(executar_shell(OITO_PATH, "", "ls -A '" + pasta + R"(' > "$OUT")").saida,
+              "t.csv\nt.svg\n");
+    std::system(("rm -rf '" + pasta + "'").c_str());
+
     const Execucao impossivel = oito("curva 021345678");
     EXPECT_EQ(impossivel.status, 3);
     EXPECT_NE(impossivel.saida.find("Impossivel resolver"), std::string::npos);

@@ -209,6 +209,12 @@ TEST(OitoLoteCli, WrongCommandLinesAndFiles) {
          "Erro: nao foi possivel escrever /tmp: Is a directory\n"},
         {"", "lote --metodo otimo --saida /dev/full", 1,
          "Erro: nao foi possivel escrever /dev/full: No space left on device\n"},
+        {"1\n", "lote --tabuleiros " + arquivo + " --saida " + arquivo, 2,
+         "Erro: --saida " + arquivo +
+             " e o arquivo de --tabuleiros: os resultados apagariam os "
+             "tabuleiros (veja: oito lote --help)\n"},
+        {"1\n", "lote --tabuleiros " + arquivo + " --saida /tmp/../" + arquivo, 2,
+         "Erro: --saida /tmp/../" + arquivo + " e o arquivo de --tabuleiros"},
         {"", "resumo", 2, "Erro: falta o ARQUIVO"},
         {"{\"tabuleiro\":\"102345678\"}\n", "resumo " + arquivo, 2,
          "Erro: " + arquivo +
@@ -222,6 +228,7 @@ TEST(OitoLoteCli, WrongCommandLinesAndFiles) {
         EXPECT_EQ(r.status, c.status);
         EXPECT_EQ(r.erros.substr(0, c.erro.size()), c.erro) << r.erros;
         EXPECT_EQ(std::count(r.erros.begin(), r.erros.end(), '\n'), 1) << r.erros;
+        EXPECT_EQ(ler_arquivo(arquivo), c.conteudo);
     }
     std::remove(nome);
     const Execucao cheio =

@@ -5,8 +5,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <mutex>
 #include <new>
+#include <numeric>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -133,13 +136,16 @@ std::string fingido(const Trabalho& t) {
 std::string rodar(const Lote& lote, const std::vector<std::size_t>& indices, int threads,
                   std::atomic<int>* trabalhadores = nullptr) {
     std::ostringstream out;
-    EXPECT_TRUE(executar_trabalhos(
+    const FimDosTrabalhos fim = executar_trabalhos(
         lote, indices, threads,
         [&] {
             if (trabalhadores) ++*trabalhadores;
             return FazerTrabalho(fingido);
         },
-        out));
+        escrever_em(out));
+    EXPECT_EQ(fim.escritos, indices.size());
+    EXPECT_EQ(fim.erro_saida, 0);
+    EXPECT_FALSE(fim.parado);
     return out.str();
 }
 
@@ -163,14 +169,124 @@ TEST(OitoLote, LinesComeInJobOrderWhateverTheThreads) {
                 resto += fingido(trabalho(lote, i)) + "\n";
             return resto;
         }());
+    // Never more threads than jobs.
+    std::atomic<int> trabalhadores = 0;
+    rodar(lote, {0, 1, 2}, 8, &trabalhadores);
+    EXPECT_EQ(trabalhadores, 3);
+}
+
+// Every write the runner makes, as it makes it.
+struct Escritas {
+    std::mutex mutex;
+    std::vector<std::string> blocos;
+    std::size_t linhas = 0;
+    EscreverLinhas escrever() {
+        return [this](std::string_view texto) {
+            const std::lock_guard trava(mutex);
+            blocos.emplace_back(texto);
+            linhas += static_cast<std::size_t>(std::count(texto.begin(), texto.end(), '\n'));
+            return 0;
+        };
+    }
+    std::size_t escritas() {
+        const std::lock_guard trava(mutex);
+        return linhas;
+    }
+};
+
+TEST(OitoLote, EachLineGoesOutWholeAsSoonAsTheLinesBeforeItAreOut) {
+    // One thread: job k begins only once the line of job k - 1 is written.
+    const Lote lote{{OBJETIVO}, 50, 1};
+    Escritas escritas;
+    std::vector<std::size_t> ja_escritas;
+    executar_trabalhos(
+        lote, indices_da_parte(lote.total(), {0, 1}), 1,
+        [&] {
+            return FazerTrabalho([&](const Trabalho& t) {
+                ja_escritas.push_back(escritas.escritas());
+                return std::to_string(t.indice);
+            });
+        },
+        escritas.escrever());
+    std::vector<std::size_t> esperado(50);
+    std::iota(esperado.begin(), esperado.end(), 0);
+    EXPECT_EQ(ja_escritas, esperado);
+
+    // Four threads, job 0 the slowest: the lines held back behind it go out
+    // together, in writes of whole lines that a pipe takes in one piece.
+    const Lote longo{{OBJETIVO}, 200, 1};
+    Escritas grupos;
+    const auto linha = [](std::size_t i) { return std::to_string(i) + std::string(700, 'x'); };
+    executar_trabalhos(
+        longo, indices_da_parte(longo.total(), {0, 1}), 4,
+        [&] {
+            return FazerTrabalho([&](const Trabalho& t) {
+                if (t.indice == 0) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                return linha(t.indice);
+            });
+        },
+        grupos.escrever());
+    std::string tudo;
+    std::size_t maior = 0;
+    for (const std::string& b : grupos.blocos) {
+        ASSERT_FALSE(b.empty());
+        EXPECT_EQ(b.back(), '\n');
+        EXPECT_LE(b.size(), BLOCO_INTEIRO);
+        maior = std::max(maior, b.size());
+        tudo += b;
+    }
+    std::string esperado_tudo;
+    for (std::size_t i = 0; i < longo.total(); ++i) esperado_tudo += linha(i) + "\n";
+    EXPECT_EQ(tudo, esperado_tudo);
+    EXPECT_GT(maior, 3 * (linha(0).size() + 1)) << "the held-back lines were written one by one";
+    EXPECT_LT(grupos.blocos.size(), longo.total());
+
+    // A line longer than a group goes out alone and whole.
+    Escritas uma;
+    executar_trabalhos(
+        {{OBJETIVO}, 3, 1}, {0, 1, 2}, 1,
+        [] { return FazerTrabalho([](const Trabalho&) { return std::string(5000, 'y'); }); },
+        uma.escrever());
+    EXPECT_EQ(uma.blocos, std::vector<std::string>(3, std::string(5000, 'y') + "\n"));
+}
+
+TEST(OitoLote, AStopStartsNoMoreJobsAndWritesEveryStartedOne) {
+    const Lote lote{{OBJETIVO}, 400, 1};
+    for (int threads : {1, 3}) {
+        SCOPED_TRACE(threads);
+        std::ostringstream out;
+        std::atomic<int> comecados = 0;
+        const FimDosTrabalhos fim = executar_trabalhos(
+            lote, indices_da_parte(lote.total(), {0, 1}), threads,
+            [&] {
+                return FazerTrabalho([&](const Trabalho& t) {
+                    ++comecados;
+                    std::this_thread::sleep_for(std::chrono::microseconds(300));
+                    return std::to_string(t.indice);
+                });
+            },
+            escrever_em(out), [&] { return comecados >= 20; });
+        EXPECT_TRUE(fim.parado);
+        EXPECT_EQ(fim.escritos, static_cast<std::size_t>(comecados.load()));
+        EXPECT_GE(fim.escritos, 20u);
+        EXPECT_LE(fim.escritos, 20u + static_cast<std::size_t>(threads));
+        std::string esperado;
+        for (std::size_t i = 0; i < fim.escritos; ++i) esperado += std::to_string(i) + "\n";
+        EXPECT_EQ(out.str(), esperado);
+    }
+    // A stop asked once the last job has begun leaves a whole batch.
+    std::ostringstream out;
+    const FimDosTrabalhos fim = executar_trabalhos(
+        lote, {0, 1}, 1, [] { return FazerTrabalho(fingido); }, escrever_em(out),
+        [n = 0]() mutable { return ++n > 2; });
+    EXPECT_FALSE(fim.parado);
+    EXPECT_EQ(fim.escritos, 2u);
 }
 
 TEST(OitoLote, AFailedOutputStopsTheBatch) {
     const Lote lote{{OBJETIVO}, 1000, 1};
-    std::ostringstream out;
-    out.setstate(std::ios::badbit);
     std::atomic<int> feitos = 0;
-    EXPECT_FALSE(executar_trabalhos(
+    const FimDosTrabalhos fim = executar_trabalhos(
         lote, indices_da_parte(lote.total(), {0, 1}), 2,
         [&] {
             return FazerTrabalho([&](const Trabalho&) {
@@ -179,7 +295,9 @@ TEST(OitoLote, AFailedOutputStopsTheBatch) {
                 return std::string("x");
             });
         },
-        out));
+        [](std::string_view) { return ENOSPC; });
+    EXPECT_EQ(fim.erro_saida, ENOSPC);
+    EXPECT_EQ(fim.escritos, 0u);
     // A job may be under way on each thread when the first line fails.
     EXPECT_LT(feitos, 100);
 }
@@ -198,9 +316,11 @@ TEST(OitoLote, AJobsExceptionStopsTheOthersAndIsThrownAgain) {
                              return std::string("x");
                          });
                      },
-                     out),
+                     escrever_em(out)),
                  std::bad_alloc);
     EXPECT_LT(feitos, 100);
+    // What finished before it is out, whole.
+    EXPECT_EQ(out.str().substr(0, 10), "x\nx\nx\nx\nx\n");
 }
 
 TEST(OitoLote, ProgressLineSaysDoneRateAndTimeLeft) {

@@ -104,7 +104,7 @@ TEST(OitoMovimentos, CodesLettersAndWordsAreRead) {
         {"3210", {3, 2, 1, 0}},   {"cbed", {0, 1, 2, 3}},
         {"CBED", {0, 1, 2, 3}},   {"cima, baixo, esquerda, direita", {0, 1, 2, 3}},
         {"Cima DIREITA", {0, 3}}, {"0,1;2\n3\r\n", {0, 1, 2, 3}},
-        {"c1 e3", {0, 1, 2, 3}},
+        {"c1 e3", {0, 1, 2, 3}},  {"[2,0,3]", {2, 0, 3}},  // the caminho of resolver --json
     };
     for (const auto& [entrada, esperado] : casos) {
         SCOPED_TRACE(entrada);
@@ -147,6 +147,11 @@ TEST(OitoMovimentos, TheEvolversReportGivesItsMoveLines) {
     ASSERT_TRUE(lidos) << lidos.erro().mensagem;
     EXPECT_EQ(*lidos, (std::vector<int>{2, 3, 0}));
     EXPECT_EQ(*ler_movimentos_ou_relatorio("2 0\n"), (std::vector<int>{2, 0}));
+    // The count to check is the first record's, whose moves the MOV lines are.
+    const std::string anunciado = "NUMERO DE MOVIMENTOS: 3\nNUMERO DE MOVIMENTOS: 5\n" + relatorio;
+    ASSERT_TRUE(ler_movimentos_ou_relatorio(anunciado))
+        << ler_movimentos_ou_relatorio(anunciado).erro().mensagem;
+    EXPECT_EQ(*ler_movimentos_ou_relatorio(anunciado), (std::vector<int>{2, 3, 0}));
 
     const std::pair<std::string, std::string> falhas[] = {
         {"\nMOV: [1] = MOV ->2\n\nMOV: [3] = MOV ->0\n",
@@ -160,6 +165,17 @@ TEST(OitoMovimentos, TheEvolversReportGivesItsMoveLines) {
          "[1] = MOV ->c\", c de 0 a 3"},
         {"resolvendo...\nNAO ENCONTREI SOLUCAO\n",
          "o relatorio do evolver nao traz movimentos: ele nao encontrou solucao"},
+        {"NUMERO DE MOVIMENTOS: 26\n\nMOV: [1] = MOV ->2\n\nMOV: [2] = MOV ->3\n",
+         "o relatorio do evolver esta cortado: traz 2 dos 26 movimentos que anuncia (NUMERO DE "
+         "MOVIMENTOS: 26)"},
+        {"NUMERO DE MOVIMENTOS: 1\n\nMOV: [1] = MOV ->2\n\nMOV: [2] = MOV ->3\n",
+         "o relatorio do evolver esta cortado: traz 2 dos 1 movimentos que anuncia (NUMERO DE "
+         "MOVIMENTOS: 1)"},
+        {"resolvendo...\n-------------  resolvido!!! ---\nNUMERO DE MOVIMENTOS: 26\nNUMERO DO",
+         "o relatorio do evolver nao traz nenhuma linha \"MOV: [k] = MOV ->c\" dos seus 26 "
+         "movimentos: esta cortado"},
+        {"digite 6- exemplo(~84 mov)\n---- algoritmos geneticos ----\nresolvendo...\n",
+         "o relatorio do evolver nao traz nenhuma linha \"MOV: [k] = MOV ->c\": esta cortado"},
     };
     for (const auto& [entrada, esperado] : falhas) {
         SCOPED_TRACE(entrada);

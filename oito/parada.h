@@ -1,0 +1,23 @@
+// A stop asked from outside while a batch runs (Ctrl-C, `kill`, a closed
+// terminal, a scheduler's time limit): the first asks the batch to stop
+// starting jobs; a second ends the process at once.
+#pragma once
+
+// While one exists, SIGINT, SIGTERM and SIGHUP (SIGINT, SIGTERM and Ctrl-Break
+// on Windows) no longer end the process: the first is kept for `sinal()`,
+// a second of any of them ends the process as that signal would. The
+// previous handlers come back when it goes. One at a time.
+class PedidoDeParada {
+  public:
+    PedidoDeParada();
+    ~PedidoDeParada();
+    PedidoDeParada(const PedidoDeParada&) = delete;
+    PedidoDeParada& operator=(const PedidoDeParada&) = delete;
+
+    // The signal that asked for the stop; 0 while none did.
+    int sinal() const;
+    // "SIGTERM"
+    static const char* nome(int sinal);
+    // Ends the process as `sinal` would have had it no handler.
+    [[noreturn]] static void encerrar_como(int sinal);
+};

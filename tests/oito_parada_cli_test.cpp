@@ -1,0 +1,246 @@
+// `oito lote` stopped as users and schedulers stop it: by SIGINT, SIGTERM,
+// SIGHUP and SIGKILL at random moments, twice in a row, shards appending to
+// one file at once, under a CPU set, a process limit and a memory limit. What
+// it leaves is checked against the uninterrupted batch, line by line.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "processo.h"
+
+namespace {
+
+std::vector<std::string> linhas_de(const std::string& texto) {
+    std::vector<std::string> ls;
+    std::stringstream s(texto);
+    for (std::string l; std::getline(s, l);) ls.push_back(l);
+    return ls;
+}
+
+// A line without its CPU time, the only field that differs between runs.
+std::string sem_tempo(const std::string& linha) {
+    static const std::regex tempo(R"(,"tempo_cpu":[^,}]*)");
+    return std::regex_replace(linha, tempo, "");
+}
+
+const std::vector<std::string> LOTE = {"lote",           "--metodo",  "busca", "--tabuleiros",
+                                       "aleatorios:800", "--semente", "3",     "-j2"};
+
+// The batch run to its end, once.
+const std::vector<std::string>& inteiro() {
+    static const std::vector<std::string> ls = [] {
+        std::string comando = R"("$PROG")";
+        for (const std::string& a : LOTE) comando += " " + a;
+        const Execucao r = executar_shell(OITO_PATH, "", comando + R"( > "$OUT" 2> "$ERR")");
+        EXPECT_EQ(r.status, 0) << r.erros;
+        std::vector<std::string> todas = linhas_de(r.saida);
+        for (std::string& l : todas) l = sem_tempo(l);
+        return todas;
+    }();
+    return ls;
+}
+
+struct Parado {
+    int status = 0;  // as waitpid gives it
+    std::string saida;
+    std::string erros;
+};
+
+// Starts the batch with its lines to `saida` (a file, or standard output
+// sent there), sends `sinais` at `ms` milliseconds, the next ones `entre` ms
+// apart, and waits for its end.
+Parado parar(const std::string& saida, bool com_saida, const std::vector<int>& sinais, int ms,
+             int entre = 0, const std::vector<std::string>& lote = LOTE) {
+    const std::string erros = saida + ".err";
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int out =
+            open(com_saida ? "/dev/null" : saida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int err = open(erros.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(out, 1);
+        dup2(err, 2);
+        std::vector<std::string> args = lote;
+        if (com_saida) args.insert(args.end(), {"--saida", saida});
+        std::vector<char*> argv{const_cast<char*>(OITO_PATH)};
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        execv(OITO_PATH, argv.data());
+        _exit(127);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    for (std::size_t i = 0; i < sinais.size(); ++i) {
+        if (i > 0) std::this_thread::sleep_for(std::chrono::milliseconds(entre));
+        kill(pid, sinais[i]);
+    }
+    Parado p;
+    p.status = esperar_fim(pid, 30000);
+    p.saida = ler_arquivo(saida);
+    p.erros = ler_arquivo(erros);
+    std::remove(saida.c_str());
+    std::remove(erros.c_str());
+    return p;
+}
+
+// Whole lines, each the uninterrupted batch's line of the same rank: the
+// batch's first lines. Returns how many.
+std::size_t verificar_inicio(const std::string& saida) {
+    EXPECT_TRUE(saida.empty() || saida.back() == '\n') << "a cut last line";
+    const std::vector<std::string> ls = linhas_de(saida);
+    EXPECT_LE(ls.size(), inteiro().size());
+    for (std::size_t i = 0; i < ls.size() && i < inteiro().size(); ++i)
+        EXPECT_EQ(sem_tempo(ls[i]), inteiro()[i]) << "line " << i + 1;
+    return ls.size();
+}
+
+std::string nome_do_sinal(int s) {
+    return s == SIGINT ? "SIGINT" : s == SIGTERM ? "SIGTERM" : "SIGHUP";
+}
+
+TEST(OitoParada, EachSignalAtRandomMomentsLeavesTheFirstLinesWholeAndSaysHowFar) {
+    ASSERT_EQ(inteiro().size(), 800u);
+    std::mt19937 aleatorio(20261215);
+    std::uniform_int_distribution<int> momento(0, 500);
+    int parados = 0;
+    for (const int sinal : {SIGINT, SIGTERM, SIGHUP}) {
+        for (int vez = 0; vez < 6; ++vez) {
+            const bool com_saida = vez % 2 == 0;
+            const int ms = momento(aleatorio);
+            SCOPED_TRACE(nome_do_sinal(sinal) + " at " + std::to_string(ms) + " ms" +
+                         (com_saida ? ", --saida" : ", standard output"));
+            const std::string arquivo = "/tmp/oito-parada-" + std::to_string(getpid()) + ".jsonl";
+            const Parado p = parar(arquivo, com_saida, {sinal}, ms);
+            const std::size_t escritas = verificar_inicio(p.saida);
+            if (WIFEXITED(p.status)) {
+                // The signal came after the last job began: a whole batch.
+                EXPECT_EQ(WEXITSTATUS(p.status), 0) << p.erros;
+                EXPECT_EQ(escritas, 800u);
+                continue;
+            }
+            ++parados;
+            ASSERT_TRUE(WIFSIGNALED(p.status)) << p.status;
+            EXPECT_EQ(WTERMSIG(p.status), sinal);
+            EXPECT_EQ(p.erros, "Interrompido por " + nome_do_sinal(sinal) + ": " +
+                                   std::to_string(escritas) + " de 800 trabalhos escritos " +
+                                   (com_saida ? "em " + arquivo +
+                                                    "; para completa-lo, o mesmo comando com "
+                                                    "--continuar\n"
+                                              : std::string("na saida; para poder continuar um "
+                                                            "lote, de --saida ARQUIVO e, depois "
+                                                            "de uma parada, o mesmo comando com "
+                                                            "--continuar\n")));
+        }
+    }
+    EXPECT_GT(parados, 9) << "too few runs were stopped midway to tell";
+}
+
+TEST(OitoParada, SigkillLeavesOnlyWholeLines) {
+    std::mt19937 aleatorio(7);
+    std::uniform_int_distribution<int> momento(0, 500);
+    for (int vez = 0; vez < 8; ++vez) {
+        const int ms = momento(aleatorio);
+        SCOPED_TRACE(std::to_string(ms) + " ms");
+        const std::string arquivo = "/tmp/oito-kill-" + std::to_string(getpid()) + ".jsonl";
+        const Parado p = parar(arquivo, vez % 2 == 0, {SIGKILL}, ms);
+        verificar_inicio(p.saida);
+    }
+}
+
+TEST(OitoParada, ASecondSignalEndsAtOnceWithoutACutLine) {
+    // Genetic runs, long enough that the second signal comes while the
+    // first waits for the jobs under way.
+    const std::vector<std::string> lote = {"lote",         "--metodo",      "genetico",
+                                           "--tabuleiros", "aleatorios:40", "-j2"};
+    for (const auto& [primeiro, segundo] : {std::pair{SIGINT, SIGINT}, {SIGHUP, SIGTERM}}) {
+        SCOPED_TRACE(nome_do_sinal(primeiro) + " then " + nome_do_sinal(segundo));
+        const std::string arquivo = "/tmp/oito-dois-" + std::to_string(getpid()) + ".jsonl";
+        const Parado p = parar(arquivo, true, {primeiro, segundo}, 700, 30, lote);
+        ASSERT_TRUE(WIFSIGNALED(p.status)) << p.status << p.erros;
+        EXPECT_EQ(WTERMSIG(p.status), segundo);
+        EXPECT_EQ(p.erros, "");
+        EXPECT_TRUE(p.saida.empty() || p.saida.back() == '\n') << "a cut last line";
+        for (const std::string& l : linhas_de(p.saida))
+            EXPECT_TRUE(l.starts_with("{\"tabuleiro\":") && l.ends_with("}")) << l;
+    }
+}
+
+TEST(OitoParada, ShardsAppendingToOneFileAtOnceGiveWholeLines) {
+    std::string comando;
+    for (int k = 0; k < 4; ++k) {
+        comando += R"("$PROG")";
+        for (const std::string& a : LOTE) comando += " " + a;
+        comando += " --parte " + std::to_string(k) + R"(/4 >> "$OUT" & )";
+    }
+    const Execucao r = executar_shell(OITO_PATH, "", comando + "wait");
+    std::vector<std::string> ls = linhas_de(r.saida);
+    for (std::string& l : ls) l = sem_tempo(l);
+    std::sort(ls.begin(), ls.end());
+    std::vector<std::string> esperado = inteiro();
+    std::sort(esperado.begin(), esperado.end());
+    EXPECT_EQ(ls, esperado);
+}
+
+// The most threads `oito lote ARGUMENTOS` ran at once, seen from outside.
+int threads_de(const std::string& antes, const std::string& argumentos) {
+    const Execucao r = executar_shell(
+        OITO_PATH, "", antes + R"( "$PROG" lote )" + argumentos + R"( > /dev/null & p=$!; m=0
+        while kill -0 $p 2> /dev/null; do
+          t=$(awk '/^Threads:/ { print $2 }' /proc/$p/status 2> /dev/null)
+          [ "${t:-0}" -gt $m ] && m=$t
+          sleep 0.005
+        done
+        echo $m > "$OUT")");
+    return std::atoi(r.saida.c_str());
+}
+
+TEST(OitoParada, ThreadsWithinTheCpuSetAndTheJobs) {
+    if (std::system("taskset -c 0 true") != 0) GTEST_SKIP() << "no taskset";
+    const std::string batch = "--metodo busca --tabuleiros aleatorios:300";
+    EXPECT_EQ(threads_de("taskset -c 0", batch), 1);
+    EXPECT_EQ(threads_de("taskset -c 0", batch + " -j2"), 2);  // asked for
+    EXPECT_LE(threads_de("", "--metodo busca --tabuleiros menu -j 64"), 8);
+}
+
+TEST(OitoParada, AThreadTheSystemRefusesIsOneFewer) {
+    if (geteuid() != 0 || std::system("command -v runuser > /dev/null") != 0)
+        GTEST_SKIP() << "needs root and runuser, to limit the processes of user nobody";
+    const Execucao r = executar_shell(
+        OITO_PATH, "",
+        R"(runuser -u nobody -- bash -c 'ulimit -u 20; exec "$0" lote --metodo otimo -j 64 --tabuleiros aleatorios:200' "$PROG" > "$OUT" 2> "$ERR")");
+    EXPECT_EQ(r.status, 0) << r.erros;
+    EXPECT_EQ(linhas_de(r.saida).size(), 200u);
+    EXPECT_TRUE(
+        std::regex_match(r.erros, std::regex("Aviso: so [0-9]+ de 64 threads puderam comecar\n")))
+        << r.erros;
+}
+
+TEST(OitoParada, UnderAMemoryLimitFewerThreadsOrOneLineAndStatus1) {
+    for (const char* metodo : {"otimo", "busca"}) {
+        SCOPED_TRACE(metodo);
+        const Execucao r = executar_shell(
+            OITO_PATH, "",
+            std::string(R"(bash -c 'ulimit -v 300000; exec "$0" lote --metodo )") + metodo +
+                R"( -j 1000 --tabuleiros aleatorios:200' "$PROG" > "$OUT" 2> "$ERR"; echo $? > "$ST")");
+        EXPECT_TRUE(r.saida.empty() || r.saida.back() == '\n');
+        if (r.status == 0) {
+            EXPECT_EQ(linhas_de(r.saida).size(), 200u);
+        } else {
+            EXPECT_EQ(r.status, 1);
+            EXPECT_EQ(r.erros, "Erro: memoria insuficiente\n");
+        }
+    }
+}
+
+}  // namespace
