@@ -9,13 +9,19 @@
 void operadores(const Puzzle& PUZZLE, Populacao& POPULACAO, Populacao& POP_AUX,
                 const VetAptidao& VET_APTIDAO, Avaliacoes& avaliacoes, Gerador& gerador,
                 const ParametrosGeneticos& p, const Pontuacao& pontuacao) {
-    Avaliacoes novas(POP_AUX.size());
+    // The elite's evaluations are set aside; every later row's is written
+    // over the old generation's in place.
+    std::vector<Avaliacao> da_elite;
+    da_elite.reserve(static_cast<std::size_t>(p.elite));
     std::size_t inicio = 0;
     for (int linha : ordena(VET_APTIDAO, p.elite)) {
         const auto origem = static_cast<std::size_t>(linha);
-        std::ranges::copy(POPULACAO[origem], POP_AUX[inicio].begin());
-        novas[inicio++] = avaliacoes[origem];
+        std::ranges::copy(POPULACAO[origem], POP_AUX[inicio++].begin());
+        da_elite.push_back(avaliacoes[origem]);
     }
+    avaliacoes.resize(POP_AUX.size());
+    Avaliacoes& novas = avaliacoes;
+    std::ranges::copy(da_elite, novas.begin());
 
     const auto corte = static_cast<std::size_t>(p.corte);
     const std::span<const int> pai1 = POP_AUX[0];
@@ -49,5 +55,4 @@ void operadores(const Puzzle& PUZZLE, Populacao& POPULACAO, Populacao& POP_AUX,
         novas[inicio] = passeio_avaliado(POP_AUX[inicio], 0, partida, gerador, pontuacao);
 
     swap(POPULACAO, POP_AUX);
-    avaliacoes.swap(novas);
 }
