@@ -2,6 +2,9 @@
 // one move at a time.
 #pragma once
 
+#include <deque>
+#include <map>
+
 #include "board/board.h"
 #include "board/heuristics.h"
 #include "evolver/parametros.h"
@@ -21,4 +24,24 @@ inline int pontuacao(const Puzzle& PUZZLE, const PesosDoPasso& pesos = {36, 18, 
     return pesos.trocadas * pecas_trocadas(PUZZLE, objetivo) +
            pesos.manhattan * distancia_man(PUZZLE, objetivo) +
            pesos.inversoes * inversoes(PUZZLE, objetivo);
+}
+
+// Distances toward `objetivo` of every board it reaches, by a plain
+// breadth-first search from it over boards kept in a map, played with
+// mover(). Moves are reversible, so these are the boards solvable toward it.
+inline std::map<Puzzle, int> distancias_por_largura(const Puzzle& objetivo) {
+    std::map<Puzzle, int> d{{objetivo, 0}};
+    std::deque<Puzzle> fila{objetivo};
+    while (!fila.empty()) {
+        const Puzzle PUZZLE = fila.front();
+        fila.pop_front();
+        for (int mov = CIMA; mov <= DIREITA; ++mov) {
+            Puzzle vizinho = PUZZLE;
+            mover(vizinho, mov);
+            if (vizinho == PUZZLE || d.count(vizinho) != 0) continue;
+            d[vizinho] = d[PUZZLE] + 1;
+            fila.push_back(vizinho);
+        }
+    }
+    return d;
 }

@@ -79,25 +79,6 @@ TEST(Objetivo, MeasuresTowardAnotherGoal) {
     EXPECT_FALSE(resolvivel({{{2, 1, 3}, {4, 5, 6}, {7, 8, 0}}}, OUTRO));
 }
 
-// Distances toward `objetivo` by a plain breadth-first search from it over
-// boards kept in a map, played with the board core's moves.
-std::map<Puzzle, int> distancias_por_largura(const Puzzle& objetivo) {
-    std::map<Puzzle, int> d{{objetivo, 0}};
-    std::deque<Puzzle> fila{objetivo};
-    while (!fila.empty()) {
-        const Puzzle PUZZLE = fila.front();
-        fila.pop_front();
-        for (int mov = CIMA; mov <= DIREITA; ++mov) {
-            Puzzle vizinho = PUZZLE;
-            mover(vizinho, mov);
-            if (vizinho == PUZZLE || d.count(vizinho) != 0) continue;
-            d[vizinho] = d[PUZZLE] + 1;
-            fila.push_back(vizinho);
-        }
-    }
-    return d;
-}
-
 TEST(Objetivo, OptimumTowardOtherGoalsAgreesWithABreadthFirstSearch) {
     std::mt19937 gerador(31);
     const Puzzle com_branco_no_centro{{{5, 3, 8}, {1, 0, 7}, {2, 6, 4}}};

@@ -15,26 +15,9 @@
 
 namespace {
 
-// The distance of every board that the goal reaches, by a plain breadth-first
-// search from the goal over boards kept in a map, played with the board
-// core's moves. Moves are reversible, so these are the solvable boards.
-const std::map<Puzzle, int>& distancias_por_largura() {
-    static const std::map<Puzzle, int> distancias = [] {
-        std::map<Puzzle, int> d{{OBJETIVO, 0}};
-        std::deque<Puzzle> fila{OBJETIVO};
-        while (!fila.empty()) {
-            const Puzzle PUZZLE = fila.front();
-            fila.pop_front();
-            for (int mov = CIMA; mov <= DIREITA; ++mov) {
-                Puzzle vizinho = PUZZLE;
-                mover(vizinho, mov);
-                if (vizinho == PUZZLE || d.count(vizinho) != 0) continue;
-                d[vizinho] = d[PUZZLE] + 1;
-                fila.push_back(vizinho);
-            }
-        }
-        return d;
-    }();
+// The distance of every board that the goal reaches (tests/jogadas.h).
+const std::map<Puzzle, int>& distancias_do_objetivo() {
+    static const std::map<Puzzle, int> distancias = distancias_por_largura(OBJETIVO);
     return distancias;
 }
 
@@ -86,7 +69,7 @@ TEST(Otimo, BoardsAtEachDistanceAndTheTwoFarthest) {
 }
 
 TEST(Otimo, TableAndParityAgreeWithAPlainBreadthFirstSearch) {
-    const std::map<Puzzle, int>& esperado = distancias_por_largura();
+    const std::map<Puzzle, int>& esperado = distancias_do_objetivo();
     ASSERT_EQ(esperado.size(), 181440u);
     // A map orders boards row by row, value by value: the documented order.
     std::vector<Puzzle> em_ordem;
@@ -109,7 +92,7 @@ TEST(Otimo, TableAndParityAgreeWithAPlainBreadthFirstSearch) {
 
 TEST(Otimo, EveryPathOffTheTableIsShortestAndReachesTheGoal) {
     int errados = 0;
-    for (const auto& [PUZZLE, d] : distancias_por_largura()) {
+    for (const auto& [PUZZLE, d] : distancias_do_objetivo()) {
         const std::vector<int> caminho = caminho_otimo(PUZZLE);
         errados +=
             caminho.size() != static_cast<std::size_t>(d) || !leva_ao_objetivo(PUZZLE, caminho);
@@ -118,7 +101,7 @@ TEST(Otimo, EveryPathOffTheTableIsShortestAndReachesTheGoal) {
 }
 
 TEST(Otimo, IdaFindsShortestPaths) {
-    const std::map<Puzzle, int>& esperado = distancias_por_largura();
+    const std::map<Puzzle, int>& esperado = distancias_do_objetivo();
     std::vector<Puzzle> tabuleiros{OBJETIVO, DISTANTE};
     tabuleiros.insert(tabuleiros.end(), TABULEIROS_MENU.begin(), TABULEIROS_MENU.end());
     const std::vector<Puzzle> todos = tabuleiros_resolviveis();
