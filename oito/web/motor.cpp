@@ -119,15 +119,15 @@ std::optional<int> otimo_de(const Puzzle& PUZZLE, const Puzzle& objetivo) {
     return d < 0 ? std::nullopt : std::optional<int>(d);
 }
 
-// Why a board cannot reach a goal other than the usual one: the parities of
-// their pairs out of order differ.
+// Why a board cannot reach a goal other than the usual one, in the words of
+// motivo_impossivel(): the parities of their pairs out of order differ.
 std::string motivo_impossivel(const Puzzle& PUZZLE, const Puzzle& objetivo) {
     if (objetivo == OBJETIVO) return ::motivo_impossivel(PUZZLE);
     const int n = pares_fora_de_ordem(PUZZLE);
-    const int m = pares_fora_de_ordem(objetivo);
-    const auto paridade = [](int k) { return k % 2 ? "ímpar" : "par"; };
-    return std::to_string(n) + " pares fora de ordem (" + paridade(n) + "), e o objetivo tem " +
-           std::to_string(m) + " (" + paridade(m) + "): nenhum movimento muda essa paridade";
+    return "as pecas 1 a 8, lidas linha a linha, formam " + std::to_string(n) +
+           (n == 1 ? " par" : " pares") + " fora de ordem, um numero " + (n % 2 ? "impar" : "par") +
+           "; nenhum movimento muda a paridade desse numero, e no objetivo ele e " +
+           std::to_string(pares_fora_de_ordem(objetivo));
 }
 
 // {"erro"} for a text that is no board; else the board, its distances, and

@@ -198,7 +198,7 @@ test('typed, malformed and unsolvable boards say what native oito says', async (
   await usar('021345678');
   const r = JSON.parse(nativo(['resolver', '021345678', '--json']).stdout);
   assert.equal(await texto(pagina, '#mensagem'), `Tabuleiro 021345678: impossível resolver: ${r.motivo}.`);
-  assert.match(r.motivo, /1 pares fora de ordem/);
+  assert.match(r.motivo, /formam 1 par fora de ordem, um numero impar/);
   assert.equal(await pagina.$eval('#resolver', (b) => b.disabled), true);
   await fechar(pagina);
 });
@@ -313,7 +313,7 @@ test('screenshots at phone and desktop widths', async () => {
     assert.ok(larguraDaPagina <= largura, `the page is ${larguraDaPagina} px wide at ${largura}`);
     await pagina.screenshot({ path: path.join(CAPTURAS, `pagina-${largura}.png`), fullPage: true });
     // Each part alone as well, at full scale where the whole page is too tall to read.
-    for (const secao of ['tabuleiro', 'metodos', 'curva', 'passos', 'lotes'])
+    for (const secao of ['tabuleiro', 'parametros', 'metodos', 'curva', 'passos', 'lotes'])
       await (await pagina.$(`#secao-${secao}`)).screenshot({ path: path.join(CAPTURAS, `${secao}-${largura}.png`) });
     await fechar(pagina);
   }
@@ -353,7 +353,7 @@ function profundidadeComFechados(inicio, limite, objetivo) {
     return false;
   };
   const resolvido = busca(inicio, 0);
-  return { resolvido, movimentos: resolvido ? caminho.length : 0, caminho: resolvido ? caminho : [], fechados: fechados.size };
+  return { resolvido, movimentos: resolvido ? caminho.length : null, caminho: resolvido ? caminho : [], fechados: fechados.size };
 }
 
 // Fewest moves to `objetivo`, breadth first from it (a move undoes itself).
@@ -447,13 +447,16 @@ test('a refused set of parameters says why and runs nothing', async () => {
 test('another goal board: distances, optimum and each path toward it', async () => {
   const objetivo = '123456780';
   const tab = MENU[1];
-  const pagina = await abrir(`?tabuleiro=${tab}&metodos=busca,otimo&objetivo=${objetivo}&profundidade=60`);
+  // Toward it, the depth-first search at 100 meets the goal at depth 100
+  // exactly: a board at the limit is tested.
+  const pagina = await abrir(`?tabuleiro=${tab}&metodos=busca,otimo&objetivo=${objetivo}`);
   const dd = await pagina.$$eval('#distancias dd', (d) => d.map((e) => e.textContent));
   const otimo = distanciaAte(tab, objetivo);
   assert.deepEqual(dd, [...distanciasAte(tab, objetivo), String(otimo)]);
   const { json, busca } = await buscaDaPagina(pagina);
-  assert.deepEqual(busca, profundidadeComFechados(tab, 60, objetivo));
-  assert.deepEqual(json.parametros, { profundidade: 60, objetivo });
+  assert.deepEqual(busca, profundidadeComFechados(tab, 100, objetivo));
+  assert.equal(busca.movimentos, 100);
+  assert.deepEqual(json.parametros, { objetivo });
   assert.equal(json.metodos.find((m) => m.metodo === 'otimo').movimentos, otimo);
   // The optimum played ends on the new goal, its distances there all zero.
   await pagina.select('#solucao', 'otimo');
@@ -468,7 +471,7 @@ test('another goal board: distances, optimum and each path toward it', async () 
   await pagina.$eval('#digitado', (e) => (e.value = '213456780'));
   await pagina.focus('#digitado');
   await pagina.keyboard.press('Enter');
-  assert.match(await texto(pagina, '#mensagem'), /impossível resolver: 1 pares fora de ordem \(ímpar\), e o objetivo tem 0 \(par\)/);
+  assert.match(await texto(pagina, '#mensagem'), /impossível resolver: .*formam 1 par fora de ordem, um numero impar; .* no objetivo ele e 0\.$/);
   await fechar(pagina);
 });
 
