@@ -4,7 +4,7 @@
 // search runs in a worker (trabalhador.js) so that the page stays responsive.
 'use strict';
 
-// The lab's parameters, with the values both searches are described with:
+// The lab's parameters, with the evolver's and the seeker's own values:
 // the keys are those of `oito resolver`'s options (--peso-trocadas is
 // peso_trocadas) and of the address.
 const PARAMETROS = [
