@@ -1,6 +1,7 @@
 // The page's speed against native oito, in headless Chromium:
 //   - one genetic run in a worker, warm (the module compiled and one run
-//     made first), against native `oito resolver --metodo genetico` CPU time;
+//     made first), its wall time and the browser's CPU time meanwhile,
+//     against native `oito resolver --metodo genetico` CPU time;
 //   - the depth-first search of the eight menu boards on the page's thread
 //     against native;
 //   - the time from the start of loading to the first board and its optimum
@@ -25,6 +26,28 @@ const OITO =
 const [tabuleiro = '724506831', semente = '7', vezes = '5'] = process.argv.slice(2);
 const MENU = ['102345678', '724506831', '806547231', '312405678', '312450678', '682517430', '183264750', '612734580'];
 const TIPOS = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm' };
+
+// Milliseconds of CPU (user and system) of process `raiz` and all its
+// descendants so far, at the kernel's tick (10 ms).
+function cpuDoNavegador(raiz) {
+  const processos = [];
+  for (const nome of fs.readdirSync('/proc')) {
+    if (!/^\d+$/.test(nome)) continue;
+    try {
+      const campos = fs.readFileSync(`/proc/${nome}/stat`, 'utf8').replace(/^.*\) /, '').split(' ');
+      processos.push({ pid: Number(nome), pai: Number(campos[1]), ticks: Number(campos[11]) + Number(campos[12]) });
+    } catch (e) {
+      // A process that ended meanwhile.
+    }
+  }
+  const dele = new Set([raiz]);
+  for (let mudou = true; mudou; ) {
+    mudou = false;
+    for (const p of processos)
+      if (!dele.has(p.pid) && dele.has(p.pai)) dele.add(p.pid), (mudou = true);
+  }
+  return processos.filter((p) => dele.has(p.pid)).reduce((s, p) => s + p.ticks, 0) * 10;
+}
 
 const mediana = (v) => [...v].sort((a, b) => a - b)[Math.floor(v.length / 2)];
 const nativo = (args) => JSON.parse(spawnSync(OITO, args, { encoding: 'utf8' }).stdout);
@@ -53,30 +76,31 @@ const nativo = (args) => JSON.parse(spawnSync(OITO, args, { encoding: 'utf8' }).
     await pagina.waitForSelector('body[data-pronto=sim]');
     primeiros.push(await pagina.evaluate(() => window.primeiroResultado));
   }
-  const genetico = await pagina.evaluate(
-    async (tabuleiro, semente, vezes) => {
-      const w = new Worker('trabalhador.js');
-      const uma = () =>
-        new Promise((pronto) => {
-          w.onmessage = (e) => e.data.tipo === 'fim' && pronto(e.data.ms);
-          w.postMessage({ tabuleiro, semente });
-        });
-      await uma();
-      const ms = [];
-      for (let i = 0; i < vezes; ++i) ms.push(await uma());
-      w.terminate();
-      return ms;
-    },
-    tabuleiro,
-    semente,
-    Number(vezes),
-  );
+  // The genetic runs: each run's wall time in the worker, and the CPU time
+  // the whole browser (every process it started) spent meanwhile, read from
+  // /proc, so that waits for a core on a busy machine are not counted.
+  await pagina.evaluate(() => {
+    window.bancada = new Worker('trabalhador.js');
+    window.umaCorrida = (tabuleiro, semente) =>
+      new Promise((pronto) => {
+        window.bancada.onmessage = (e) => e.data.tipo === 'fim' && pronto(e.data.ms);
+        window.bancada.postMessage({ tabuleiro, semente, parametros: '{}' });
+      });
+  });
+  await pagina.evaluate((t, s) => window.umaCorrida(t, s), tabuleiro, semente);
+  const genetico = [];
+  const geneticoCpu = [];
+  for (let i = 0; i < Number(vezes); ++i) {
+    const antes = cpuDoNavegador(navegador.process().pid);
+    genetico.push(await pagina.evaluate((t, s) => window.umaCorrida(t, s), tabuleiro, semente));
+    geneticoCpu.push(cpuDoNavegador(navegador.process().pid) - antes);
+  }
   const busca = await pagina.evaluate(
     (menu, vezes) => {
       const ms = [];
       for (let i = 0; i < vezes; ++i) {
         const antes = performance.now();
-        for (const t of menu) motor.resolverBusca(t);
+        for (const t of menu) motor.resolverBusca(t, '{}');
         ms.push(performance.now() - antes);
       }
       return ms;
@@ -97,7 +121,8 @@ const nativo = (args) => JSON.parse(spawnSync(OITO, args, { encoding: 'utf8' }).
   const gz = fs.readdirSync(SITE).reduce((s, f) => s + zlib.gzipSync(fs.readFileSync(path.join(SITE, f)), { level: 9 }).length, 0);
   const linha = (nome, pagina, nat) =>
     console.log(`${nome}: pagina ${mediana(pagina).toFixed(1)} ms, nativo ${mediana(nat).toFixed(1)} ms, razao ${(mediana(pagina) / mediana(nat)).toFixed(2)}`);
-  linha(`genetico, tabuleiro ${tabuleiro}, semente ${semente}`, genetico, geneticoNativo);
+  linha(`genetico, tabuleiro ${tabuleiro}, semente ${semente} (relogio)`, genetico, geneticoNativo);
+  linha(`genetico, tabuleiro ${tabuleiro}, semente ${semente} (CPU do navegador)`, geneticoCpu, geneticoNativo);
   linha('busca nos 8 tabuleiros do menu', busca, buscaNativa);
   console.log(`primeiro resultado: ${mediana(primeiros).toFixed(0)} ms depois do inicio do carregamento (mediana de ${vezes})`);
   console.log(`site: ${gz} bytes com gzip -9, arquivo por arquivo`);

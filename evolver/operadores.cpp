@@ -16,12 +16,13 @@ void operadores(const Puzzle& PUZZLE, Populacao& POPULACAO, Populacao& POP_AUX,
     std::size_t inicio = 0;
     for (int linha : ordena(VET_APTIDAO, p.elite)) {
         const auto origem = static_cast<std::size_t>(linha);
-        std::ranges::copy(POPULACAO[origem], POP_AUX[inicio++].begin());
+        const std::span<const int> eleita = POPULACAO[origem];
+        std::copy(eleita.begin(), eleita.end(), POP_AUX[inicio++].begin());
         da_elite.push_back(avaliacoes[origem]);
     }
     avaliacoes.resize(POP_AUX.size());
     Avaliacoes& novas = avaliacoes;
-    std::ranges::copy(da_elite, novas.begin());
+    std::copy(da_elite.begin(), da_elite.end(), novas.begin());
 
     const auto corte = static_cast<std::size_t>(p.corte);
     const std::span<const int> pai1 = POP_AUX[0];
@@ -44,8 +45,9 @@ void operadores(const Puzzle& PUZZLE, Populacao& POPULACAO, Populacao& POP_AUX,
     const auto comprimento = static_cast<int>(POP_AUX.comprimento());
     for (int m = 0; m < p.mutantes; ++m, ++inicio) {
         const std::span<int> mutante = POP_AUX[inicio];
-        std::ranges::copy(POP_AUX[static_cast<std::size_t>(sortear(gerador, p.elite))],
-                          mutante.begin());
+        const std::span<const int> modelo =
+            POP_AUX[static_cast<std::size_t>(sortear(gerador, p.elite))];
+        std::copy(modelo.begin(), modelo.end(), mutante.begin());
         const int gene = sortear(gerador, comprimento);
         novas[inicio] = passeio_avaliado(
             mutante, gene, percorrer(partida, mutante, 0, gene, pontuacao), gerador, pontuacao);

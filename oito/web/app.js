@@ -4,7 +4,24 @@
 // search runs in a worker (trabalhador.js) so that the page stays responsive.
 'use strict';
 
-const GERACOES = 1500;
+// The lab's parameters, with the evolver's and the seeker's own values:
+// the keys are those of `oito resolver`'s options (--peso-trocadas is
+// peso_trocadas) and of the address.
+const PARAMETROS = [
+  ['populacao', 'população', 1000],
+  ['cromossomo', 'genes por cromossomo', 90],
+  ['geracoes', 'gerações', 1500],
+  ['elite', 'elite', 100],
+  ['pares', 'pares de cruzamento', 10],
+  ['corte', 'corte do cruzamento', 36],
+  ['mutantes', 'mutantes', 18],
+  ['peso_trocadas', 'peso: peças trocadas', 36],
+  ['peso_manhattan', 'peso: Manhattan', 18],
+  ['peso_inversoes', 'peso: inversões', 2],
+  ['profundidade', 'limite de profundidade', 100],
+  ['objetivo', 'tabuleiro objetivo', '012345678'],
+];
+const PADRAO = Object.fromEntries(PARAMETROS.map(([chave, , valor]) => [chave, valor]));
 const METODOS = ['busca', 'genetico', 'otimo'];
 const NOMES = { busca: 'busca', genetico: 'genético', otimo: 'ótimo' };
 const SETAS = { ArrowUp: 0, ArrowDown: 1, ArrowLeft: 2, ArrowRight: 3 };
@@ -30,6 +47,7 @@ const estado = {
   csv: '',
   svg: '',
   rodando: false,
+  geracoes: PADRAO.geracoes, // of the run on the chart
 };
 let trabalhador = null;
 let desenhoPendente = false;
@@ -71,7 +89,7 @@ function listaDistancias(elemento, d, otimo) {
 // Reads a board in any form the lab takes; says what is wrong, or why it
 // cannot be solved. Returns whether the board was taken.
 function usarTabuleiro(texto) {
-  const a = JSON.parse(motor.analisar(texto));
+  const a = JSON.parse(motor.analisar(texto, parametrosAceitos()));
   const mensagem = $('mensagem');
   if (a.erro) {
     mensagem.textContent = 'Tabuleiro inválido: ' + a.erro + '.';
@@ -123,13 +141,69 @@ function sortearResolvivel() {
     [t[i], t[j]] = [t[j], t[i]];
   }
   let texto = t.join('');
-  if (!JSON.parse(motor.analisar(texto)).resolvivel) {
+  if (!JSON.parse(motor.analisar(texto, parametrosAceitos())).resolvivel) {
     // Exchanging two tiles flips the parity of the pairs out of order.
     const [a, b] = t.map((v, i) => [v, i]).filter(([v]) => v !== 0).slice(0, 2).map(([, i]) => i);
     [t[a], t[b]] = [t[b], t[a]];
     texto = t.join('');
   }
   return texto;
+}
+
+// ---------- the parameters ----------
+
+function montarParametros() {
+  const lugar = $('parametros');
+  for (const [chave, nome, padrao] of PARAMETROS) {
+    const rotulo = document.createElement('label');
+    const campo = document.createElement('input');
+    campo.id = 'p-' + chave;
+    campo.dataset.chave = chave;
+    campo.value = padrao;
+    campo.autocomplete = 'off';
+    campo.spellcheck = false;
+    if (chave !== 'objetivo') campo.inputMode = 'numeric';
+    rotulo.append(nome, campo);
+    lugar.append(rotulo);
+  }
+}
+
+// The parameters that differ from the defaults, as the engine reads them:
+// whole numbers as numbers, the goal as its nine digits; anything else as
+// typed, for the engine to say what is wrong with it.
+function parametrosAlterados() {
+  const alterados = {};
+  for (const [chave, , padrao] of PARAMETROS) {
+    const bruto = $('p-' + chave).value.trim();
+    let valor = bruto;
+    if (chave === 'objetivo') {
+      const a = JSON.parse(motor.analisar(bruto, '{}'));
+      if (!a.erro) valor = a.tabuleiro;
+    } else if (/^-?\d+$/.test(bruto)) {
+      valor = Number(bruto);
+    }
+    if (valor !== padrao) alterados[chave] = valor;
+  }
+  return alterados;
+}
+
+// Why the engine refuses the panel's parameters; none when it takes them.
+function recusaDosParametros() {
+  const r = JSON.parse(motor.validarParametros(JSON.stringify(parametrosAlterados())));
+  return r.erro || null;
+}
+
+// The panel's parameters as the engine takes them; the defaults while the
+// engine refuses them.
+function parametrosAceitos() {
+  return recusaDosParametros() ? '{}' : JSON.stringify(parametrosAlterados());
+}
+
+function mostrarRecusa() {
+  const recusa = recusaDosParametros();
+  $('estado-parametros').textContent = recusa ? `Parâmetros recusados: ${recusa}.` : '';
+  $('estado-parametros').className = recusa ? 'erro' : '';
+  return recusa;
 }
 
 // ---------- the methods ----------
@@ -200,6 +274,12 @@ function resolver() {
   const metodos = metodosEscolhidos();
   pararCorrida();
   limparResultados();
+  const recusa = mostrarRecusa();
+  if (recusa) {
+    $('estado-metodos').textContent = `Nada executado: parâmetros recusados: ${recusa}.`;
+    return;
+  }
+  const parametros = parametrosAceitos();
   if (metodos.includes('genetico') && $('semente').value.trim() === '') $('semente').value = novaSemente();
   const semente = $('semente').value.trim();
   atualizarEndereco();
@@ -211,29 +291,31 @@ function resolver() {
     r.tempo_cpu = (performance.now() - antes) / 1000;
     return r;
   };
-  if (metodos.includes('busca')) estado.resultados.busca = medir(() => motor.resolverBusca(estado.tabuleiro));
-  if (metodos.includes('otimo')) estado.resultados.otimo = medir(() => motor.resolverOtimo(estado.tabuleiro));
+  if (metodos.includes('busca')) estado.resultados.busca = medir(() => motor.resolverBusca(estado.tabuleiro, parametros));
+  if (metodos.includes('otimo')) estado.resultados.otimo = medir(() => motor.resolverOtimo(estado.tabuleiro, parametros));
   mostrarTabela();
   atualizarSolucoes();
   atualizarDownloads();
   if (metodos.includes('genetico')) {
-    corridaGenetica(estado.tabuleiro, semente);
+    corridaGenetica(estado.tabuleiro, semente, parametros);
   } else {
     $('estado-metodos').textContent = 'Pronto.';
   }
 }
 
-function corridaGenetica(tabuleiro, semente) {
+function corridaGenetica(tabuleiro, semente, parametros) {
+  estado.geracoes = (JSON.parse(parametros).geracoes ?? PADRAO.geracoes);
   trabalhador = new Worker('trabalhador.js');
   estado.rodando = true;
   $('parar').disabled = false;
   $('estado-metodos').textContent = `Algoritmo genético rodando, semente ${semente}…`;
   trabalhador.onmessage = (evento) => {
     const m = evento.data;
-    if (m.tipo === 'geracao') {
-      const g = m.geracao;
-      estado.curva.geracoes.push(g);
-      for (const r of g.novos) estado.curva.registros.push(r);
+    if (m.tipo === 'geracoes') {
+      for (const g of m.geracoes) {
+        estado.curva.geracoes.push(g);
+        for (const r of g.novos) estado.curva.registros.push(r);
+      }
       agendarDesenho();
     } else if (m.tipo === 'fim') {
       estado.rodando = false;
@@ -258,7 +340,7 @@ function corridaGenetica(tabuleiro, semente) {
     console.error('trabalhador: ' + e.message);
     $('estado-metodos').textContent = 'Erro no algoritmo genético: ' + e.message;
   };
-  trabalhador.postMessage({ tabuleiro, semente });
+  trabalhador.postMessage({ tabuleiro, semente, parametros });
 }
 
 function pararCorrida() {
@@ -302,7 +384,7 @@ function desenharCurva() {
   $('grafico').dataset.geracoes = n;
   if (n) {
     const g = geracoes[n - 1];
-    $('geracao').textContent = `geração ${g.geracao} de ${GERACOES}: melhor ${g.melhor}, média ${g.media.toFixed(1)}, ${g.registros} registros`;
+    $('geracao').textContent = `geração ${g.geracao} de ${estado.geracoes}: melhor ${g.melhor}, média ${g.media.toFixed(1)}, ${g.registros} registros`;
   }
   if (estado.svg && !estado.rodando) {
     // The finished run: the lab's own chart, as `oito curva --svg` draws it.
@@ -335,7 +417,7 @@ function desenharCurva() {
   const f = (v) => (log ? Math.log10(v) : v);
   const de = f(log ? menor : Math.min(0, menor));
   const ate = f(maior) === de ? de + 1 : f(maior);
-  const x = (k) => m.e + (k / GERACOES) * (L - m.e - m.d);
+  const x = (k) => m.e + (k / Math.max(1, estado.geracoes)) * (L - m.e - m.d);
   const y = (v) => A - m.b - ((f(v) - de) / (ate - de)) * (A - m.c - m.b);
   ctx.fillText(String(maior), 4, m.c + 10);
   ctx.fillText(String(log ? menor : Math.min(0, menor)), 4, A - m.b);
@@ -387,7 +469,7 @@ function atualizarSolucoes() {
 function carregarSolucao() {
   pausar();
   const caminho = (toque.caminhos || {})[$('solucao').value] || [];
-  toque.passos = estado.tabuleiro ? JSON.parse(motor.passos(estado.tabuleiro, caminho.join(''))) : [];
+  toque.passos = estado.tabuleiro ? JSON.parse(motor.passos(estado.tabuleiro, caminho.join(''), parametrosAceitos())) : [];
   toque.atual = 0;
   $('deslizador').max = Math.max(0, toque.passos.length - 1);
   mostrarPasso();
@@ -442,15 +524,20 @@ function atualizarEndereco() {
   p.set('metodos', metodosEscolhidos().join(','));
   const semente = $('semente').value.trim();
   if (semente) p.set('semente', semente);
+  for (const [chave, valor] of Object.entries(parametrosAlterados())) p.set(chave, valor);
   history.replaceState(null, '', '?' + p.toString());
 }
 
+// As `oito resolver --json` writes it; "parametros" holds those that differ
+// from the defaults, and is left out when none does.
 function jsonDoResolver() {
   const a = estado.analise;
+  const parametros = JSON.parse(parametrosAceitos());
   return {
     tabuleiro: a.tabuleiro,
     resolvivel: a.resolvivel,
     distancias: { ...a.distancias, otimo: a.otimo },
+    ...(Object.keys(parametros).length ? { parametros } : {}),
     metodos: METODOS.map((m) => estado.resultados[m]).filter((r) => r && !r.interrompido),
   };
 }
@@ -608,9 +695,28 @@ async function iniciar() {
   $('deslizador').addEventListener('input', () => (pausar(), irPara(Number($('deslizador').value))));
   $('velocidade').addEventListener('change', () => toque.relogio && (pausar(), tocar()));
   mostrarLotes();
+  montarParametros();
 
-  // The address repeats a run: board, methods and seed.
+  // The address repeats a run: board, methods, seed and parameters.
   const p = new URLSearchParams(location.search);
+  for (const [chave] of PARAMETROS) if (p.has(chave)) $('p-' + chave).value = p.get(chave);
+  // A changed parameter stales the results, and may change the goal the
+  // board's distances are measured toward.
+  $('form-parametros').addEventListener('change', () => {
+    mostrarRecusa();
+    if (estado.tabuleiro) usarTabuleiro(estado.tabuleiro);
+  });
+  $('form-parametros').addEventListener('submit', (e) => {
+    e.preventDefault();
+    mostrarRecusa();
+    if (estado.tabuleiro && usarTabuleiro(estado.tabuleiro)) resolver();
+  });
+  $('padroes').addEventListener('click', () => {
+    for (const [chave, , padrao] of PARAMETROS) $('p-' + chave).value = padrao;
+    mostrarRecusa();
+    if (estado.tabuleiro) usarTabuleiro(estado.tabuleiro);
+  });
+  mostrarRecusa();
   if (p.has('metodos')) {
     const ms = p.get('metodos').split(',');
     for (const c of document.querySelectorAll('input[name=metodo]')) c.checked = ms.includes(c.value);

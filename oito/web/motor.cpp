@@ -5,19 +5,26 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "board/board.h"
 #include "board/heuristics.h"
+#include "board/objetivo.h"
 #include "board/otimo.h"
 #include "board/tabuleiros.h"
 #include "evolver/corrida.h"
+#include "evolver/parametros.h"
 #include "oito/convergencia.h"
 #include "oito/curva.h"
+#include "oito/erro.h"
 #include "oito/esquema.h"
 #include "oito/grafico.h"
 #include "oito/metodos.h"
@@ -30,11 +37,74 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json distancias(const Puzzle& PUZZLE) {
+// Every number of both searches and the goal, as the page's parameters panel
+// sets them; a key left out keeps its default.
+struct Parametros {
+    ParametrosGeneticos genetico;
+    ParametrosBusca busca;
+};
+
+// The parameters of a JSON object whose keys are those of `oito resolver`'s
+// options (populacao, ..., objetivo: a board in any form ler_tabuleiro
+// takes), or why they are refused, in words for the user.
+OuErro<Parametros> ler_parametros(const std::string& texto) {
+    const auto recusar = [](std::string motivo) {
+        return OuErro<Parametros>(erro_de_uso(std::move(motivo)));
+    };
+    const Json j = Json::parse(texto.empty() ? "{}" : texto, nullptr, false);
+    if (!j.is_object()) return recusar("os parâmetros não são um objeto JSON");
+    Parametros p;
+    ParametrosGeneticos& g = p.genetico;
+    const std::pair<const char*, int*> inteiros[] = {{"populacao", &g.populacao},
+                                                     {"cromossomo", &g.cromossomo},
+                                                     {"geracoes", &g.geracoes},
+                                                     {"elite", &g.elite},
+                                                     {"pares", &g.pares},
+                                                     {"corte", &g.corte},
+                                                     {"mutantes", &g.mutantes},
+                                                     {"peso_trocadas", &g.pesos.trocadas},
+                                                     {"peso_manhattan", &g.pesos.manhattan},
+                                                     {"peso_inversoes", &g.pesos.inversoes},
+                                                     {"profundidade", &p.busca.profundidade}};
+    for (const auto& [chave, valor] : j.items()) {
+        if (chave == "objetivo") {
+            if (!valor.is_string()) return recusar("objetivo: um tabuleiro, entre aspas");
+            const auto objetivo = ler_tabuleiro(valor.get<std::string>());
+            if (!objetivo) return recusar("objetivo: " + objetivo.erro().mensagem);
+            g.objetivo = p.busca.objetivo = *objetivo;
+            continue;
+        }
+        int* campo = nullptr;
+        for (const auto& [nome, destino] : inteiros)
+            if (chave == nome) campo = destino;
+        if (!campo) return recusar("parâmetro desconhecido: " + chave);
+        if (!valor.is_number_integer() || valor.get<std::int64_t>() < INT_MIN ||
+            valor.get<std::int64_t>() > INT_MAX)
+            return recusar(chave + ": um número inteiro");
+        *campo = valor.get<int>();
+    }
+    if (auto motivo = recusa(p.genetico)) return recusar(*motivo);
+    if (auto motivo = recusa(p.busca)) return recusar(*motivo);
+    return p;
+}
+
+// The parameters the page passes, which it has had accepted by validar().
+Parametros parametros_aceitos(const std::string& texto) {
+    const auto lidos = ler_parametros(texto);
+    return lidos ? *lidos : Parametros{};
+}
+
+// {} when the parameters can go, else {"erro": why not}.
+std::string validar(const std::string& texto) {
+    const auto lidos = ler_parametros(texto);
+    return lidos ? "{}" : Json{{"erro", lidos.erro().mensagem}}.dump();
+}
+
+Json distancias(const Puzzle& PUZZLE, const Puzzle& objetivo) {
     Json j;
-    j["pecas_trocadas"] = pecas_trocadas(PUZZLE);
-    j["distancia_man"] = distancia_man(PUZZLE);
-    j["inversoes"] = inversoes(PUZZLE);
+    j["pecas_trocadas"] = pecas_trocadas(PUZZLE, objetivo);
+    j["distancia_man"] = distancia_man(PUZZLE, objetivo);
+    j["inversoes"] = inversoes(PUZZLE, objetivo);
     return j;
 }
 
@@ -44,14 +114,26 @@ Puzzle tabuleiro_aceito(const std::string& texto) {
     return lido ? *lido : OBJETIVO;
 }
 
-std::optional<int> otimo_de(const Puzzle& PUZZLE) {
-    const int d = distancia_otima(PUZZLE);
+std::optional<int> otimo_de(const Puzzle& PUZZLE, const Puzzle& objetivo) {
+    const int d = distancia_otima(PUZZLE, objetivo);
     return d < 0 ? std::nullopt : std::optional<int>(d);
 }
 
+// Why a board cannot reach a goal other than the usual one, in the words of
+// motivo_impossivel(): the parities of their pairs out of order differ.
+std::string motivo_impossivel(const Puzzle& PUZZLE, const Puzzle& objetivo) {
+    if (objetivo == OBJETIVO) return ::motivo_impossivel(PUZZLE);
+    const int n = pares_fora_de_ordem(PUZZLE);
+    return "as pecas 1 a 8, lidas linha a linha, formam " + std::to_string(n) +
+           (n == 1 ? " par" : " pares") + " fora de ordem, um numero " + (n % 2 ? "impar" : "par") +
+           "; nenhum movimento muda a paridade desse numero, e no objetivo ele e " +
+           std::to_string(pares_fora_de_ordem(objetivo));
+}
+
 // {"erro"} for a text that is no board; else the board, its distances, and
-// either its optimum with a shortest path or why it cannot be solved.
-std::string analisar(const std::string& texto) {
+// either its optimum with a shortest path or why it cannot be solved, all
+// toward the goal of `parametros_texto`.
+std::string analisar(const std::string& texto, const std::string& parametros_texto) {
     const auto lido = ler_tabuleiro(texto);
     Json j;
     if (!lido) {
@@ -59,21 +141,23 @@ std::string analisar(const std::string& texto) {
         return j.dump();
     }
     const Puzzle& PUZZLE = *lido;
+    const Puzzle objetivo = parametros_aceitos(parametros_texto).busca.objetivo;
+    const bool possivel = resolvivel(PUZZLE, objetivo);
     j["tabuleiro"] = texto_tabuleiro(PUZZLE);
-    j["resolvivel"] = resolvivel(PUZZLE);
+    j["resolvivel"] = possivel;
     j["pares_fora_de_ordem"] = pares_fora_de_ordem(PUZZLE);
-    j["motivo"] = resolvivel(PUZZLE) ? Json(nullptr) : Json(motivo_impossivel(PUZZLE));
-    j["distancias"] = distancias(PUZZLE);
-    const auto otimo = otimo_de(PUZZLE);
+    j["motivo"] = possivel ? Json(nullptr) : Json(motivo_impossivel(PUZZLE, objetivo));
+    j["distancias"] = distancias(PUZZLE, objetivo);
+    const auto otimo = otimo_de(PUZZLE, objetivo);
     j["otimo"] = otimo ? Json(*otimo) : Json(nullptr);
-    j["caminho_otimo"] = caminho_otimo(PUZZLE);
+    j["caminho_otimo"] = caminho_otimo(PUZZLE, objetivo);
     return j.dump();
 }
 
 // A method's result with the board's optimum beside it, as `resolver` gives it.
 template <typename Feito>
-ResultadoMetodo com_otimo(Feito feito, const Puzzle& PUZZLE) {
-    feito.otimo = otimo_de(PUZZLE);
+ResultadoMetodo com_otimo(Feito feito, const Puzzle& PUZZLE, const Puzzle& objetivo) {
+    feito.otimo = otimo_de(PUZZLE, objetivo);
     return feito;
 }
 
@@ -89,40 +173,121 @@ std::string tabuleiros_conhecidos() {
     return j.dump();
 }
 
-// The page's one searcher: each search reuses the memory of the last one,
-// so that only the first asks the browser for it.
+// The page's searcher at the usual depth and goal: each search reuses the
+// memory of the last one, so that only the first asks the browser for it.
+// Other parameters get a searcher of their own for the one search.
 Buscador& buscador() {
     static Buscador unico;
     return unico;
 }
 
-// One method's result as `oito resolver --json` writes it.
-std::string resolver_busca(const std::string& texto) {
-    const Puzzle PUZZLE = tabuleiro_aceito(texto);
-    return json_do_metodo(com_otimo(executar_busca(PUZZLE, buscador()), PUZZLE)).dump();
+BuscaFeita buscar(const Puzzle& PUZZLE, const ParametrosBusca& parametros) {
+    if (parametros.profundidade == ParametrosBusca{}.profundidade &&
+        parametros.objetivo == OBJETIVO)
+        return executar_busca(PUZZLE, buscador());
+    Buscador outro(parametros);
+    return executar_busca(PUZZLE, outro);
 }
 
-std::string resolver_otimo(const std::string& texto) {
+// One method's result as `oito resolver --json` writes it.
+std::string resolver_busca(const std::string& texto, const std::string& parametros_texto) {
     const Puzzle PUZZLE = tabuleiro_aceito(texto);
-    return json_do_metodo(com_otimo(executar_otimo(PUZZLE), PUZZLE)).dump();
+    const ParametrosBusca parametros = parametros_aceitos(parametros_texto).busca;
+    return json_do_metodo(com_otimo(buscar(PUZZLE, parametros), PUZZLE, parametros.objetivo))
+        .dump();
 }
+
+std::string resolver_otimo(const std::string& texto, const std::string& parametros_texto) {
+    const Puzzle PUZZLE = tabuleiro_aceito(texto);
+    const Puzzle objetivo = parametros_aceitos(parametros_texto).busca.objetivo;
+    if (objetivo == OBJETIVO)
+        return json_do_metodo(com_otimo(executar_otimo(PUZZLE), PUZZLE, objetivo)).dump();
+    ResultadoOtimo otimo = otimo_ida(PUZZLE, objetivo);
+    OtimoFeito r;
+    r.tabuleiro = PUZZLE;
+    r.resolvido = PUZZLE == objetivo || !otimo.caminho.empty();
+    r.movimentos = static_cast<int>(otimo.caminho.size());
+    r.caminho = std::move(otimo.caminho);
+    r.explorados = otimo.explorados;
+    return json_do_metodo(com_otimo(r, PUZZLE, objetivo)).dump();
+}
+
+// The moves that `genes` make from `PUZZLE` up to `objetivo`, refused genes
+// dropped and every loop back to a board already passed cut out, as
+// limpar_caminho() does toward the usual goal.
+std::vector<int> limpar_ate(const Puzzle& PUZZLE, const std::vector<int>& genes,
+                            const Puzzle& objetivo) {
+    if (objetivo == OBJETIVO) return limpar_caminho(PUZZLE, genes);
+    std::vector<Puzzle> passados{PUZZLE};
+    std::vector<int> caminho;
+    Puzzle atual = PUZZLE;
+    for (int mov : genes) {
+        if (atual == objetivo) break;
+        if (!jogar(atual, mov)) continue;
+        const auto volta = std::find(passados.begin(), passados.end(), atual);
+        if (volta != passados.end()) {
+            const auto k = static_cast<std::size_t>(volta - passados.begin());
+            passados.resize(k + 1);
+            caminho.resize(k);
+        } else {
+            passados.push_back(atual);
+            caminho.push_back(mov);
+        }
+    }
+    return caminho;
+}
+
+// The genetic search with `parametros`, as executar_genetico() runs it with
+// the usual ones.
+GeneticoFeito evoluir_com(const Puzzle& PUZZLE, std::uint64_t semente,
+                          const ParametrosGeneticos& parametros,
+                          const ObservadorGeracao& observar) {
+    if (parametros == ParametrosGeneticos{}) return executar_genetico(PUZZLE, semente, observar);
+    const auto corrida = nova_corrida(PUZZLE, semente, parametros);
+    evoluir(*corrida, {}, observar);
+    GeneticoFeito r;
+    r.tabuleiro = PUZZLE;
+    r.semente = semente;
+    const Solucoes& s = corrida->solucoes;
+    r.registros = s.cont_solucao;
+    r.resolvido = s.cont_solucao > 0;
+    if (r.resolvido) {
+        const auto melhor = static_cast<std::size_t>(s.melhor);
+        r.movimentos = s.num_mov[melhor];
+        r.linha = s.ind_mov[melhor];
+        r.geracao = s.gera_mov[melhor];
+        r.primeira_geracao = s.gera_mov[0];
+        r.genes.assign(s.movimentos.begin(), s.movimentos.begin() + r.movimentos);
+        r.caminho = limpar_ate(PUZZLE, r.genes, parametros.objetivo);
+        r.movimentos_limpos = static_cast<int>(r.caminho.size());
+    }
+    return r;
+}
+
+// Generations told to the page at once: one call and one message for each
+// is a good part of a run's time in the browser.
+constexpr std::size_t GERACOES_POR_LOTE = 50;
 
 // The genetic search, the same run as `oito resolver --metodo genetico
-// --semente S`: `geracao` is called after each scored generation with a JSON
-// text of its figures and the records made in it. Gives {"erro"} for a seed
-// that cannot be read, else {"resultado" (as resolver --json), "csv" (as
-// curva --csv), "svg" (curva's chart)}.
+// --semente S` with the same parameters: `geracoes` is called with a JSON
+// array of the figures of up to GERACOES_POR_LOTE scored generations, each
+// with the records made in it, in order, the last one with the last
+// generation. Gives {"erro"} for a seed that cannot be read, else
+// {"resultado" (as resolver --json), "csv" (as curva --csv), "svg" (curva's
+// chart)}.
 std::string resolver_genetico(const std::string& texto, const std::string& semente_texto,
-                              emscripten::val geracao) {
+                              const std::string& parametros_texto, emscripten::val geracoes) {
     const auto semente = ler_semente(semente_texto);
     if (!semente) return Json{{"erro", semente_invalida(semente_texto)}}.dump();
     const Puzzle PUZZLE = tabuleiro_aceito(texto);
+    const ParametrosGeneticos parametros = parametros_aceitos(parametros_texto).genetico;
     Convergencia c;
     c.tabuleiro = texto_tabuleiro(PUZZLE);
     c.semente = *semente;
-    c.geracoes.reserve(ParametrosGeneticos{}.geracoes + 1);
+    c.geracoes.reserve(static_cast<std::size_t>(parametros.geracoes) + 1);
     const ObservadorGeracao registrar = observar_convergencia(c);
-    const GeneticoFeito r = executar_genetico(PUZZLE, *semente, [&](const Corrida& corrida) {
+    Json lote = Json::array();
+    const GeneticoFeito r = evoluir_com(PUZZLE, *semente, parametros, [&](const Corrida& corrida) {
         const std::size_t antes = c.registros.size();
         registrar(corrida);
         const EstadoGeracao& g = c.geracoes.back();
@@ -132,32 +297,39 @@ std::string resolver_genetico(const std::string& texto, const std::string& semen
             j["novos"].push_back({{"geracao", c.registros[k].geracao},
                                   {"movimentos", c.registros[k].movimentos},
                                   {"aptidao", c.registros[k].aptidao}});
-        geracao(j.dump());
+        lote.push_back(std::move(j));
+        if (lote.size() == GERACOES_POR_LOTE || corrida.geracao == parametros.geracoes) {
+            geracoes(lote.dump());
+            lote = Json::array();
+        }
     });
     std::ostringstream csv;
     escrever_csv(c, csv);
     std::ostringstream svg;
     desenhar_grafico(c, svg);
-    return Json{
-        {"resultado", json_do_metodo(com_otimo(r, PUZZLE))}, {"csv", csv.str()}, {"svg", svg.str()}}
+    return Json{{"resultado", json_do_metodo(com_otimo(r, PUZZLE, parametros.objetivo))},
+                {"csv", csv.str()},
+                {"svg", svg.str()}}
         .dump();
 }
 
 // A move list replayed from a board, as `oito passos` prints it: after each
-// move whether it was refused, the board and its three distances; step 0 is
-// the start. The moves are codes 0 to 3 ("0132"), or anything ler_movimentos
-// reads; {"erro"} when it reads none.
-std::string passos(const std::string& texto, const std::string& codigos) {
+// move whether it was refused, the board and its three distances toward the
+// goal of `parametros_texto`; step 0 is the start. The moves are codes 0 to
+// 3 ("0132"), or anything ler_movimentos reads; {"erro"} when it reads none.
+std::string passos(const std::string& texto, const std::string& codigos,
+                   const std::string& parametros_texto) {
     const auto movimentos = ler_movimentos(codigos);
     if (!movimentos) return Json{{"erro", movimentos.erro().mensagem}}.dump();
+    const Puzzle objetivo = parametros_aceitos(parametros_texto).busca.objetivo;
     Puzzle PUZZLE = tabuleiro_aceito(texto);
     Json j = Json::array();
     const auto passo = [&](int mov, bool recusado) {
         Json p{{"movimento", mov < 0 ? Json(nullptr) : Json(NOMES_MOVIMENTOS.at(mov))},
                {"recusado", recusado},
                {"tabuleiro", texto_tabuleiro(PUZZLE)},
-               {"objetivo", verificar(PUZZLE) != 0}};
-        p.update(distancias(PUZZLE));
+               {"objetivo", PUZZLE == objetivo}};
+        p.update(distancias(PUZZLE, objetivo));
         j.push_back(p);
     };
     passo(-1, false);
@@ -175,6 +347,7 @@ std::string passos(const std::string& texto, const std::string& codigos) {
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(motor) {
+    emscripten::function("validarParametros", &validar);
     emscripten::function("analisar", &analisar);
     emscripten::function("tabuleirosConhecidos", &tabuleiros_conhecidos);
     emscripten::function("resolverBusca", &resolver_busca);

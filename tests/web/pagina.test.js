@@ -198,7 +198,7 @@ test('typed, malformed and unsolvable boards say what native oito says', async (
   await usar('021345678');
   const r = JSON.parse(nativo(['resolver', '021345678', '--json']).stdout);
   assert.equal(await texto(pagina, '#mensagem'), `Tabuleiro 021345678: impossível resolver: ${r.motivo}.`);
-  assert.match(r.motivo, /1 pares fora de ordem/);
+  assert.match(r.motivo, /formam 1 par fora de ordem, um numero impar/);
   assert.equal(await pagina.$eval('#resolver', (b) => b.disabled), true);
   await fechar(pagina);
 });
@@ -313,8 +313,178 @@ test('screenshots at phone and desktop widths', async () => {
     assert.ok(larguraDaPagina <= largura, `the page is ${larguraDaPagina} px wide at ${largura}`);
     await pagina.screenshot({ path: path.join(CAPTURAS, `pagina-${largura}.png`), fullPage: true });
     // Each part alone as well, at full scale where the whole page is too tall to read.
-    for (const secao of ['tabuleiro', 'metodos', 'curva', 'passos', 'lotes'])
+    for (const secao of ['tabuleiro', 'parametros', 'metodos', 'curva', 'passos', 'lotes'])
       await (await pagina.$(`#secao-${secao}`)).screenshot({ path: path.join(CAPTURAS, `${secao}-${largura}.png`) });
     await fechar(pagina);
   }
+});
+
+// ---------- the parameters panel, against plain transcriptions ----------
+
+// The board after the blank moves `mov` (0 up, 1 down, 2 left, 3 right), or
+// null where the edge stops it.
+function mover(t, mov) {
+  const b = t.indexOf('0');
+  const destino = [b >= 3 ? b - 3 : -1, b < 6 ? b + 3 : -1, b % 3 ? b - 1 : -1, b % 3 < 2 ? b + 1 : -1][mov];
+  if (destino < 0) return null;
+  const c = t.split('');
+  [c[b], c[destino]] = [c[destino], c[b]];
+  return c.join('');
+}
+
+// The depth-first search with a closed list: a board is closed when it is
+// expanded; a board at the limit is tested, never expanded; each child is
+// looked up in the closed list when its turn comes, in the order up, down,
+// left, right.
+function profundidadeComFechados(inicio, limite, objetivo) {
+  const fechados = new Set();
+  const caminho = [];
+  const busca = (t, d) => {
+    if (t === objetivo) return true;
+    if (d >= limite) return false;
+    fechados.add(t);
+    for (let mov = 0; mov < 4; ++mov) {
+      const filho = mover(t, mov);
+      if (filho === null || fechados.has(filho)) continue;
+      caminho.push(mov);
+      if (busca(filho, d + 1)) return true;
+      caminho.pop();
+    }
+    return false;
+  };
+  const resolvido = busca(inicio, 0);
+  return { resolvido, movimentos: resolvido ? caminho.length : null, caminho: resolvido ? caminho : [], fechados: fechados.size };
+}
+
+// Fewest moves to `objetivo`, breadth first from it (a move undoes itself).
+function distanciaAte(inicio, objetivo) {
+  const distancia = new Map([[objetivo, 0]]);
+  for (let fila = [objetivo]; fila.length; ) {
+    const proxima = [];
+    for (const t of fila)
+      for (let mov = 0; mov < 4; ++mov) {
+        const f = mover(t, mov);
+        if (f !== null && !distancia.has(f)) distancia.set(f, distancia.get(t) + 1), proxima.push(f);
+      }
+    if (distancia.has(inicio)) return distancia.get(inicio);
+    fila = proxima;
+  }
+  return null;
+}
+
+// The three distances toward `objetivo`, blank included: cells that differ,
+// the cells each value stands from its goal cell, and neighbours along a row
+// that stand in the goal's order reversed.
+function distanciasAte(t, objetivo) {
+  const casa = (v) => objetivo.indexOf(v);
+  let trocadas = 0;
+  let man = 0;
+  let inv = 0;
+  for (let i = 0; i < 9; ++i) {
+    trocadas += t[i] !== objetivo[i];
+    man += Math.abs(Math.floor(i / 3) - Math.floor(casa(t[i]) / 3)) + Math.abs((i % 3) - (casa(t[i]) % 3));
+    if (i % 3) inv += casa(t[i - 1]) === casa(t[i]) + 1;
+  }
+  return [trocadas, man, inv].map(String);
+}
+
+async function buscaDaPagina(pagina) {
+  await esperarPronto(pagina);
+  const j = await jsonDaPagina(pagina);
+  const { movimentos, caminho, fechados, resolvido } = j.metodos.find((m) => m.metodo === 'busca');
+  return { json: j, busca: { resolvido, movimentos, caminho, fechados } };
+}
+
+test('a changed depth limit, from the address and from the panel, gives the depth-first search at that limit', async () => {
+  // From the address: the run repeats, the panel shows the limit, the JSON
+  // carries it and nothing else.
+  for (const [tab, limite] of [[MENU[1], 40], [MENU[1], 20], [MENU[6], 1000]]) {
+    const pagina = await abrir(`?tabuleiro=${tab}&metodos=busca&profundidade=${limite}`);
+    const { json, busca } = await buscaDaPagina(pagina);
+    assert.deepEqual(busca, profundidadeComFechados(tab, limite, OBJETIVO), `${tab} at ${limite}`);
+    assert.deepEqual(json.parametros, { profundidade: limite });
+    assert.equal(await pagina.$eval('#p-profundidade', (e) => e.value), String(limite));
+    await fechar(pagina);
+  }
+  // From the panel: the address takes the changed limit; back to the
+  // default, the address and the JSON hold no parameter and the run is 100's.
+  const pagina = await abrir(`?tabuleiro=${MENU[1]}&metodos=busca`);
+  await pagina.$eval('#p-profundidade', (e) => (e.value = ''));
+  await pagina.type('#p-profundidade', '31');
+  await pagina.click('#form-parametros button[type=submit]');
+  const { busca } = await buscaDaPagina(pagina);
+  assert.deepEqual(busca, profundidadeComFechados(MENU[1], 31, OBJETIVO));
+  assert.match(pagina.url(), /[?&]profundidade=31(&|$)/);
+  await pagina.click('#padroes');
+  await pagina.click('#resolver');
+  const padrao = await buscaDaPagina(pagina);
+  assert.deepEqual(padrao.busca, profundidadeComFechados(MENU[1], 100, OBJETIVO));
+  assert.equal('parametros' in padrao.json, false);
+  assert.doesNotMatch(pagina.url(), /profundidade/);
+  await fechar(pagina);
+});
+
+test('a refused set of parameters says why and runs nothing', async () => {
+  const casos = [
+    ['profundidade=5000', 'a profundidade limite deve estar entre 0 e 3000'],
+    ['populacao=abc', 'populacao: um número inteiro'],
+    ['objetivo=112345678', /^objetivo: ./],
+    ['elite=900&mutantes=90', /^a elite, os filhos do cruzamento e os mutantes \(1010\)/],
+  ];
+  for (const [consulta, motivo] of casos) {
+    const pagina = await abrir(`?tabuleiro=${MENU[1]}&metodos=busca,genetico,otimo&semente=3&${consulta}`);
+    const dito = (await texto(pagina, '#estado-parametros')).match(/^Parâmetros recusados: (.*)\.$/);
+    assert.ok(dito, consulta);
+    if (typeof motivo === 'string') assert.equal(dito[1], motivo);
+    else assert.match(dito[1], motivo);
+    assert.match(await texto(pagina, '#estado-metodos'), /^Nada executado/);
+    assert.equal(await pagina.$$eval('#tabela-metodos tbody tr', (l) => l.length), 0, consulta);
+    assert.equal(await pagina.$eval('#grafico', (g) => g.dataset.geracoes), '0');
+    await fechar(pagina);
+  }
+});
+
+test('another goal board: distances, optimum and each path toward it', async () => {
+  const objetivo = '123456780';
+  const tab = MENU[1];
+  // Toward it, the depth-first search at 100 meets the goal at depth 100
+  // exactly: a board at the limit is tested.
+  const pagina = await abrir(`?tabuleiro=${tab}&metodos=busca,otimo&objetivo=${objetivo}`);
+  const dd = await pagina.$$eval('#distancias dd', (d) => d.map((e) => e.textContent));
+  const otimo = distanciaAte(tab, objetivo);
+  assert.deepEqual(dd, [...distanciasAte(tab, objetivo), String(otimo)]);
+  const { json, busca } = await buscaDaPagina(pagina);
+  assert.deepEqual(busca, profundidadeComFechados(tab, 100, objetivo));
+  assert.equal(busca.movimentos, 100);
+  assert.deepEqual(json.parametros, { objetivo });
+  assert.equal(json.metodos.find((m) => m.metodo === 'otimo').movimentos, otimo);
+  // The optimum played ends on the new goal, its distances there all zero.
+  await pagina.select('#solucao', 'otimo');
+  await pagina.$eval('#deslizador', (d) => {
+    d.value = d.max;
+    d.dispatchEvent(new Event('input'));
+  });
+  assert.equal(await tabuleiro(pagina, '#tabuleiro-passo'), objetivo);
+  assert.match(await texto(pagina, '#passo'), /objetivo alcançado/);
+  assert.deepEqual(await pagina.$$eval('#distancias-passo dd', (d) => d.map((e) => e.textContent)), ['0', '0', '0']);
+  // A board of the other parity cannot reach it, and says so.
+  await pagina.$eval('#digitado', (e) => (e.value = '213456780'));
+  await pagina.focus('#digitado');
+  await pagina.keyboard.press('Enter');
+  assert.match(await texto(pagina, '#mensagem'), /impossível resolver: .*formam 1 par fora de ordem, um numero impar; .* no objetivo ele e 0\.$/);
+  await fechar(pagina);
+});
+
+test('the genetic search with changed parameters streams every generation it was given', async () => {
+  const pagina = await abrir(`?tabuleiro=${MENU[3]}&metodos=genetico&semente=5&geracoes=120&populacao=300&elite=40`);
+  await esperarPronto(pagina);
+  assert.equal(await pagina.$eval('#grafico', (g) => g.dataset.geracoes), '121');
+  assert.match(await texto(pagina, '#geracao'), /^geração 120 de 120/);
+  const j = await jsonDaPagina(pagina);
+  assert.deepEqual(j.parametros, { populacao: 300, geracoes: 120, elite: 40 });
+  const g = j.metodos[0];
+  assert.equal(g.resolvido, true);
+  // The cleaned path reaches the goal from the board.
+  assert.equal(g.caminho.reduce((t, mov) => mover(t, mov), MENU[3]), OBJETIVO);
+  await fechar(pagina);
 });
