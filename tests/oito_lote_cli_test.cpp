@@ -76,9 +76,15 @@ TEST(OitoLoteCli, DepthFirstOnTheMenuBoards) {
     for (std::size_t i = 0; i < js.size(); ++i) {
         SCOPED_TRACE(i + 1);
         const json& j = js[i];
-        EXPECT_EQ(chaves(j),
-                  (std::vector<std::string>{"tabuleiro", "metodo", "resolvido", "movimentos",
-                                            "otimo", "excesso", "fechados", "tempo_cpu"}));
+        EXPECT_EQ(chaves(j), (std::vector<std::string>{
+                                 "tabuleiro", "metodo", "resolvido", "movimentos", "otimo",
+                                 "excesso", "fechados", "lote_semente", "lote_tabuleiros",
+                                 "execucoes", "trabalho", "trabalhos", "tempo_cpu"}));
+        EXPECT_EQ(j["lote_semente"], 1);
+        EXPECT_EQ(j["lote_tabuleiros"], js[0]["lote_tabuleiros"]);
+        EXPECT_EQ(j["execucoes"], 1);
+        EXPECT_EQ(j["trabalho"], i);
+        EXPECT_EQ(j["trabalhos"], 8);
         EXPECT_EQ(j["tabuleiro"], MENU[i]);
         EXPECT_EQ(j["metodo"], "busca");
         EXPECT_EQ(j["resolvido"], true);
@@ -149,7 +155,12 @@ TEST(OitoLoteCli, GeneticJobsFromAFileRepeatWithTheirSeeds) {
         EXPECT_EQ(chaves(j), (std::vector<std::string>{
                                  "tabuleiro", "metodo", "semente", "resolvido", "movimentos",
                                  "movimentos_limpos", "otimo", "excesso", "geracao",
-                                 "primeira_geracao", "registros", "tempo_cpu"}));
+                                 "primeira_geracao", "registros", "lote_semente", "lote_tabuleiros",
+                                 "execucoes", "trabalho", "trabalhos", "tempo_cpu"}));
+        EXPECT_EQ(j["lote_semente"], 5);
+        EXPECT_EQ(j["execucoes"], 2);
+        EXPECT_EQ(j["trabalho"], i);
+        EXPECT_EQ(j["trabalhos"], 4);
         EXPECT_EQ(j["tabuleiro"], esperados[i].first);
         EXPECT_EQ(j["semente"].get<std::uint64_t>(), esperados[i].second);
         EXPECT_EQ(j["excesso"], j["movimentos"].get<int>() - j["otimo"].get<int>());
