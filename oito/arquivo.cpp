@@ -45,6 +45,12 @@ bool escrever_direto(const std::string& nome, const std::function<void(std::ostr
 }  // namespace
 
 OuErro<std::string> ler_arquivo(const std::string& nome) {
+    if (nome == "-") {
+        std::ostringstream texto;
+        texto << std::cin.rdbuf();
+        if (std::cin.bad()) return erro_no_arquivo("a entrada", std::strerror(EIO));
+        return texto.str();
+    }
     // A folder opens as a file on some systems and fails only at the first read.
     std::error_code ignorado;
     if (std::filesystem::is_directory(nome, ignorado))

@@ -10,7 +10,7 @@
 
 #include "oito/erro.h"
 
-// The whole text of the file. Missing, a folder or unreadable: status 2, the
+// The whole text of the file; "-" is standard input. Missing, a folder or unreadable: status 2, the
 // name and the cause ("No such file or directory", "Is a directory", ...).
 OuErro<std::string> ler_arquivo(const std::string& nome);
 

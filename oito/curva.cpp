@@ -62,7 +62,9 @@ int executar_curva(const OpcoesCurva& opcoes, Contexto& contexto) {
         return relatar(contexto, "curva",
                        erro_de_uso("--csv e --svg sao o mesmo arquivo (" + opcoes.svg +
                                    "): um apagaria o outro"));
-    std::ostream& out = contexto.out;
+    // A table or chart on standard output leaves the words to standard error.
+    const bool na_saida = opcoes.csv == "-" || opcoes.svg == "-";
+    std::ostream& out = na_saida ? contexto.err : contexto.out;
     if (!preambulo->resolvivel) {
         out << "tabuleiro " << texto_tabuleiro(PUZZLE)
             << "\nImpossivel resolver: " << motivo_impossivel(PUZZLE) << ".\n";
@@ -87,7 +89,10 @@ int executar_curva(const OpcoesCurva& opcoes, Contexto& contexto) {
     for (std::size_t i = 0; i < std::size(arquivos); ++i) {
         const auto& [nome, escrever] = arquivos[i];
         if (nome.empty()) continue;
-        if (const std::optional<Erro> erro = escrever_arquivo(nome, escrever))
+        if (nome == "-") {
+            escrever(contexto.out);
+            if (!contexto.out.flush()) return STATUS_FALHA_ES;
+        } else if (const std::optional<Erro> erro = escrever_arquivo(nome, escrever))
             return relatar(contexto, "curva", *erro);
         out << rotulos[i] << nome << '\n';
     }
@@ -106,11 +111,17 @@ void registrar_curva(CLI::App& app, Contexto& contexto) {
         ->add_option("--semente", opcoes->semente,
                      "Semente do gerador; sem ela, o relogio, e a semente usada e mostrada")
         ->type_name("N");
-    comando->add_option("--csv", opcoes->csv, "Arquivo da tabela: uma linha por geracao")
+    comando
+        ->add_option(
+            "--csv", opcoes->csv,
+            "Arquivo da tabela: uma linha por geracao (-: a saida, e o texto vai para a saida "
+            "de erros)")
         ->type_name("ARQUIVO");
     comando
-        ->add_option("--svg", opcoes->svg,
-                     "Arquivo do grafico: melhor e media da aptidao por geracao e os registros")
+        ->add_option(
+            "--svg", opcoes->svg,
+            "Arquivo do grafico: melhor e media da aptidao por geracao e os registros (-: a "
+            "saida)")
         ->type_name("ARQUIVO");
     ao_executar(*comando, contexto,
                 [opcoes, &contexto] { return executar_curva(*opcoes, contexto); });

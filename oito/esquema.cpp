@@ -66,6 +66,11 @@ bool de_json(const Json& j, Puzzle& p) {
     if (lido) p = *lido;
     return static_cast<bool>(lido);
 }
+bool de_json(const Json& j, std::string& s) {
+    if (!j.is_string()) return false;
+    s = j.get<std::string>();
+    return true;
+}
 bool de_json(const Json& j, std::optional<int>& v);
 template <typename V>
 bool de_json(const Json& j, V& v) {
@@ -143,6 +148,22 @@ bool ler_excesso(const Json& valor, ResultadoMetodo& r) {
     return true;
 }
 
+// A field of the line's place in its batch: written only by a batch's job.
+template <auto M>
+std::optional<Json> escrever_no_lote(const ResultadoMetodo& r) {
+    const NoLote& no = comum(r).lote;
+    if (no.trabalhos == 0) return std::nullopt;
+    return para_json(no.*M);
+}
+template <auto M>
+bool ler_no_lote(const Json& valor, ResultadoMetodo& r) {
+    return de_json(valor, comum(r).lote.*M);
+}
+template <auto M>
+constexpr Campo no_lote(std::string_view nome) {
+    return {nome, &escrever_no_lote<M>, &ler_no_lote<M>};
+}
+
 // Each field once, in the order in which they are read: "excesso" after the
 // moves and the optimum it is reckoned from.
 constexpr std::array CAMPOS{
@@ -163,6 +184,11 @@ constexpr std::array CAMPOS{
     membro<&GeneticoFeito::registros>("registros"),
     membro<&GeneticoFeito::primeira_geracao, Nulo::sem_solucao>("primeira_geracao"),
     membro<&OtimoFeito::explorados>("explorados"),
+    no_lote<&NoLote::semente>("lote_semente"),
+    no_lote<&NoLote::tabuleiros>("lote_tabuleiros"),
+    no_lote<&NoLote::execucoes>("execucoes"),
+    no_lote<&NoLote::trabalho>("trabalho"),
+    no_lote<&NoLote::trabalhos>("trabalhos"),
     membro<&Comum::tempo_cpu>("tempo_cpu"),
 };
 
@@ -170,10 +196,11 @@ constexpr std::array<std::string_view, 16> NOMES_DO_METODO{
     "metodo",    "resolvido",        "movimentos",        "caminho",  "excesso", "fechados",
     "nos",       "semente",          "movimentos_limpos", "genes",    "geracao", "linha",
     "registros", "primeira_geracao", "explorados",        "tempo_cpu"};
-constexpr std::array<std::string_view, 13> NOMES_DO_TRABALHO{
-    "tabuleiro",         "metodo",   "semente",  "resolvido", "movimentos",
-    "movimentos_limpos", "otimo",    "excesso",  "geracao",   "primeira_geracao",
-    "registros",         "fechados", "tempo_cpu"};
+constexpr std::array<std::string_view, 18> NOMES_DO_TRABALHO{
+    "tabuleiro",         "metodo",    "semente",      "resolvido",       "movimentos",
+    "movimentos_limpos", "otimo",     "excesso",      "geracao",         "primeira_geracao",
+    "registros",         "fechados",  "lote_semente", "lote_tabuleiros", "execucoes",
+    "trabalho",          "trabalhos", "tempo_cpu"};
 
 // Every name a form lists is a field.
 constexpr bool definidos(std::span<const std::string_view> nomes) {

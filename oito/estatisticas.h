@@ -7,8 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "oito/chave.h"
+
 // One job of a batch, as `resumo` reads it back.
 struct ResultadoLote {
+    ChaveDoLote lote;          // the batch it belongs to
+    std::size_t trabalho = 0;  // its job in that batch
+    std::string arquivo;       // where it was read: file and line
+    int linha = 0;
     std::string tabuleiro;  // "102345678"
     std::string metodo;
     bool resolvido = false;

@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string_view>
 
@@ -13,6 +14,7 @@
 #include "oito/arquivo.h"
 #include "oito/esquema.h"
 #include "oito/executor.h"
+#include "oito/linhas.h"
 #include "oito/metodos.h"
 #include "oito/nucleos.h"
 #include "oito/numeros.h"
@@ -21,10 +23,10 @@
 namespace {
 
 // What each thread owns: a search's memory, reused from job to job.
-NovoTrabalhador trabalhador(Metodo metodo) {
-    return [metodo]() -> FazerTrabalho {
+NovoTrabalhador trabalhador(Metodo metodo, const NoLote& lote) {
+    return [metodo, lote]() -> FazerTrabalho {
         auto buscador = metodo == Metodo::busca ? std::make_shared<Buscador>() : nullptr;
-        return [metodo, buscador](const Trabalho& t) {
+        return [metodo, buscador, lote](const Trabalho& t) {
             ResultadoMetodo r;
             switch (metodo) {
                 case Metodo::busca:
@@ -38,6 +40,8 @@ NovoTrabalhador trabalhador(Metodo metodo) {
                     break;
             }
             comum(r).otimo = distancia_otima(t.tabuleiro);
+            comum(r).lote = lote;
+            comum(r).lote.trabalho = t.indice;
             return json_do_trabalho(r).dump();
         };
     };
@@ -56,9 +60,13 @@ struct Destino {
     }
 };
 
+bool na_saida(const OpcoesLote& opcoes) {
+    return opcoes.saida.empty() || opcoes.saida == "-";
+}
+
 // What a stopped batch says after how many of its lines it wrote.
 std::string como_continuar(const OpcoesLote& opcoes) {
-    if (opcoes.saida.empty())
+    if (na_saida(opcoes))
         return "para poder continuar um lote, de --saida ARQUIVO e, depois de uma parada, o mesmo "
                "comando com --continuar";
     return "para completa-lo, o mesmo comando com --continuar";
@@ -66,19 +74,21 @@ std::string como_continuar(const OpcoesLote& opcoes) {
 
 // What the command line asks for.
 struct PedidoLote {
-    Metodo metodo = Metodo::genetico;
+    std::vector<Metodo> metodos;  // each its own batch, in Metodo's order
     Lote lote;
+    NoLote no;  // what every line of the batch says of it
     Parte parte;
     int threads = 1;
 };
 
 OuErro<PedidoLote> ler_pedido(const OpcoesLote& opcoes) {
     PedidoLote pedido;
-    const std::optional<Metodo> metodo = ler_metodo(opcoes.metodo);
-    if (!metodo)
-        return erro_de_uso("metodo desconhecido: " + opcoes.metodo + " (" + nomes_dos_metodos() +
-                           ")");
-    pedido.metodo = *metodo;
+    const auto metodos = ler_metodos(opcoes.metodo);
+    if (!metodos) return metodos.erro();
+    for (Metodo m : METODOS)
+        if ((*metodos)[static_cast<std::size_t>(m)]) pedido.metodos.push_back(m);
+    if (opcoes.continuar && na_saida(opcoes))
+        return erro_de_uso("--continuar precisa de --saida ARQUIVO: as linhas ja escritas");
     if (opcoes.execucoes < 1) return erro_de_uso("--execucoes espera um numero a partir de 1");
     if (opcoes.threads < 0 || opcoes.threads > 1024)
         return erro_de_uso("-j espera um numero de 0 a 1024");
@@ -87,17 +97,63 @@ OuErro<PedidoLote> ler_pedido(const OpcoesLote& opcoes) {
     const OuErro<Parte> parte = ler_parte(opcoes.parte);
     if (!parte) return parte.erro();
     pedido.parte = *parte;
-    if (!opcoes.saida.empty() && fonte_e_arquivo(opcoes.tabuleiros) &&
+    if (!na_saida(opcoes) && opcoes.tabuleiros != "-" && fonte_e_arquivo(opcoes.tabuleiros) &&
         mesmo_arquivo(opcoes.tabuleiros, opcoes.saida))
         return erro_de_uso("--saida " + opcoes.saida +
                            " e o arquivo de --tabuleiros: os resultados apagariam os tabuleiros");
     const OuErro<std::vector<Puzzle>> tabuleiros = ler_tabuleiros(opcoes.tabuleiros, *semente);
     if (!tabuleiros)
         return Erro{tabuleiros.erro().status, "--tabuleiros: " + tabuleiros.erro().mensagem};
-    pedido.lote = Lote{*tabuleiros, opcoes.execucoes, *semente};
+    pedido.lote = Lote{*tabuleiros, opcoes.execucoes, *semente, vezes_antes(*tabuleiros)};
+    pedido.no = NoLote{*semente, impressao_dos_tabuleiros(*tabuleiros), opcoes.execucoes, 0,
+                       pedido.lote.total()};
     // More threads than the CPUs the process may use only when asked for.
     pedido.threads = opcoes.threads > 0 ? opcoes.threads : nucleos_disponiveis();
     return pedido;
+}
+
+// The jobs that `nome` already holds, per method: every line must be whole,
+// of one of the batches asked for and of this shard, and there once. A file
+// that does not exist yet holds none.
+OuErro<std::vector<std::vector<bool>>> ja_feitos(const PedidoLote& pedido,
+                                                 const std::string& nome) {
+    std::vector<std::vector<bool>> feitos(METODOS.size(),
+                                          std::vector<bool>(pedido.lote.total(), false));
+    std::error_code ec;
+    if (!std::filesystem::exists(nome, ec)) return feitos;
+    const OuErro<std::string> texto = ler_arquivo(nome);
+    if (!texto) return texto.erro();
+    const auto linhas = ler_linhas_de_lote(*texto, nome, true);
+    if (!linhas) return linhas.erro();
+    for (const LinhaDeLote& l : *linhas) {
+        const Metodo m = metodo_de(l.resultado);
+        const NoLote& no = comum(l.resultado).lote;
+        const ChaveDoLote chave = chave_do_lote(m, no);
+        if (std::find(pedido.metodos.begin(), pedido.metodos.end(), m) == pedido.metodos.end() ||
+            chave != chave_do_lote(m, pedido.no))
+            return erro_no_arquivo(nome,
+                                   "linha de outro lote (" + descrever_lote(chave) +
+                                       "), e nao deste (" +
+                                       descrever_lote(chave_do_lote(m, pedido.no)) + ")",
+                                   l.linha);
+        if (no.trabalho % pedido.parte.n != pedido.parte.k)
+            return erro_no_arquivo(nome,
+                                   "o trabalho " + std::to_string(no.trabalho) +
+                                       " e de outra parte que " + std::to_string(pedido.parte.k) +
+                                       "/" + std::to_string(pedido.parte.n),
+                                   l.linha);
+        if (comum(l.resultado).tabuleiro != trabalho(pedido.lote, no.trabalho).tabuleiro)
+            return erro_no_arquivo(
+                nome,
+                "o trabalho " + std::to_string(no.trabalho) + " nao e deste tabuleiro neste lote",
+                l.linha);
+        auto&& feito = feitos[static_cast<std::size_t>(m)][no.trabalho];
+        if (feito)
+            return erro_no_arquivo(nome, "o trabalho " + std::to_string(no.trabalho) + " repetido",
+                                   l.linha);
+        feito = true;
+    }
+    return feitos;
 }
 
 }  // namespace
@@ -105,12 +161,19 @@ OuErro<PedidoLote> ler_pedido(const OpcoesLote& opcoes) {
 int executar_lote(const OpcoesLote& opcoes, Contexto& contexto) {
     const OuErro<PedidoLote> pedido = ler_pedido(opcoes);
     if (!pedido) return relatar(contexto, "lote", pedido.erro());
-    const std::vector<std::size_t> indices = indices_da_parte(pedido->lote.total(), pedido->parte);
+    const std::vector<std::size_t> da_parte = indices_da_parte(pedido->lote.total(), pedido->parte);
+    std::vector<std::vector<bool>> feitos(METODOS.size(),
+                                          std::vector<bool>(pedido->lote.total(), false));
+    if (opcoes.continuar) {
+        auto lidos = ja_feitos(*pedido, opcoes.saida);
+        if (!lidos) return relatar(contexto, "lote", lidos.erro());
+        feitos = std::move(*lidos);
+    }
 
     Destino destino;
-    if (!opcoes.saida.empty()) {
+    if (!na_saida(opcoes)) {
         std::string erro;
-        destino.fd = abrir_para_linhas(opcoes.saida, false, erro);
+        destino.fd = abrir_para_linhas(opcoes.saida, opcoes.continuar, erro);
         if (destino.fd < 0) {
             return relatar(
                 contexto, "lote",
@@ -128,23 +191,35 @@ int executar_lote(const OpcoesLote& opcoes, Contexto& contexto) {
                         : escrever_em(contexto.out);
 
     const PedidoDeParada parada;
-    const FimDosTrabalhos fim = executar_trabalhos(
-        pedido->lote, indices, pedido->threads, trabalhador(pedido->metodo), escrever,
-        [&parada] { return parada.sinal() != 0; }, opcoes.progresso ? &contexto.err : nullptr);
-    if (fim.erro_saida != 0)
-        return relatar(
-            contexto, "lote",
-            erro_de_escrita(opcoes.saida.empty() ? "a saida" : opcoes.saida, fim.erro_saida));
-    const auto pedidas = static_cast<std::size_t>(pedido->threads);
-    if (static_cast<std::size_t>(fim.threads) < std::min(pedidas, indices.size()))
-        contexto.err << "Aviso: so " << fim.threads << " de " << std::min(pedidas, indices.size())
-                     << " threads puderam comecar" << std::endl;
-    if (fim.parado) {
-        contexto.err << "Interrompido por " << PedidoDeParada::nome(parada.sinal()) << ": "
-                     << fim.escritos << " de " << indices.size() << " trabalhos escritos "
-                     << (opcoes.saida.empty() ? "na saida" : "em " + opcoes.saida) << "; "
-                     << como_continuar(opcoes) << std::endl;
-        PedidoDeParada::encerrar_como(parada.sinal());
+    const std::size_t total = da_parte.size() * pedido->metodos.size();
+    std::size_t escritos = 0;
+    for (Metodo m : pedido->metodos) {
+        const std::vector<bool>& feito = feitos[static_cast<std::size_t>(m)];
+        std::vector<std::size_t> indices;
+        for (std::size_t i : da_parte)
+            if (!feito[i]) indices.push_back(i);
+        escritos += da_parte.size() - indices.size();
+        if (indices.empty()) continue;
+        const FimDosTrabalhos fim = executar_trabalhos(
+            pedido->lote, indices, pedido->threads, trabalhador(m, pedido->no), escrever,
+            [&parada] { return parada.sinal() != 0; }, opcoes.progresso ? &contexto.err : nullptr);
+        escritos += fim.escritos;
+        if (fim.erro_saida != 0)
+            return relatar(
+                contexto, "lote",
+                erro_de_escrita(na_saida(opcoes) ? "a saida" : opcoes.saida, fim.erro_saida));
+        const auto pedidas = static_cast<std::size_t>(pedido->threads);
+        if (static_cast<std::size_t>(fim.threads) < std::min(pedidas, indices.size()))
+            contexto.err << "Aviso: so " << fim.threads << " de "
+                         << std::min(pedidas, indices.size()) << " threads puderam comecar"
+                         << std::endl;
+        if (fim.parado) {
+            contexto.err << "Interrompido por " << PedidoDeParada::nome(parada.sinal()) << ": "
+                         << escritos << " de " << total << " trabalhos escritos "
+                         << (na_saida(opcoes) ? "na saida" : "em " + opcoes.saida) << "; "
+                         << como_continuar(opcoes) << std::endl;
+            PedidoDeParada::encerrar_como(parada.sinal());
+        }
     }
     return STATUS_FEITO;
 }
@@ -156,14 +231,17 @@ void registrar_lote(CLI::App& app, Contexto& contexto) {
         "Executa um lote: cada tabuleiro, tantas vezes quantas pedidas, com um metodo, em todos os "
         "nucleos; uma linha JSON por execucao. Com --parte K/N, so a parte K de N do lote, para "
         "dividi-lo entre processos ou maquinas (oito resumo junta as partes).");
-    comando->add_option("--metodo", opcoes->metodo, "busca, genetico (o padrao) ou otimo")
+    comando
+        ->add_option("--metodo", opcoes->metodo,
+                     "busca, genetico (o padrao), otimo ou todos; ou varios, separados por "
+                     "virgulas: cada um seu lote, um depois do outro")
         ->type_name("METODO");
     comando
         ->add_option("--tabuleiros", opcoes->tabuleiros,
                      "menu (os 8 do menu, o padrao), aleatorios:N (N tabuleiros com solucao "
                      "sorteados da semente), todos (os " +
                          std::to_string(TABULEIROS_ALCANCAVEIS) +
-                         " com solucao) ou um ARQUIVO com um tabuleiro por linha")
+                         " com solucao), um ARQUIVO com um tabuleiro por linha ou - (a entrada)")
         ->type_name("FONTE");
     comando->add_option("--execucoes", opcoes->execucoes, "Execucoes de cada tabuleiro (padrao 1)")
         ->type_name("N");
@@ -181,8 +259,11 @@ void registrar_lote(CLI::App& app, Contexto& contexto) {
         ->add_option("--parte", opcoes->parte,
                      "So as execucoes K, K+N, K+2N... do lote (K de 0 a N-1; padrao 0/1)")
         ->type_name("K/N");
-    comando->add_option("--saida", opcoes->saida, "Arquivo das linhas JSON (padrao: a saida)")
+    comando->add_option("--saida", opcoes->saida, "Arquivo das linhas JSON (padrao, ou -: a saida)")
         ->type_name("ARQUIVO");
+    comando->add_flag("--continuar", opcoes->continuar,
+                      "Guarda as linhas que o arquivo de --saida ja tem (do mesmo lote e parte), "
+                      "roda so os trabalhos que faltam e acrescenta as suas linhas");
     ao_executar(*comando, contexto, [opcoes, &contexto] {
         OpcoesLote o = *opcoes;
         // Only a person watching a terminal wants the progress line.

@@ -14,13 +14,14 @@ class App;
 }
 
 struct OpcoesLote {
-    std::string metodo = "genetico";  // a Metodo's name
-    std::string tabuleiros = "menu";  // menu, aleatorios:N, todos or a file
+    std::string metodo = "genetico";  // a Metodo's name, several separated by commas, or todos
+    std::string tabuleiros = "menu";  // menu, aleatorios:N, todos, a file or - (standard input)
     int execucoes = 1;                // runs of each board
     std::string semente = "1";        // the batch's seed
     int threads = 0;                  // 0: one per CPU the process may use
     std::string parte = "0/1";
-    std::string saida;       // empty: standard output
+    std::string saida;       // empty or "-": standard output
+    bool continuar = false;  // keep the lines `saida` holds, run only the missing jobs
     bool progresso = false;  // a progress line on `err`
 };
 

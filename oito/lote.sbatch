@@ -14,8 +14,9 @@
 #   OITO_PARTES      shards, one per task of the array (default: 100)
 set -euo pipefail
 # exec: the time limit's SIGTERM reaches oito itself, which writes what it
-# finished and says how far it got.
+# finished and says how far it got. --continuar: a task submitted again (or
+# requeued) keeps the lines its file already holds and runs only the rest.
 exec "${OITO:-oito}" lote --metodo "${OITO_METODO:-genetico}" \
   --tabuleiros "${OITO_TABULEIROS:-todos}" --semente "${OITO_SEMENTE:-1}" \
   --parte "$SLURM_ARRAY_TASK_ID/${OITO_PARTES:-100}" -j "$SLURM_CPUS_PER_TASK" \
-  --saida "parte-$SLURM_ARRAY_TASK_ID.jsonl"
+  --saida "parte-$SLURM_ARRAY_TASK_ID.jsonl" --continuar

@@ -16,3 +16,22 @@ std::string nomes_dos_metodos(std::string_view mais) {
     if (!mais.empty()) texto += std::string(" ou ") + std::string(mais);
     return texto;
 }
+
+OuErro<std::array<bool, METODOS.size()>> ler_metodos(std::string_view texto) {
+    std::array<bool, METODOS.size()> pedidos{};
+    for (std::size_t de = 0; de <= texto.size();) {
+        std::size_t ate = texto.find(',', de);
+        if (ate == std::string_view::npos) ate = texto.size();
+        const std::string_view nome = texto.substr(de, ate - de);
+        if (nome == "todos") {
+            pedidos.fill(true);
+        } else if (const std::optional<Metodo> m = ler_metodo(nome)) {
+            pedidos[static_cast<std::size_t>(*m)] = true;
+        } else {
+            return erro_de_uso("metodo desconhecido: \"" + std::string(nome) + "\" (" +
+                               nomes_dos_metodos("todos") + "; ou varios, separados por virgulas)");
+        }
+        de = ate + 1;
+    }
+    return pedidos;
+}

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "oito/erro.h"
+
 // In the order in which `resolver` runs and prints them, and `resumo` sorts them.
 enum class Metodo { busca, genetico, otimo };
 
@@ -25,3 +27,7 @@ std::optional<Metodo> ler_metodo(std::string_view nome);
 // The names in order, separated by commas, the last one by " ou " (and
 // `mais`, when given, after them): "busca, genetico ou otimo".
 std::string nomes_dos_metodos(std::string_view mais = {});
+
+// Methods named by `texto`: one name, several separated by commas, or todos;
+// true for each named, by Metodo. An error (status 2) naming the unknown one.
+OuErro<std::array<bool, METODOS.size()>> ler_metodos(std::string_view texto);

@@ -26,26 +26,6 @@ struct Pedido {
     bool json = false;
 };
 
-// Several methods may be named, separated by commas, or todos.
-OuErro<std::array<bool, METODOS.size()>> ler_metodos(std::string_view texto) {
-    std::array<bool, METODOS.size()> pedidos{};
-    for (std::size_t de = 0; de <= texto.size();) {
-        std::size_t ate = texto.find(',', de);
-        if (ate == std::string_view::npos) ate = texto.size();
-        const std::string_view nome = texto.substr(de, ate - de);
-        if (nome == "todos") {
-            pedidos.fill(true);
-        } else if (const std::optional<Metodo> m = ler_metodo(nome)) {
-            pedidos[static_cast<std::size_t>(*m)] = true;
-        } else {
-            return erro_de_uso("metodo desconhecido: \"" + std::string(nome) + "\" (" +
-                               nomes_dos_metodos("todos") + "; ou varios, separados por virgulas)");
-        }
-        de = ate + 1;
-    }
-    return pedidos;
-}
-
 OuErro<Pedido> ler_pedido(const OpcoesResolver& opcoes) {
     if (opcoes.tabuleiro.empty()) return erro_de_uso("falta o TABULEIRO");
     OuErro<Preambulo> preambulo = ler_preambulo(opcoes.tabuleiro, opcoes.semente);

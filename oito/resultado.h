@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "board/board.h"
+#include "oito/chave.h"
 #include "oito/metodo.h"
 
 struct Comum {
@@ -18,6 +19,7 @@ struct Comum {
     std::vector<int> caminho;  // moves that reach the goal (genetico: the cleaned path)
     std::optional<int> otimo;  // the shortest solution's length, when known
     double tempo_cpu = 0;      // seconds of the method's own CPU time, to the microsecond
+    NoLote lote;               // the batch and job that made it, when a batch did
 
     // Moves beyond the optimum; none when the goal was not reached or the
     // optimum is not known.

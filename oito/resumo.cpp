@@ -8,6 +8,7 @@
 
 #include "oito/arquivo.h"
 #include "oito/esquema.h"
+#include "oito/linhas.h"
 
 namespace {
 
@@ -56,25 +57,55 @@ std::string inteiro_ou_traco(std::optional<int> v) {
 }  // namespace
 
 OuErro<std::vector<ResultadoLote>> ler_resultados(std::string_view texto, const std::string& nome) {
+    const auto linhas = ler_linhas_de_lote(texto, nome, false);
+    if (!linhas) return linhas.erro();
     std::vector<ResultadoLote> resultados;
-    std::istringstream linhas{std::string(texto)};
-    std::string linha;
-    for (int numero_linha = 1; std::getline(linhas, linha); ++numero_linha) {
-        if (linha.find_first_not_of(" \t\r") == std::string::npos) continue;
-        OuErro<ResultadoMetodo> r = erro_de_uso("");
-        try {
-            r = ler_trabalho(Json::parse(linha));
-        } catch (const Json::parse_error& e) {
-            r = erro_de_uso("nao e JSON valido (erro no caractere " + std::to_string(e.byte) + ")");
-        }
-        if (!r)
-            return erro_no_arquivo(
-                nome,
-                "nao e um trabalho de lote (tabuleiro, metodo, resolvido): " + r.erro().mensagem,
-                numero_linha);
-        resultados.push_back(para_resumo(*r));
+    for (const LinhaDeLote& l : *linhas) {
+        ResultadoLote r = para_resumo(l.resultado);
+        r.lote = chave_do_lote(metodo_de(l.resultado), comum(l.resultado).lote);
+        r.trabalho = comum(l.resultado).lote.trabalho;
+        r.arquivo = nome;
+        r.linha = l.linha;
+        resultados.push_back(std::move(r));
     }
     return resultados;
+}
+
+Lotes separar_lotes(std::vector<ResultadoLote> resultados) {
+    std::map<ChaveDoLote, std::vector<ResultadoLote>> todos;
+    for (ResultadoLote& r : resultados) todos[r.lote].push_back(std::move(r));
+    Lotes lotes;
+    for (auto& [chave, linhas] : todos) {
+        std::vector<const ResultadoLote*> visto(chave.trabalhos, nullptr);
+        std::vector<ResultadoLote>& unicos = lotes.lotes[chave];
+        std::size_t repetidas = 0;
+        std::string primeira;
+        for (ResultadoLote& r : linhas) {
+            if (visto[r.trabalho] != nullptr) {
+                if (repetidas++ == 0)
+                    primeira = r.arquivo + ":" + std::to_string(r.linha) + " repete o trabalho " +
+                               std::to_string(r.trabalho) + " de " + visto[r.trabalho]->arquivo +
+                               ":" + std::to_string(visto[r.trabalho]->linha);
+                continue;
+            }
+            visto[r.trabalho] = &r;
+        }
+        for (const ResultadoLote* r : visto)
+            if (r != nullptr) unicos.push_back(*r);
+        const std::string lote = "lote " + descrever_lote(chave) + ": ";
+        if (repetidas > 0)
+            lotes.avisos.push_back(lote + std::to_string(repetidas) +
+                                   " linhas repetidas, contadas uma vez (" + primeira + ")");
+        if (unicos.size() < chave.trabalhos) {
+            std::size_t primeiro = 0;
+            while (visto[primeiro] != nullptr) ++primeiro;
+            lotes.avisos.push_back(lote + "faltam " +
+                                   std::to_string(chave.trabalhos - unicos.size()) + " de " +
+                                   std::to_string(chave.trabalhos) +
+                                   " trabalhos (o primeiro: " + std::to_string(primeiro) + ")");
+        }
+    }
+    return lotes;
 }
 
 void imprimir_resumos(const std::vector<Resumo>& resumos, bool csv, std::ostream& out) {
@@ -109,18 +140,41 @@ void imprimir_resumos(const std::vector<Resumo>& resumos, bool csv, std::ostream
 }
 
 int executar_resumo(const OpcoesResumo& opcoes, Contexto& contexto) {
-    if (opcoes.arquivos.empty()) return relatar(contexto, "resumo", erro_de_uso("falta o ARQUIVO"));
+    std::vector<std::string> arquivos = opcoes.arquivos;
+    if (arquivos.empty()) arquivos.push_back("-");
     std::vector<ResultadoLote> resultados;
-    for (const std::string& nome : opcoes.arquivos) {
+    for (const std::string& nome : arquivos) {
         const OuErro<std::string> texto = ler_arquivo(nome);
         if (!texto) return relatar(contexto, "resumo", texto.erro());
-        const OuErro<std::vector<ResultadoLote>> lidos = ler_resultados(*texto, nome);
+        const OuErro<std::vector<ResultadoLote>> lidos =
+            ler_resultados(*texto, nome == "-" ? "(entrada)" : nome);
         if (!lidos) return relatar(contexto, "resumo", lidos.erro());
         resultados.insert(resultados.end(), lidos->begin(), lidos->end());
     }
-    std::vector<Resumo> resumos = resumir_lote(resultados);
-    if (opcoes.geral) std::erase_if(resumos, [](const Resumo& r) { return !r.tabuleiro.empty(); });
-    imprimir_resumos(resumos, opcoes.csv, contexto.out);
+    if (resultados.empty())
+        return relatar(contexto, "resumo", Erro{STATUS_USO, "nenhum resultado de lote na entrada"});
+    const Lotes lotes = separar_lotes(std::move(resultados));
+    for (const std::string& aviso : lotes.avisos) contexto.err << "Aviso: " << aviso << '\n';
+    contexto.err.flush();
+    // Batches that differ in their method alone share one table, a row per method.
+    std::map<ChaveDoLote, std::vector<ResultadoLote>> tabelas;
+    for (const auto& [chave, linhas] : lotes.lotes) {
+        ChaveDoLote sem_metodo = chave;
+        sem_metodo.metodo = Metodo{};
+        auto& tabela = tabelas[sem_metodo];
+        tabela.insert(tabela.end(), linhas.begin(), linhas.end());
+    }
+    for (const auto& [chave, linhas] : tabelas) {
+        if (tabelas.size() > 1) {
+            std::string titulo = descrever_lote(chave);
+            titulo = titulo.substr(titulo.find(", ") + 2);  // no method: the rows name it
+            contexto.out << "lote: " << titulo << '\n';
+        }
+        std::vector<Resumo> resumos = resumir_lote(linhas);
+        if (opcoes.geral)
+            std::erase_if(resumos, [](const Resumo& r) { return !r.tabuleiro.empty(); });
+        imprimir_resumos(resumos, opcoes.csv, contexto.out);
+    }
     return contexto.out.flush() ? STATUS_FEITO : STATUS_FALHA_ES;
 }
 
@@ -132,9 +186,10 @@ void registrar_resumo(CLI::App& app, Contexto& contexto) {
         "no todo de cada metodo: execucoes, taxa de sucesso, mediana e melhor numero de "
         "movimentos, mediana dos movimentos limpos (genetico), mediana do excesso sobre o otimo "
         "e da primeira geracao com solucao.");
-    comando->add_option("ARQUIVO", opcoes->arquivos, "Arquivos JSON Lines de oito lote")
-        ->type_name("ARQUIVO")
-        ->required();
+    comando
+        ->add_option("ARQUIVO", opcoes->arquivos,
+                     "Arquivos JSON Lines de oito lote (- ou nenhum: a entrada)")
+        ->type_name("ARQUIVO");
     comando->add_flag("--csv", opcoes->csv, "Uma tabela CSV, com cabecalho");
     comando->add_flag("--geral", opcoes->geral, "So a linha do todo de cada metodo");
     ao_executar(*comando, contexto,

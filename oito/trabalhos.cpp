@@ -2,14 +2,17 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <numeric>
 #include <pcg_random.hpp>
 #include <sstream>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "board/otimo.h"
 #include "board/tabuleiros.h"
 #include "oito/arquivo.h"
+#include "oito/chave.h"
 #include "oito/numeros.h"
 #include "oito/tabuleiro.h"
 
@@ -61,8 +64,25 @@ Trabalho trabalho(const Lote& lote, std::size_t indice) {
     t.indice = indice;
     t.tabuleiro = lote.tabuleiros[indice / execucoes];
     t.execucao = static_cast<int>(indice % execucoes);
-    t.semente = semente_do_trabalho(lote.semente, t.tabuleiro, t.execucao);
+    const int antes = lote.vezes.empty() ? 0 : lote.vezes[indice / execucoes];
+    t.semente = semente_do_trabalho(lote.semente, t.tabuleiro, antes * lote.execucoes + t.execucao);
     return t;
+}
+
+std::vector<int> vezes_antes(const std::vector<Puzzle>& tabuleiros) {
+    std::unordered_map<std::uint64_t, int> vistos;
+    std::vector<int> vezes;
+    vezes.reserve(tabuleiros.size());
+    for (const Puzzle& p : tabuleiros) vezes.push_back(vistos[codigo(p)]++);
+    return vezes;
+}
+
+std::string impressao_dos_tabuleiros(const std::vector<Puzzle>& tabuleiros) {
+    std::uint64_t h = misturar(tabuleiros.size());
+    for (const Puzzle& p : tabuleiros) h = misturar(h ^ codigo(p));
+    char texto[17];
+    std::snprintf(texto, sizeof texto, "%016llx", static_cast<unsigned long long>(h));
+    return texto;
 }
 
 OuErro<Parte> ler_parte(std::string_view texto) {
@@ -119,4 +139,11 @@ OuErro<std::vector<Puzzle>> ler_tabuleiros(std::string_view fonte, std::uint64_t
         return sortear_tabuleiros(*n, semente);
     }
     return ler_arquivo_de_tabuleiros(std::string(fonte));
+}
+
+std::string descrever_lote(const ChaveDoLote& chave) {
+    return std::string(nome_do_metodo(chave.metodo)) + ", semente " +
+           std::to_string(chave.semente) + ", tabuleiros " + chave.tabuleiros + ", " +
+           std::to_string(chave.execucoes) + " execucoes, " + std::to_string(chave.trabalhos) +
+           " trabalhos";
 }

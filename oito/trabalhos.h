@@ -14,10 +14,13 @@
 #include "oito/numeros.h"
 
 // Job i of a batch runs board i / execucoes for the (i % execucoes)-th time.
+// A board listed again continues its runs: its k-th listing's runs are
+// numbered from k * execucoes, so that each run has its own seed.
 struct Lote {
     std::vector<Puzzle> tabuleiros;
     int execucoes = 1;
     std::uint64_t semente = 0;
+    std::vector<int> vezes = {};  // per board: how often it is listed before; empty: never
     std::size_t total() const { return tabuleiros.size() * static_cast<std::size_t>(execucoes); }
 };
 
@@ -29,6 +32,9 @@ struct Trabalho {
 };
 
 Trabalho trabalho(const Lote& lote, std::size_t indice);
+
+// For each board, how often it is listed before it.
+std::vector<int> vezes_antes(const std::vector<Puzzle>& tabuleiros);
 
 // A job's own seed, from the batch's seed, the board and the run number
 // alone, so that a job gives the same result whichever process, thread or

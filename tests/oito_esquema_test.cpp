@@ -139,6 +139,21 @@ TEST(OitoEsquema, ALineOfLoteIsReadBackUnchanged) {
     }
 }
 
+// A job's place in its batch: on its line, before the time, and read back;
+// never in the method's object of `resolver --json`.
+TEST(OitoEsquema, ALineSaysItsBatchAndJob) {
+    ResultadoMetodo r = otimo_resolvido();
+    comum(r).lote = NoLote{18446744073709551615u, "00ff00ff00ff00ff", 3, 7, 9};
+    const std::string linha = json_do_trabalho(r).dump();
+    EXPECT_TRUE(linha.ends_with(
+        R"(,"lote_semente":18446744073709551615,"lote_tabuleiros":"00ff00ff00ff00ff","execucoes":3,"trabalho":7,"trabalhos":9,"tempo_cpu":1e-06})"))
+        << linha;
+    EXPECT_EQ(json_do_metodo(r).dump(), CASOS[5].metodo);
+    const OuErro<ResultadoMetodo> lido = ler_trabalho(Json::parse(linha));
+    ASSERT_TRUE(lido) << lido.erro().mensagem;
+    EXPECT_EQ(*lido, sem_o_que_o_lote_omite(r));
+}
+
 // The whole document, on the goal: every method, each read back whole,
 // with the document's board and its optimum of 0.
 TEST(OitoEsquema, TheResolverDocumentIsReadBackUnchanged) {

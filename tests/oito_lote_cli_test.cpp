@@ -35,6 +35,10 @@ std::vector<json> linhas(const std::string& saida) {
     return js;
 }
 
+std::size_t linhas_de_texto(const std::string& texto) {
+    return static_cast<std::size_t>(std::count(texto.begin(), texto.end(), '\n'));
+}
+
 std::vector<std::string> chaves(const json& j) {
     std::vector<std::string> c;
     for (const auto& [chave, valor] : j.items()) c.push_back(chave);
@@ -76,9 +80,15 @@ TEST(OitoLoteCli, DepthFirstOnTheMenuBoards) {
     for (std::size_t i = 0; i < js.size(); ++i) {
         SCOPED_TRACE(i + 1);
         const json& j = js[i];
-        EXPECT_EQ(chaves(j),
-                  (std::vector<std::string>{"tabuleiro", "metodo", "resolvido", "movimentos",
-                                            "otimo", "excesso", "fechados", "tempo_cpu"}));
+        EXPECT_EQ(chaves(j), (std::vector<std::string>{
+                                 "tabuleiro", "metodo", "resolvido", "movimentos", "otimo",
+                                 "excesso", "fechados", "lote_semente", "lote_tabuleiros",
+                                 "execucoes", "trabalho", "trabalhos", "tempo_cpu"}));
+        EXPECT_EQ(j["lote_semente"], 1);
+        EXPECT_EQ(j["lote_tabuleiros"], js[0]["lote_tabuleiros"]);
+        EXPECT_EQ(j["execucoes"], 1);
+        EXPECT_EQ(j["trabalho"], i);
+        EXPECT_EQ(j["trabalhos"], 8);
         EXPECT_EQ(j["tabuleiro"], MENU[i]);
         EXPECT_EQ(j["metodo"], "busca");
         EXPECT_EQ(j["resolvido"], true);
@@ -149,7 +159,12 @@ TEST(OitoLoteCli, GeneticJobsFromAFileRepeatWithTheirSeeds) {
         EXPECT_EQ(chaves(j), (std::vector<std::string>{
                                  "tabuleiro", "metodo", "semente", "resolvido", "movimentos",
                                  "movimentos_limpos", "otimo", "excesso", "geracao",
-                                 "primeira_geracao", "registros", "tempo_cpu"}));
+                                 "primeira_geracao", "registros", "lote_semente", "lote_tabuleiros",
+                                 "execucoes", "trabalho", "trabalhos", "tempo_cpu"}));
+        EXPECT_EQ(j["lote_semente"], 5);
+        EXPECT_EQ(j["execucoes"], 2);
+        EXPECT_EQ(j["trabalho"], i);
+        EXPECT_EQ(j["trabalhos"], 4);
         EXPECT_EQ(j["tabuleiro"], esperados[i].first);
         EXPECT_EQ(j["semente"].get<std::uint64_t>(), esperados[i].second);
         EXPECT_EQ(j["excesso"], j["movimentos"].get<int>() - j["otimo"].get<int>());
@@ -165,6 +180,54 @@ TEST(OitoLoteCli, GeneticJobsFromAFileRepeatWithTheirSeeds) {
         EXPECT_EQ(j[campo], g[campo]) << campo;
 }
 
+// A board listed twice is two runs with two seeds: the same seeds as
+// --execucoes 2 gives it (worked out above, apart from the program). Boards
+// from standard input, lines to standard output through "-".
+TEST(OitoLoteCli, ABoardListedTwiceRunsTwiceWithItsOwnSeeds) {
+    const Execucao r = executar_shell(
+        OITO_PATH, "1\n# again\n1 0 2 / 3 4 5 / 6 7 8\n",
+        R"("$PROG" lote --tabuleiros - --semente 5 --saida - < "$IN" > "$OUT" 2> "$ERR")");
+    ASSERT_EQ(r.status, 0) << r.erros;
+    const auto js = linhas(r.saida);
+    ASSERT_EQ(js.size(), 2u);
+    const std::uint64_t sementes[] = {9714660294837598733u, 6081499048840283562u};
+    for (std::size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(js[i]["tabuleiro"], "102345678");
+        EXPECT_EQ(js[i]["semente"].get<std::uint64_t>(), sementes[i]);
+        EXPECT_EQ(js[i]["trabalho"], i);
+        EXPECT_EQ(js[i]["trabalhos"], 2);
+        EXPECT_EQ(js[i]["execucoes"], 1);
+    }
+}
+
+// todos: each method its own batch, in the methods' order, read back by
+// resumo from standard input; a table on standard output and the words on
+// standard error with curva --csv -.
+TEST(OitoLoteCli, EveryMethodAndStandardStreams) {
+    const Execucao r = executar_shell(
+        OITO_PATH, "",
+        R"("$PROG" lote --metodo todos --tabuleiros aleatorios:2 -j2 | tee "$OUT" | "$PROG" resumo --csv --geral > "$ERR")");
+    ASSERT_EQ(r.status, 0);
+    const auto js = linhas(r.saida);
+    ASSERT_EQ(js.size(), 6u);
+    const char* metodos[] = {"busca", "busca", "genetico", "genetico", "otimo", "otimo"};
+    for (std::size_t i = 0; i < js.size(); ++i) {
+        EXPECT_EQ(js[i]["metodo"], metodos[i]);
+        EXPECT_EQ(js[i]["trabalho"], i % 2);
+        EXPECT_EQ(js[i]["trabalhos"], 2);
+    }
+    EXPECT_EQ(linhas_de_texto(r.erros), 4u) << r.erros;  // header and three methods
+
+    const Execucao curva = executar_shell(
+        OITO_PATH, "", R"("$PROG" curva 1 --semente 1 --csv - > "$OUT" 2> "$ERR")");
+    EXPECT_EQ(curva.status, 0);
+    EXPECT_TRUE(curva.saida.starts_with("geracao,")) << curva.saida.substr(0, 80);
+    EXPECT_EQ(linhas_de_texto(curva.saida), 1502u);
+    EXPECT_TRUE(curva.erros.starts_with("tabuleiro 102345678, semente 1\n")) << curva.erros;
+    EXPECT_NE(curva.erros.find("tabela: -\n"), std::string::npos) << curva.erros;
+}
+
 TEST(OitoLoteCli, WrongCommandLinesAndFiles) {
     char nome[] = "/tmp/oito-lote-XXXXXX";
     close(mkstemp(nome));
@@ -178,8 +241,13 @@ TEST(OitoLoteCli, WrongCommandLinesAndFiles) {
     const Caso casos[] = {
         {"", "lote --parte 4/4", 2, "Erro: --parte espera K/N, com 0 <= K < N: 4/4"},
         {"", "lote --parte 1", 2, "Erro: --parte espera K/N"},
-        {"", "lote --metodo todos", 2,
-         "Erro: metodo desconhecido: todos (busca, genetico ou otimo) (veja: oito lote --help)\n"},
+        {"", "lote --metodo busca,foo", 2,
+         "Erro: metodo desconhecido: \"foo\" (busca, genetico, otimo ou todos; ou varios, "
+         "separados por virgulas) (veja: oito lote --help)\n"},
+        {"", "lote --metodo otimo --continuar", 2,
+         "Erro: --continuar precisa de --saida ARQUIVO"},
+        {"", "lote --metodo otimo --saida - --continuar", 2,
+         "Erro: --continuar precisa de --saida ARQUIVO"},
         {"", "lote --execucoes 0", 2, "Erro: --execucoes espera um numero a partir de 1"},
         {"", "lote -j -1", 2, "Erro: -j espera um numero de 0 a 1024"},
         {"", "lote --semente -1", 2, "Erro: semente invalida: -1 (um numero inteiro de 0 a "},
@@ -215,7 +283,10 @@ TEST(OitoLoteCli, WrongCommandLinesAndFiles) {
              "tabuleiros (veja: oito lote --help)\n"},
         {"1\n", "lote --tabuleiros " + arquivo + " --saida /tmp/../" + arquivo, 2,
          "Erro: --saida /tmp/../" + arquivo + " e o arquivo de --tabuleiros"},
-        {"", "resumo", 2, "Erro: falta o ARQUIVO"},
+        // No result at all, from standard input or a file: said, and no table.
+        {"", "resumo", 2, "Erro: nenhum resultado de lote na entrada"},
+        {"", "resumo -", 2, "Erro: nenhum resultado de lote na entrada"},
+        {"\n", "resumo " + arquivo, 2, "Erro: nenhum resultado de lote na entrada"},
         {"{\"tabuleiro\":\"102345678\"}\n", "resumo " + arquivo, 2,
          "Erro: " + arquivo +
              ":1: nao e um trabalho de lote (tabuleiro, metodo, resolvido): falta o campo "

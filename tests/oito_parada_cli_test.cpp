@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <random>
 #include <regex>
 #include <sstream>
@@ -63,7 +64,7 @@ struct Parado {
 // sent there), sends `sinais` at `ms` milliseconds, the next ones `entre` ms
 // apart, and waits for its end.
 Parado parar(const std::string& saida, bool com_saida, const std::vector<int>& sinais, int ms,
-             int entre = 0, const std::vector<std::string>& lote = LOTE) {
+             int entre = 0, const std::vector<std::string>& lote = LOTE, bool apagar = true) {
     const std::string erros = saida + ".err";
     const pid_t pid = fork();
     if (pid == 0) {
@@ -89,7 +90,7 @@ Parado parar(const std::string& saida, bool com_saida, const std::vector<int>& s
     p.status = esperar_fim(pid, 30000);
     p.saida = ler_arquivo(saida);
     p.erros = ler_arquivo(erros);
-    std::remove(saida.c_str());
+    if (apagar) std::remove(saida.c_str());
     std::remove(erros.c_str());
     return p;
 }
@@ -156,6 +157,80 @@ TEST(OitoParada, SigkillLeavesOnlyWholeLines) {
         const Parado p = parar(arquivo, vez % 2 == 0, {SIGKILL}, ms);
         verificar_inicio(p.saida);
     }
+}
+
+// Stopped again and again, each time by one of the four signals at a random
+// moment, and resumed with --continuar until it ends: exactly the
+// uninterrupted batch's lines, in their order.
+TEST(OitoParada, StopsAndResumesGiveExactlyTheUninterruptedLines) {
+    std::mt19937 aleatorio(19);
+    std::uniform_int_distribution<int> momento(0, 400);
+    const int sinais[] = {SIGINT, SIGTERM, SIGHUP, SIGKILL};
+    for (int vez = 0; vez < 3; ++vez) {
+        const std::string arquivo = "/tmp/oito-continuar-" + std::to_string(getpid()) + ".jsonl";
+        std::remove(arquivo.c_str());
+        std::vector<std::string> lote = LOTE;
+        int paradas = 0;
+        for (int rodada = 0; rodada < 12; ++rodada) {
+            const int sinal = sinais[(vez + rodada) % 4];
+            const int ms = momento(aleatorio);
+            SCOPED_TRACE("round " + std::to_string(rodada) + ", signal " + std::to_string(sinal) +
+                         " at " + std::to_string(ms) + " ms");
+            const Parado p = parar(arquivo, true, {sinal}, ms, 0, lote, false);
+            lote = LOTE;
+            lote.push_back("--continuar");
+            verificar_inicio(p.saida);
+            if (WIFEXITED(p.status)) {
+                EXPECT_EQ(WEXITSTATUS(p.status), 0) << p.erros;
+                break;
+            }
+            ++paradas;
+            EXPECT_EQ(WTERMSIG(p.status), sinal) << p.erros;
+        }
+        std::string comando = R"("$PROG")";
+        for (const std::string& a : lote) comando += " " + a;
+        const Execucao r = executar_shell(OITO_PATH, "",
+                                          comando + " --saida " + arquivo + R"( 2> "$ERR"; cat )" +
+                                              arquivo + R"( > "$OUT"; rm -f )" + arquivo);
+        EXPECT_EQ(r.status, 0) << r.erros;
+        std::vector<std::string> ls = linhas_de(r.saida);
+        for (std::string& l : ls) l = sem_tempo(l);
+        EXPECT_EQ(ls, inteiro());
+        EXPECT_GT(paradas, 0);
+    }
+}
+
+// What --continuar refuses, status 2, naming the file and the line: a cut
+// last line, a line of another batch or shard, a job twice; and no file.
+TEST(OitoParada, ResumeRefusesLinesThatAreNotItsOwn) {
+    const std::string a = inteiro()[0] + "\n", b = inteiro()[1] + "\n";
+    const std::string outra =
+        std::regex_replace(a, std::regex("\"lote_semente\":3"), "\"lote_semente\":4");
+    const std::pair<std::string, std::string> casos[] = {
+        {a + b.substr(0, 30), "F:2: linha cortada (sem o fim de linha)"},
+        {outra, "F:1: linha de outro lote (busca, semente 4, "},
+        {a + a, "F:2: o trabalho 0 repetido"},
+        {b, "F:1: o trabalho 1 e de outra parte que 0/2"},
+    };
+    for (const auto& [conteudo, erro] : casos) {
+        SCOPED_TRACE(conteudo);
+        const std::string arquivo = "/tmp/oito-alheio-" + std::to_string(getpid()) + ".jsonl";
+        std::ofstream(arquivo) << conteudo;
+        std::string comando = R"("$PROG")";
+        for (const std::string& x : LOTE) comando += " " + x;
+        const Execucao r = executar_shell(
+            OITO_PATH, "",
+            comando + " --parte 0/2 --continuar --saida " + arquivo + R"( > "$OUT" 2> "$ERR")");
+        EXPECT_EQ(r.status, 2);
+        const std::string esperado = "Erro: " + std::regex_replace(erro, std::regex("^F"), arquivo);
+        EXPECT_EQ(r.erros.substr(0, esperado.size()), esperado) << r.erros;
+        EXPECT_EQ(ler_arquivo(arquivo), conteudo) << "the file must stay as it was";
+        std::remove(arquivo.c_str());
+    }
+    std::string comando = R"("$PROG")";
+    for (const std::string& x : LOTE) comando += " " + x;
+    EXPECT_EQ(executar_shell(OITO_PATH, "", comando + R"( --continuar > "$OUT" 2> "$ERR")").status,
+              2);
 }
 
 TEST(OitoParada, ASecondSignalEndsAtOnceWithoutACutLine) {

@@ -11,14 +11,14 @@
 namespace {
 
 const std::vector<std::string> LOTE = {
-    R"({"tabuleiro":"724506831","metodo":"busca","resolvido":true,"movimentos":94,"otimo":26,"excesso":68,"fechados":10,"tempo_cpu":0.01})",
-    R"({"tabuleiro":"120345678","metodo":"busca","resolvido":true,"movimentos":2,"otimo":2,"excesso":0,"fechados":3,"tempo_cpu":0.0})",
-    R"({"tabuleiro":"102345678","metodo":"genetico","semente":5,"resolvido":true,"movimentos":1,"movimentos_limpos":1,"excesso":0,"primeira_geracao":0})",
-    R"({"tabuleiro":"102345678","metodo":"genetico","semente":6,"resolvido":true,"movimentos":3,"movimentos_limpos":1,"excesso":2,"primeira_geracao":2})",
-    R"({"tabuleiro":"724506831","metodo":"genetico","semente":7,"resolvido":false,"movimentos":null,"movimentos_limpos":null,"excesso":null,"primeira_geracao":null})",
-    R"({"tabuleiro":"724506831","metodo":"genetico","semente":8,"resolvido":true,"movimentos":40,"movimentos_limpos":30,"excesso":14,"primeira_geracao":700})",
+    R"({"tabuleiro":"724506831","metodo":"busca","resolvido":true,"movimentos":94,"otimo":26,"excesso":68,"fechados":10,"tempo_cpu":0.01,"lote_semente":1,"lote_tabuleiros":"00000000000000ab","execucoes":1,"trabalho":0,"trabalhos":2})",
+    R"({"tabuleiro":"120345678","metodo":"busca","resolvido":true,"movimentos":2,"otimo":2,"excesso":0,"fechados":3,"tempo_cpu":0.0,"lote_semente":1,"lote_tabuleiros":"00000000000000ab","execucoes":1,"trabalho":1,"trabalhos":2})",
+    R"({"tabuleiro":"102345678","metodo":"genetico","semente":5,"resolvido":true,"movimentos":1,"movimentos_limpos":1,"excesso":0,"primeira_geracao":0,"lote_semente":1,"lote_tabuleiros":"00000000000000ab","execucoes":1,"trabalho":0,"trabalhos":5})",
+    R"({"tabuleiro":"102345678","metodo":"genetico","semente":6,"resolvido":true,"movimentos":3,"movimentos_limpos":1,"excesso":2,"primeira_geracao":2,"lote_semente":1,"lote_tabuleiros":"00000000000000ab","execucoes":1,"trabalho":1,"trabalhos":5})",
+    R"({"tabuleiro":"724506831","metodo":"genetico","semente":7,"resolvido":false,"movimentos":null,"movimentos_limpos":null,"excesso":null,"primeira_geracao":null,"lote_semente":1,"lote_tabuleiros":"00000000000000ab","execucoes":1,"trabalho":2,"trabalhos":5})",
+    R"({"tabuleiro":"724506831","metodo":"genetico","semente":8,"resolvido":true,"movimentos":40,"movimentos_limpos":30,"excesso":14,"primeira_geracao":700,"lote_semente":1,"lote_tabuleiros":"00000000000000ab","execucoes":1,"trabalho":3,"trabalhos":5})",
     "",
-    R"({"tabuleiro":"724506831","metodo":"genetico","semente":9,"resolvido":true,"movimentos":30,"movimentos_limpos":28,"excesso":4,"primeira_geracao":100})",
+    R"({"tabuleiro":"724506831","metodo":"genetico","semente":9,"resolvido":true,"movimentos":30,"movimentos_limpos":28,"excesso":4,"primeira_geracao":100,"lote_semente":1,"lote_tabuleiros":"00000000000000ab","execucoes":1,"trabalho":4,"trabalhos":5})",
 };
 
 // Menu board 2 (724506831) sorts before the other busca board, which is no
@@ -109,6 +109,12 @@ TEST(OitoResumo, ALineThatIsNoJobIsNamedByFileAndLine) {
         {R"({"tabuleiro":"102345678","metodo":"busca","resolvido":true,"movimentos":-1})",
          "o campo \"movimentos\" tem um valor invalido: -1"},
         {"[1,2]", "nao e um objeto JSON, e sim [1,2]"},
+        {R"({"tabuleiro":"xyz","metodo":"busca","resolvido":true})",
+         "o campo \"tabuleiro\" tem um valor invalido: \"xyz\""},
+        {R"({"tabuleiro":"102345678","metodo":"foo","resolvido":true})",
+         "o campo \"metodo\" deveria ser busca, genetico ou otimo, e e \"foo\""},
+        {R"({"tabuleiro":"102345678","metodo":"busca","resolvido":true,"movimentos":1.5})",
+         "o campo \"movimentos\" tem um valor invalido: 1.5"},
     };
     for (const auto& [ruim, motivo] : casos) {
         SCOPED_TRACE(ruim);
@@ -118,6 +124,75 @@ TEST(OitoResumo, ALineThatIsNoJobIsNamedByFileAndLine) {
         EXPECT_EQ(resultados.erro().mensagem,
                   "a.jsonl:3: nao e um trabalho de lote (tabuleiro, metodo, resolvido): " + motivo);
     }
+}
+
+// Lines whose fields are each well formed but that no batch could write.
+TEST(OitoResumo, ALineNoBatchCouldWriteIsNamedByFileAndLine) {
+    const std::string lugar =
+        R"("lote_semente":1,"lote_tabuleiros":"00000000000000ab","execucoes":2,)";
+    const std::pair<std::string, std::string> casos[] = {
+        {R"({"tabuleiro":"213045678","metodo":"busca","resolvido":false,)" + lugar +
+             R"("trabalho":0,"trabalhos":2})",
+         "o tabuleiro 213045678 nao tem solucao"},
+        {R"({"tabuleiro":"102345678","metodo":"busca","resolvido":true})",
+         "falta o campo \"trabalhos\" (ou e 0)"},
+        {R"({"tabuleiro":"102345678","metodo":"busca","resolvido":true,)" + lugar +
+             R"("trabalho":2,"trabalhos":2})",
+         "\"trabalho\" 2 fora do lote de 2"},
+        {R"({"tabuleiro":"102345678","metodo":"busca","resolvido":true,)" + lugar +
+             R"("trabalho":0,"trabalhos":3})",
+         "\"execucoes\" 2 nao divide \"trabalhos\" 3"},
+    };
+    for (const auto& [ruim, motivo] : casos) {
+        SCOPED_TRACE(ruim);
+        const auto resultados = ler_resultados(LOTE[0] + "\n" + ruim + "\n", "b.jsonl");
+        ASSERT_FALSE(resultados);
+        EXPECT_EQ(resultados.erro().status, 2);
+        EXPECT_EQ(resultados.erro().mensagem, "b.jsonl:2: nao e um trabalho de lote: " + motivo);
+    }
+}
+
+// LOTE holds a busca batch of 2 jobs and a genetico batch of 5. Read twice,
+// with one genetico line left out and the busca lines of another seed added:
+// each job counted once, one job missing, the other seed a batch of its own
+// (batches in method order, then seed).
+TEST(OitoResumo, RepeatedJobsCountOnceMissingOnesAreToldBatchesStayApart) {
+    std::string texto = juntar(LOTE) + juntar(LOTE);
+    std::vector<std::string> sem_um = LOTE;
+    sem_um.erase(sem_um.begin() + 4);
+    auto outra_semente = [](std::string l) {
+        l.replace(l.find("\"lote_semente\":1"), 16, "\"lote_semente\":2");
+        return l;
+    };
+    const auto a = ler_resultados(texto, "a.jsonl");
+    const auto b = ler_resultados(juntar(sem_um), "b.jsonl");
+    const auto c = ler_resultados(outra_semente(LOTE[0]) + "\n", "c.jsonl");
+    ASSERT_TRUE(a && b && c);
+
+    std::vector<ResultadoLote> todos = *a;
+    Lotes completo = separar_lotes(todos);
+    ASSERT_EQ(completo.lotes.size(), 2u);
+    std::size_t contados = 0;
+    for (const auto& [chave, linhas] : completo.lotes) contados += linhas.size();
+    EXPECT_EQ(contados, 7u);
+    ASSERT_EQ(completo.avisos.size(), 2u);
+    EXPECT_NE(completo.avisos[0].find("2 linhas repetidas"), std::string::npos)
+        << completo.avisos[0];
+    EXPECT_NE(completo.avisos[1].find("5 linhas repetidas"), std::string::npos)
+        << completo.avisos[1];
+
+    Lotes faltando = separar_lotes(*b);
+    ASSERT_EQ(faltando.avisos.size(), 1u);
+    EXPECT_NE(faltando.avisos[0].find("faltam 1 de 5 trabalhos (o primeiro: 2)"), std::string::npos)
+        << faltando.avisos[0];
+
+    todos = *b;
+    todos.insert(todos.end(), c->begin(), c->end());
+    Lotes mistos = separar_lotes(todos);
+    ASSERT_EQ(mistos.lotes.size(), 3u);
+    std::vector<std::size_t> tamanhos;
+    for (const auto& [chave, linhas] : mistos.lotes) tamanhos.push_back(linhas.size());
+    EXPECT_EQ(tamanhos, (std::vector<std::size_t>{2, 1, 4}));
 }
 
 }  // namespace
