@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <mutex>
 #include <numeric>
 
 #include "board/objetivo.h"
@@ -20,16 +19,27 @@ Puzzle objetivo_canonico(int branco) {
     return PUZZLE;
 }
 
-// The distances to the canonical goal with the blank at `branco`; each built
-// once, by the first caller, while the others wait for it.
+// The distances to the canonical goal with the blank at `branco`: one table
+// per cell of the goal's blank, built on first use by the first caller while
+// the others wait for it. A function's static is built again by the next
+// caller when building it throws (memory running out, on any thread of a
+// batch); an exception out of std::call_once cannot always unwind through the
+// C library's once, and aborts instead.
+template <int BRANCO>
+const std::vector<std::int8_t>& tabela_do_branco() {
+    static const std::vector<std::int8_t> tabela = construir_distancias(objetivo_canonico(BRANCO));
+    return tabela;
+}
+
+template <std::size_t... B>
+constexpr auto tabelas_por_branco(std::index_sequence<B...>) {
+    return std::array<const std::vector<std::int8_t>& (*)(), sizeof...(B)>{
+        &tabela_do_branco<static_cast<int>(B)>...};
+}
+
 const std::vector<std::int8_t>& distancias(int branco) {
-    static std::array<std::once_flag, 9> feitas;
-    static std::array<std::vector<std::int8_t>, 9> tabelas;
-    const auto b = static_cast<std::size_t>(branco);
-    std::call_once(feitas[b], [b] {
-        tabelas[b] = construir_distancias(objetivo_canonico(static_cast<int>(b)));
-    });
-    return tabelas[b];
+    static constexpr auto TABELAS = tabelas_por_branco(std::make_index_sequence<9>{});
+    return TABELAS[static_cast<std::size_t>(branco)]();
 }
 
 // A board and its goal with the tiles renamed so that the goal becomes its
