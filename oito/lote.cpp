@@ -21,23 +21,25 @@
 namespace {
 
 // What each thread owns: a search's memory, reused from job to job.
-NovoTrabalhador trabalhador(Metodo metodo) {
-    return [metodo]() -> FazerTrabalho {
-        auto buscador = metodo == Metodo::busca ? std::make_shared<Buscador>() : nullptr;
-        return [metodo, buscador](const Trabalho& t) {
+NovoTrabalhador trabalhador(Metodo metodo, const Parametros& p) {
+    return [metodo, p]() -> FazerTrabalho {
+        auto buscador = metodo == Metodo::busca ? std::make_shared<Buscador>(p.busca()) : nullptr;
+        return [metodo, buscador, p](const Trabalho& t) {
             ResultadoMetodo r;
             switch (metodo) {
                 case Metodo::busca:
-                    r = executar_busca(t.tabuleiro, *buscador);
+                    r = executar_busca(t.tabuleiro, *buscador, p);
                     break;
                 case Metodo::genetico:
-                    r = executar_genetico(t.tabuleiro, t.semente);
+                    r = executar_genetico(t.tabuleiro, t.semente, {}, p);
                     break;
                 case Metodo::otimo:
-                    r = executar_otimo(t.tabuleiro);
+                    r = executar_otimo(t.tabuleiro, p);
                     break;
             }
-            comum(r).otimo = distancia_otima(t.tabuleiro);
+            // A board of the other parity than the goal has no optimum.
+            const int otimo = distancia_otima(t.tabuleiro, p.objetivo());
+            comum(r).otimo = otimo >= 0 ? std::optional<int>(otimo) : std::nullopt;
             return json_do_trabalho(r).dump();
         };
     };
@@ -67,6 +69,7 @@ std::string como_continuar(const OpcoesLote& opcoes) {
 // What the command line asks for.
 struct PedidoLote {
     Metodo metodo = Metodo::genetico;
+    std::vector<Parametros> combinacoes;  // each one a batch of its own seeds
     Lote lote;
     Parte parte;
     int threads = 1;
@@ -79,6 +82,9 @@ OuErro<PedidoLote> ler_pedido(const OpcoesLote& opcoes) {
         return erro_de_uso("metodo desconhecido: " + opcoes.metodo + " (" + nomes_dos_metodos() +
                            ")");
     pedido.metodo = *metodo;
+    OuErro<std::vector<Parametros>> combinacoes = ler_parametros(opcoes.parametros);
+    if (!combinacoes) return combinacoes.erro();
+    pedido.combinacoes = std::move(*combinacoes);
     if (opcoes.execucoes < 1) return erro_de_uso("--execucoes espera um numero a partir de 1");
     if (opcoes.threads < 0 || opcoes.threads > 1024)
         return erro_de_uso("-j espera um numero de 0 a 1024");
@@ -100,12 +106,36 @@ OuErro<PedidoLote> ler_pedido(const OpcoesLote& opcoes) {
     return pedido;
 }
 
+// Each combination of the parameters in turn, its jobs the batch's with the
+// seed mixed with the combination's; stops at the first that is stopped or
+// fails. The counts are the sums over the combinations run.
+FimDosTrabalhos executar_combinacoes(const PedidoLote& pedido,
+                                     const std::vector<std::size_t>& indices,
+                                     const EscreverLinhas& escrever, const PedidoDeParada& parada,
+                                     std::ostream* progresso) {
+    FimDosTrabalhos fim;
+    for (const Parametros& p : pedido.combinacoes) {
+        Lote lote = pedido.lote;
+        lote.semente ^= impressao_dos_parametros(p);
+        const FimDosTrabalhos um = executar_trabalhos(
+            lote, indices, pedido.threads, trabalhador(pedido.metodo, p), escrever,
+            [&parada] { return parada.sinal() != 0; }, progresso);
+        fim.escritos += um.escritos;
+        fim.threads = std::max(fim.threads, um.threads);
+        fim.erro_saida = um.erro_saida;
+        fim.parado = um.parado;
+        if (um.parado || um.erro_saida != 0) break;
+    }
+    return fim;
+}
+
 }  // namespace
 
 int executar_lote(const OpcoesLote& opcoes, Contexto& contexto) {
     const OuErro<PedidoLote> pedido = ler_pedido(opcoes);
     if (!pedido) return relatar(contexto, "lote", pedido.erro());
     const std::vector<std::size_t> indices = indices_da_parte(pedido->lote.total(), pedido->parte);
+    const std::size_t pedidos = indices.size() * pedido->combinacoes.size();
 
     Destino destino;
     if (!opcoes.saida.empty()) {
@@ -128,9 +158,8 @@ int executar_lote(const OpcoesLote& opcoes, Contexto& contexto) {
                         : escrever_em(contexto.out);
 
     const PedidoDeParada parada;
-    const FimDosTrabalhos fim = executar_trabalhos(
-        pedido->lote, indices, pedido->threads, trabalhador(pedido->metodo), escrever,
-        [&parada] { return parada.sinal() != 0; }, opcoes.progresso ? &contexto.err : nullptr);
+    const FimDosTrabalhos fim = executar_combinacoes(*pedido, indices, escrever, parada,
+                                                     opcoes.progresso ? &contexto.err : nullptr);
     if (fim.erro_saida != 0)
         return relatar(
             contexto, "lote",
@@ -141,7 +170,7 @@ int executar_lote(const OpcoesLote& opcoes, Contexto& contexto) {
                      << " threads puderam comecar" << std::endl;
     if (fim.parado) {
         contexto.err << "Interrompido por " << PedidoDeParada::nome(parada.sinal()) << ": "
-                     << fim.escritos << " de " << indices.size() << " trabalhos escritos "
+                     << fim.escritos << " de " << pedidos << " trabalhos escritos "
                      << (opcoes.saida.empty() ? "na saida" : "em " + opcoes.saida) << "; "
                      << como_continuar(opcoes) << std::endl;
         PedidoDeParada::encerrar_como(parada.sinal());
@@ -183,6 +212,8 @@ void registrar_lote(CLI::App& app, Contexto& contexto) {
         ->type_name("K/N");
     comando->add_option("--saida", opcoes->saida, "Arquivo das linhas JSON (padrao: a saida)")
         ->type_name("ARQUIVO");
+    registrar_parametros(*comando, opcoes->parametros,
+                         {.genetico = true, .busca = true, .varredura = true});
     ao_executar(*comando, contexto, [opcoes, &contexto] {
         OpcoesLote o = *opcoes;
         // Only a person watching a terminal wants the progress line.

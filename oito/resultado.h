@@ -10,6 +10,7 @@
 
 #include "board/board.h"
 #include "oito/metodo.h"
+#include "oito/parametros.h"
 
 struct Comum {
     Puzzle tabuleiro{};        // the start board
@@ -18,6 +19,7 @@ struct Comum {
     std::vector<int> caminho;  // moves that reach the goal (genetico: the cleaned path)
     std::optional<int> otimo;  // the shortest solution's length, when known
     double tempo_cpu = 0;      // seconds of the method's own CPU time, to the microsecond
+    Parametros parametros{};   // what the method ran with (the goal included)
 
     // Moves beyond the optimum; none when the goal was not reached or the
     // optimum is not known.
