@@ -168,10 +168,10 @@ TEST(OitoParametros, VarreduraDaCadaCombinacaoUmaVez) {
 // The seed printed with a job, run by the transcription with the same
 // numbers: the same records, the same best one.
 TEST(OitoParametros, TrabalhoIgualATranscricao) {
-    const Arquivo tabuleiros("312645078\n");
+    const Arquivo tabuleiros("642701835\n");
     const Execucao e = oito("lote --tabuleiros " + tabuleiros.nome +
-                            " --execucoes 3 --semente 11 --populacao 120 --cromossomo 40 "
-                            "--geracoes 40 --elite 30 --pares 15 --corte 12 --mutantes 25 "
+                            " --execucoes 4 --semente 11 --populacao 120 --cromossomo 40 "
+                            "--geracoes 80 --elite 30 --pares 15 --corte 12 --mutantes 25 "
                             "--peso-trocadas 20 --peso-manhattan 30 --peso-inversoes 5");
     ASSERT_EQ(e.status, 0) << e.erros;
     transcricao::Parametros P;
@@ -184,17 +184,19 @@ TEST(OitoParametros, TrabalhoIgualATranscricao) {
     P.peso_trocadas = 20;
     P.peso_manhattan = 30;
     P.peso_inversoes = 5;
+    // Records bred after generation 0 are what the crossover and the mutants make.
+    int criados = 0;
     for (const json& j : linhas(e.saida)) {
         SCOPED_TRACE(j.dump());
         EXPECT_EQ(j["parametros"],
-                  json::parse(R"({"populacao":120,"cromossomo":40,"geracoes":40,"elite":30,)"
+                  json::parse(R"({"populacao":120,"cromossomo":40,"geracoes":80,"elite":30,)"
                               R"("pares":15,"corte":12,"mutantes":25,"peso_trocadas":20,)"
                               R"("peso_manhattan":30,"peso_inversoes":5})"));
-        const Puzzle inicio{{{3, 1, 2}, {6, 4, 5}, {0, 7, 8}}};
+        const Puzzle inicio{{{6, 4, 2}, {7, 0, 1}, {8, 3, 5}}};
         std::ostringstream marcas;
         auto b = transcricao::nova_busca(inicio, j["semente"].get<std::uint64_t>(), P);
         transcricao::geracao_inicial(*b, marcas);
-        for (int g = 0; g < 40; ++g) transcricao::geracao_seguinte(*b, marcas);
+        for (int g = 0; g < 80; ++g) transcricao::geracao_seguinte(*b, marcas);
         EXPECT_EQ(j["registros"], b->cont_solucao);
         ASSERT_EQ(j["resolvido"], b->cont_solucao > 0);
         if (b->cont_solucao == 0) continue;
@@ -202,7 +204,9 @@ TEST(OitoParametros, TrabalhoIgualATranscricao) {
         EXPECT_EQ(j["movimentos"], b->num_mov[melhor]);
         EXPECT_EQ(j["geracao"], b->gera_mov[melhor]);
         EXPECT_EQ(j["primeira_geracao"], b->gera_mov[0]);
+        criados += b->gera_mov[melhor] > 0;
     }
+    EXPECT_GT(criados, 0);
 }
 
 // Renaming the tiles of a board and of its goal alike changes no result.
