@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/board.h"
@@ -21,6 +22,7 @@ struct ChaveDoLote {
     std::string tabuleiros;     // the board list's fingerprint: impressao_dos_tabuleiros
     int execucoes = 0;          // runs of each board
     std::size_t trabalhos = 0;  // jobs of the whole batch: boards times runs
+    std::string parametros;     // those that differ from the defaults, as the line's JSON
     auto operator<=>(const ChaveDoLote&) const = default;
 };
 
@@ -35,8 +37,8 @@ struct NoLote {
     bool operator==(const NoLote&) const = default;
 };
 
-inline ChaveDoLote chave_do_lote(Metodo metodo, const NoLote& no) {
-    return {metodo, no.semente, no.tabuleiros, no.execucoes, no.trabalhos};
+inline ChaveDoLote chave_do_lote(Metodo metodo, const NoLote& no, std::string parametros) {
+    return {metodo, no.semente, no.tabuleiros, no.execucoes, no.trabalhos, std::move(parametros)};
 }
 
 // Sixteen hex digits that tell board lists apart, their order included:
@@ -44,5 +46,6 @@ inline ChaveDoLote chave_do_lote(Metodo metodo, const NoLote& no) {
 std::string impressao_dos_tabuleiros(const std::vector<Puzzle>& tabuleiros);
 
 // The key in words, for messages and for `resumo`'s titles: "genetico,
-// semente 1, tabuleiros 0123456789abcdef, 2 execucoes, 300 trabalhos".
+// semente 1, tabuleiros 0123456789abcdef, 2 execucoes, 300 trabalhos", and
+// the parameters that differ from the defaults.
 std::string descrever_lote(const ChaveDoLote& chave);

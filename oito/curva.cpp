@@ -55,9 +55,11 @@ void imprimir_resumo(const GeneticoFeito& r, std::ostream& out) {
 int executar_curva(const OpcoesCurva& opcoes, Contexto& contexto) {
     if (opcoes.tabuleiro.empty())
         return relatar(contexto, "curva", erro_de_uso("falta o TABULEIRO"));
-    const OuErro<Preambulo> preambulo = ler_preambulo(opcoes.tabuleiro, opcoes.semente);
+    const OuErro<Preambulo> preambulo =
+        ler_preambulo(opcoes.tabuleiro, opcoes.semente, opcoes.parametros);
     if (!preambulo) return relatar(contexto, "curva", preambulo.erro());
     const Puzzle& PUZZLE = preambulo->PUZZLE;
+    const Parametros& parametros = preambulo->parametros;
     if (!opcoes.csv.empty() && !opcoes.svg.empty() && mesmo_arquivo(opcoes.csv, opcoes.svg))
         return relatar(contexto, "curva",
                        erro_de_uso("--csv e --svg sao o mesmo arquivo (" + opcoes.svg +
@@ -67,18 +69,22 @@ int executar_curva(const OpcoesCurva& opcoes, Contexto& contexto) {
     std::ostream& out = na_saida ? contexto.err : contexto.out;
     if (!preambulo->resolvivel) {
         out << "tabuleiro " << texto_tabuleiro(PUZZLE)
-            << "\nImpossivel resolver: " << motivo_impossivel(PUZZLE) << ".\n";
+            << "\nImpossivel resolver: " << motivo_impossivel(PUZZLE, parametros.objetivo())
+            << ".\n";
         return out.flush() ? STATUS_IMPOSSIVEL : STATUS_FALHA_ES;
     }
 
     Convergencia c;
     c.tabuleiro = texto_tabuleiro(PUZZLE);
     c.semente = preambulo->semente ? *preambulo->semente : contexto.relogio();
-    c.geracoes.reserve(ParametrosGeneticos{}.geracoes + 1);
+    c.geracoes.reserve(static_cast<std::size_t>(parametros.genetico.geracoes) + 1);
     out << "tabuleiro " << c.tabuleiro << ", semente " << c.semente << '\n';
+    // Only a run of other parameters says them, so that it can be repeated.
+    if (const std::string dados = texto_dos_parametros(parametros); !dados.empty())
+        out << "parametros: " << dados << '\n';
     if (!out.flush()) return STATUS_FALHA_ES;
-    GeneticoFeito r = executar_genetico(PUZZLE, c.semente, observar_convergencia(c));
-    r.otimo = distancia_otima(PUZZLE);
+    GeneticoFeito r = executar_genetico(PUZZLE, c.semente, observar_convergencia(c), parametros);
+    r.otimo = distancia_otima(PUZZLE, parametros.objetivo());
     imprimir_resumo(r, out);
 
     const std::pair<const std::string&, std::function<void(std::ostream&)>> arquivos[] = {
@@ -123,6 +129,7 @@ void registrar_curva(CLI::App& app, Contexto& contexto) {
             "Arquivo do grafico: melhor e media da aptidao por geracao e os registros (-: a "
             "saida)")
         ->type_name("ARQUIVO");
+    registrar_parametros(*comando, opcoes->parametros, {.genetico = true});
     ao_executar(*comando, contexto,
                 [opcoes, &contexto] { return executar_curva(*opcoes, contexto); });
 }

@@ -9,6 +9,7 @@
 #include "evolver/corrida.h"
 #include "oito/contexto.h"
 #include "oito/convergencia.h"
+#include "oito/parametros.h"
 
 namespace CLI {
 class App;
@@ -19,6 +20,7 @@ struct OpcoesCurva {
     std::string semente;  // empty: the clock's, printed
     std::string csv;      // empty: no table
     std::string svg;      // empty: no chart
+    OpcoesParametros parametros;
 };
 
 // An observer that appends each scored generation of a run to `c`: the

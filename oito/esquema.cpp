@@ -9,6 +9,7 @@
 #include <type_traits>
 
 #include "board/heuristics.h"
+#include "oito/parametros.h"
 #include "oito/tabuleiro.h"
 
 namespace {
@@ -164,6 +165,18 @@ constexpr Campo no_lote(std::string_view nome) {
     return {nome, &escrever_no_lote<M>, &ler_no_lote<M>};
 }
 
+// Only the parameters that differ from the defaults and that the method
+// uses; the field is left out when none does, so that a result of the
+// defaults reads as it always has.
+std::optional<Json> escrever_parametros(const ResultadoMetodo& r) {
+    Json j = json_dos_parametros(comum(r).parametros, metodo_de(r));
+    if (j.empty()) return std::nullopt;
+    return j;
+}
+bool ler_parametros_do_json(const Json& valor, ResultadoMetodo& r) {
+    return parametros_do_json(valor, comum(r).parametros);
+}
+
 // Each field once, in the order in which they are read: "excesso" after the
 // moves and the optimum it is reckoned from.
 constexpr std::array CAMPOS{
@@ -184,6 +197,7 @@ constexpr std::array CAMPOS{
     membro<&GeneticoFeito::registros>("registros"),
     membro<&GeneticoFeito::primeira_geracao, Nulo::sem_solucao>("primeira_geracao"),
     membro<&OtimoFeito::explorados>("explorados"),
+    Campo{"parametros", escrever_parametros, ler_parametros_do_json},
     no_lote<&NoLote::semente>("lote_semente"),
     no_lote<&NoLote::tabuleiros>("lote_tabuleiros"),
     no_lote<&NoLote::execucoes>("execucoes"),
@@ -192,15 +206,15 @@ constexpr std::array CAMPOS{
     membro<&Comum::tempo_cpu>("tempo_cpu"),
 };
 
-constexpr std::array<std::string_view, 16> NOMES_DO_METODO{
-    "metodo",    "resolvido",        "movimentos",        "caminho",  "excesso", "fechados",
-    "nos",       "semente",          "movimentos_limpos", "genes",    "geracao", "linha",
-    "registros", "primeira_geracao", "explorados",        "tempo_cpu"};
-constexpr std::array<std::string_view, 18> NOMES_DO_TRABALHO{
-    "tabuleiro",         "metodo",    "semente",      "resolvido",       "movimentos",
-    "movimentos_limpos", "otimo",     "excesso",      "geracao",         "primeira_geracao",
-    "registros",         "fechados",  "lote_semente", "lote_tabuleiros", "execucoes",
-    "trabalho",          "trabalhos", "tempo_cpu"};
+constexpr std::array<std::string_view, 17> NOMES_DO_METODO{
+    "metodo",    "resolvido",        "movimentos",        "caminho",    "excesso",  "fechados",
+    "nos",       "semente",          "movimentos_limpos", "genes",      "geracao",  "linha",
+    "registros", "primeira_geracao", "explorados",        "parametros", "tempo_cpu"};
+constexpr std::array<std::string_view, 19> NOMES_DO_TRABALHO{
+    "tabuleiro",         "metodo",   "semente",    "resolvido",    "movimentos",
+    "movimentos_limpos", "otimo",    "excesso",    "geracao",      "primeira_geracao",
+    "registros",         "fechados", "parametros", "lote_semente", "lote_tabuleiros",
+    "execucoes",         "trabalho", "trabalhos",  "tempo_cpu"};
 
 // Every name a form lists is a field.
 constexpr bool definidos(std::span<const std::string_view> nomes) {
@@ -264,15 +278,15 @@ Json json_do_trabalho(const ResultadoMetodo& r) {
 }
 
 Json json_do_resolver(const Puzzle& PUZZLE, std::optional<int> otimo,
-                      const std::vector<ResultadoMetodo>& metodos) {
+                      const std::vector<ResultadoMetodo>& metodos, const Puzzle& objetivo) {
     Json j;
     j["tabuleiro"] = texto_tabuleiro(PUZZLE);
     j["resolvivel"] = otimo.has_value();
-    if (!otimo) j["motivo"] = motivo_impossivel(PUZZLE);
+    if (!otimo) j["motivo"] = motivo_impossivel(PUZZLE, objetivo);
     Json& d = j["distancias"];
-    d["pecas_trocadas"] = pecas_trocadas(PUZZLE);
-    d["distancia_man"] = distancia_man(PUZZLE);
-    d["inversoes"] = inversoes(PUZZLE);
+    d["pecas_trocadas"] = pecas_trocadas(PUZZLE, objetivo);
+    d["distancia_man"] = distancia_man(PUZZLE, objetivo);
+    d["inversoes"] = inversoes(PUZZLE, objetivo);
     d["otimo"] = para_json(otimo);
     j["metodos"] = Json::array();
     for (const ResultadoMetodo& r : metodos) j["metodos"].push_back(json_do_metodo(r));

@@ -30,9 +30,11 @@ Json json_do_trabalho(const ResultadoMetodo& r);
 // `resolver --json`: tabuleiro, resolvivel, motivo (only when not),
 // distancias (the three heuristics and otimo) and metodos, one object each.
 // `otimo` is the shortest solution's length; none when the board cannot be
-// solved.
+// solved. The distances are measured toward `objetivo`; each method's object
+// holds the parameters it ran with, where they differ from the defaults.
 Json json_do_resolver(const Puzzle& PUZZLE, std::optional<int> otimo,
-                      const std::vector<ResultadoMetodo>& metodos);
+                      const std::vector<ResultadoMetodo>& metodos,
+                      const Puzzle& objetivo = OBJETIVO);
 
 // A result read back from its object, as far as the object holds it (a line
 // of `lote` has no path); "tabuleiro", "metodo" and "resolvido" must be

@@ -19,27 +19,30 @@
 #include "oito/nucleos.h"
 #include "oito/numeros.h"
 #include "oito/parada.h"
+#include "oito/parametros.h"
 
 namespace {
 
 // What each thread owns: a search's memory, reused from job to job.
-NovoTrabalhador trabalhador(Metodo metodo, const NoLote& lote) {
-    return [metodo, lote]() -> FazerTrabalho {
-        auto buscador = metodo == Metodo::busca ? std::make_shared<Buscador>() : nullptr;
-        return [metodo, buscador, lote](const Trabalho& t) {
+NovoTrabalhador trabalhador(Metodo metodo, const Parametros& p, const NoLote& lote) {
+    return [metodo, p, lote]() -> FazerTrabalho {
+        auto buscador = metodo == Metodo::busca ? std::make_shared<Buscador>(p.busca()) : nullptr;
+        return [metodo, buscador, p, lote](const Trabalho& t) {
             ResultadoMetodo r;
             switch (metodo) {
                 case Metodo::busca:
-                    r = executar_busca(t.tabuleiro, *buscador);
+                    r = executar_busca(t.tabuleiro, *buscador, p);
                     break;
                 case Metodo::genetico:
-                    r = executar_genetico(t.tabuleiro, t.semente);
+                    r = executar_genetico(t.tabuleiro, t.semente, {}, p);
                     break;
                 case Metodo::otimo:
-                    r = executar_otimo(t.tabuleiro);
+                    r = executar_otimo(t.tabuleiro, p);
                     break;
             }
-            comum(r).otimo = distancia_otima(t.tabuleiro);
+            // A board of the other parity than the goal has no optimum.
+            const int otimo = distancia_otima(t.tabuleiro, p.objetivo());
+            comum(r).otimo = otimo >= 0 ? std::optional<int>(otimo) : std::nullopt;
             comum(r).lote = lote;
             comum(r).lote.trabalho = t.indice;
             return json_do_trabalho(r).dump();
@@ -74,7 +77,8 @@ std::string como_continuar(const OpcoesLote& opcoes) {
 
 // What the command line asks for.
 struct PedidoLote {
-    std::vector<Metodo> metodos;  // each its own batch, in Metodo's order
+    std::vector<Metodo> metodos;          // in Metodo's order
+    std::vector<Parametros> combinacoes;  // of the parameters' values
     Lote lote;
     NoLote no;  // what every line of the batch says of it
     Parte parte;
@@ -89,6 +93,9 @@ OuErro<PedidoLote> ler_pedido(const OpcoesLote& opcoes) {
         if ((*metodos)[static_cast<std::size_t>(m)]) pedido.metodos.push_back(m);
     if (opcoes.continuar && na_saida(opcoes))
         return erro_de_uso("--continuar precisa de --saida ARQUIVO: as linhas ja escritas");
+    OuErro<std::vector<Parametros>> combinacoes = ler_parametros(opcoes.parametros);
+    if (!combinacoes) return combinacoes.erro();
+    pedido.combinacoes = std::move(*combinacoes);
     if (opcoes.execucoes < 1) return erro_de_uso("--execucoes espera um numero a partir de 1");
     if (opcoes.threads < 0 || opcoes.threads > 1024)
         return erro_de_uso("-j espera um numero de 0 a 1024");
@@ -112,12 +119,42 @@ OuErro<PedidoLote> ler_pedido(const OpcoesLote& opcoes) {
     return pedido;
 }
 
-// The jobs that `nome` already holds, per method: every line must be whole,
-// of one of the batches asked for and of this shard, and there once. A file
-// that does not exist yet holds none.
+// One batch of a request: a method with one combination of the parameters,
+// its jobs' seeds mixed with the combination's (the request's own for the
+// defaults), and what its lines say of it.
+struct UmLote {
+    Metodo metodo;
+    Parametros parametros;
+    Lote lote;
+    ChaveDoLote chave;
+};
+
+// Each method with each combination, in that order; combinations that differ
+// only in what the method does not use are one batch.
+std::vector<UmLote> lotes_do_pedido(const PedidoLote& pedido) {
+    std::vector<UmLote> lotes;
+    for (Metodo m : pedido.metodos) {
+        for (const Parametros& p : pedido.combinacoes) {
+            const std::string texto = chave_dos_parametros(p, m);
+            const bool repetido = std::any_of(lotes.begin(), lotes.end(), [&](const UmLote& l) {
+                return l.metodo == m && l.chave.parametros == texto;
+            });
+            if (repetido) continue;
+            Lote lote = pedido.lote;
+            lote.semente ^= impressao_dos_parametros(p);
+            lotes.push_back({m, p, std::move(lote), chave_do_lote(m, pedido.no, texto)});
+        }
+    }
+    return lotes;
+}
+
+// The jobs that `nome` already holds, per batch of `lotes`: every line must
+// be whole, of one of those batches and of this shard, and there once. A
+// file that does not exist yet holds none.
 OuErro<std::vector<std::vector<bool>>> ja_feitos(const PedidoLote& pedido,
+                                                 const std::vector<UmLote>& lotes,
                                                  const std::string& nome) {
-    std::vector<std::vector<bool>> feitos(METODOS.size(),
+    std::vector<std::vector<bool>> feitos(lotes.size(),
                                           std::vector<bool>(pedido.lote.total(), false));
     std::error_code ec;
     if (!std::filesystem::exists(nome, ec)) return feitos;
@@ -128,13 +165,15 @@ OuErro<std::vector<std::vector<bool>>> ja_feitos(const PedidoLote& pedido,
     for (const LinhaDeLote& l : *linhas) {
         const Metodo m = metodo_de(l.resultado);
         const NoLote& no = comum(l.resultado).lote;
-        const ChaveDoLote chave = chave_do_lote(m, no);
-        if (std::find(pedido.metodos.begin(), pedido.metodos.end(), m) == pedido.metodos.end() ||
-            chave != chave_do_lote(m, pedido.no))
+        const ChaveDoLote chave =
+            chave_do_lote(m, no, chave_dos_parametros(comum(l.resultado).parametros, m));
+        const auto deste = std::find_if(lotes.begin(), lotes.end(),
+                                        [&](const UmLote& u) { return u.chave == chave; });
+        if (deste == lotes.end())
             return erro_no_arquivo(nome,
                                    "linha de outro lote (" + descrever_lote(chave) +
-                                       "), e nao deste (" +
-                                       descrever_lote(chave_do_lote(m, pedido.no)) + ")",
+                                       "), e nao deste (" + descrever_lote(lotes.front().chave) +
+                                       ")",
                                    l.linha);
         if (no.trabalho % pedido.parte.n != pedido.parte.k)
             return erro_no_arquivo(nome,
@@ -147,7 +186,7 @@ OuErro<std::vector<std::vector<bool>>> ja_feitos(const PedidoLote& pedido,
                 nome,
                 "o trabalho " + std::to_string(no.trabalho) + " nao e deste tabuleiro neste lote",
                 l.linha);
-        auto&& feito = feitos[static_cast<std::size_t>(m)][no.trabalho];
+        auto&& feito = feitos[static_cast<std::size_t>(deste - lotes.begin())][no.trabalho];
         if (feito)
             return erro_no_arquivo(nome, "o trabalho " + std::to_string(no.trabalho) + " repetido",
                                    l.linha);
@@ -162,10 +201,11 @@ int executar_lote(const OpcoesLote& opcoes, Contexto& contexto) {
     const OuErro<PedidoLote> pedido = ler_pedido(opcoes);
     if (!pedido) return relatar(contexto, "lote", pedido.erro());
     const std::vector<std::size_t> da_parte = indices_da_parte(pedido->lote.total(), pedido->parte);
-    std::vector<std::vector<bool>> feitos(METODOS.size(),
+    const std::vector<UmLote> lotes = lotes_do_pedido(*pedido);
+    std::vector<std::vector<bool>> feitos(lotes.size(),
                                           std::vector<bool>(pedido->lote.total(), false));
     if (opcoes.continuar) {
-        auto lidos = ja_feitos(*pedido, opcoes.saida);
+        auto lidos = ja_feitos(*pedido, lotes, opcoes.saida);
         if (!lidos) return relatar(contexto, "lote", lidos.erro());
         feitos = std::move(*lidos);
     }
@@ -191,18 +231,20 @@ int executar_lote(const OpcoesLote& opcoes, Contexto& contexto) {
                         : escrever_em(contexto.out);
 
     const PedidoDeParada parada;
-    const std::size_t total = da_parte.size() * pedido->metodos.size();
+    const std::size_t total = da_parte.size() * lotes.size();
     std::size_t escritos = 0;
-    for (Metodo m : pedido->metodos) {
-        const std::vector<bool>& feito = feitos[static_cast<std::size_t>(m)];
+    for (std::size_t l = 0; l < lotes.size(); ++l) {
+        const UmLote& um = lotes[l];
+        const std::vector<bool>& feito = feitos[l];
         std::vector<std::size_t> indices;
         for (std::size_t i : da_parte)
             if (!feito[i]) indices.push_back(i);
         escritos += da_parte.size() - indices.size();
         if (indices.empty()) continue;
         const FimDosTrabalhos fim = executar_trabalhos(
-            pedido->lote, indices, pedido->threads, trabalhador(m, pedido->no), escrever,
-            [&parada] { return parada.sinal() != 0; }, opcoes.progresso ? &contexto.err : nullptr);
+            um.lote, indices, pedido->threads, trabalhador(um.metodo, um.parametros, pedido->no),
+            escrever, [&parada] { return parada.sinal() != 0; },
+            opcoes.progresso ? &contexto.err : nullptr);
         escritos += fim.escritos;
         if (fim.erro_saida != 0)
             return relatar(
@@ -264,6 +306,8 @@ void registrar_lote(CLI::App& app, Contexto& contexto) {
     comando->add_flag("--continuar", opcoes->continuar,
                       "Guarda as linhas que o arquivo de --saida ja tem (do mesmo lote e parte), "
                       "roda so os trabalhos que faltam e acrescenta as suas linhas");
+    registrar_parametros(*comando, opcoes->parametros,
+                         {.genetico = true, .busca = true, .varredura = true});
     ao_executar(*comando, contexto, [opcoes, &contexto] {
         OpcoesLote o = *opcoes;
         // Only a person watching a terminal wants the progress line.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "oito/contexto.h"
+#include "oito/parametros.h"
 #include "oito/trabalhos.h"
 
 namespace CLI {
@@ -20,12 +21,14 @@ struct OpcoesLote {
     std::string semente = "1";        // the batch's seed
     int threads = 0;                  // 0: one per CPU the process may use
     std::string parte = "0/1";
-    std::string saida;       // empty or "-": standard output
-    bool continuar = false;  // keep the lines `saida` holds, run only the missing jobs
-    bool progresso = false;  // a progress line on `err`
+    std::string saida;            // empty or "-": standard output
+    bool continuar = false;       // keep the lines `saida` holds, run only the missing jobs
+    bool progresso = false;       // a progress line on `err`
+    OpcoesParametros parametros;  // lists of values: a batch of every combination
 };
 
-// Runs the batch; returns the exit status.
+// Runs the batch, one combination of the parameters after another, each with
+// its own seeds (the batch's seed for the defaults); returns the exit status.
 int executar_lote(const OpcoesLote& opcoes, Contexto& contexto);
 
 void registrar_lote(CLI::App& app, Contexto& contexto);

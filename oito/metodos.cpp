@@ -5,7 +5,7 @@
 #include "board/otimo.h"
 #include "oito/tempo.h"
 
-BuscaFeita executar_busca(const Puzzle& PUZZLE, Buscador& buscador) {
+BuscaFeita executar_busca(const Puzzle& PUZZLE, Buscador& buscador, const Parametros& parametros) {
     const double antes = tempo_cpu_da_thread();
     ResultadoBusca busca = buscador.buscar(PUZZLE);
     BuscaFeita r;
@@ -16,17 +16,19 @@ BuscaFeita executar_busca(const Puzzle& PUZZLE, Buscador& buscador) {
     r.caminho = std::move(busca.caminho);
     r.fechados = busca.fechados;
     r.nos = busca.nos;
+    r.parametros = parametros;
     return r;
 }
 
 GeneticoFeito executar_genetico(const Puzzle& PUZZLE, std::uint64_t semente,
-                                const ObservadorGeracao& observar) {
+                                const ObservadorGeracao& observar, const Parametros& parametros) {
     const double antes = tempo_cpu_da_thread();
-    const auto corrida = nova_corrida(PUZZLE, semente);
+    const auto corrida = nova_corrida(PUZZLE, semente, parametros.genetico);
     evoluir(*corrida, {}, observar);
     GeneticoFeito r;
     r.tabuleiro = PUZZLE;
     r.semente = semente;
+    r.parametros = parametros;
     const Solucoes& s = corrida->solucoes;
     r.registros = s.cont_solucao;
     r.resolvido = s.cont_solucao > 0;
@@ -37,22 +39,23 @@ GeneticoFeito executar_genetico(const Puzzle& PUZZLE, std::uint64_t semente,
         r.geracao = s.gera_mov[melhor];
         r.primeira_geracao = s.gera_mov[0];
         r.genes.assign(s.movimentos.begin(), s.movimentos.begin() + r.movimentos);
-        r.caminho = limpar_caminho(PUZZLE, r.genes);
+        r.caminho = limpar_caminho(PUZZLE, r.genes, parametros.objetivo());
         r.movimentos_limpos = static_cast<int>(r.caminho.size());
     }
     r.tempo_cpu = tempo_cpu_da_thread() - antes;
     return r;
 }
 
-OtimoFeito executar_otimo(const Puzzle& PUZZLE) {
+OtimoFeito executar_otimo(const Puzzle& PUZZLE, const Parametros& parametros) {
     const double antes = tempo_cpu_da_thread();
-    ResultadoOtimo otimo = otimo_ida(PUZZLE);
+    ResultadoOtimo otimo = otimo_ida(PUZZLE, parametros.objetivo());
     OtimoFeito r;
     r.tempo_cpu = tempo_cpu_da_thread() - antes;
     r.tabuleiro = PUZZLE;
     // No path is needed on the goal, and none exists on a board the moves
     // cannot solve.
-    r.resolvido = verificar(PUZZLE) || !otimo.caminho.empty();
+    r.parametros = parametros;
+    r.resolvido = PUZZLE == parametros.objetivo() || !otimo.caminho.empty();
     r.movimentos = static_cast<int>(otimo.caminho.size());
     r.caminho = std::move(otimo.caminho);
     r.otimo = r.resolvido ? std::optional<int>(r.movimentos) : std::nullopt;
@@ -60,13 +63,14 @@ OtimoFeito executar_otimo(const Puzzle& PUZZLE) {
     return r;
 }
 
-std::vector<int> limpar_caminho(const Puzzle& PUZZLE, const std::vector<int>& genes) {
+std::vector<int> limpar_caminho(const Puzzle& PUZZLE, const std::vector<int>& genes,
+                                const Puzzle& objetivo) {
     // passados[k] is the board reached after caminho's first k moves.
     std::vector<Puzzle> passados{PUZZLE};
     std::vector<int> caminho;
     Puzzle atual = PUZZLE;
     for (int mov : genes) {
-        if (verificar(atual)) break;
+        if (atual == objetivo) break;
         if (!jogar(atual, mov)) continue;
         const auto volta = std::find(passados.begin(), passados.end(), atual);
         if (volta != passados.end()) {

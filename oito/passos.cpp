@@ -11,11 +11,11 @@
 
 namespace {
 
-void imprimir_estado(const Puzzle& PUZZLE, std::ostream& out) {
+void imprimir_estado(const Puzzle& PUZZLE, const Puzzle& objetivo, std::ostream& out) {
     imprimir_puzzle(PUZZLE, out);
-    out << "pecas trocadas: " << pecas_trocadas(PUZZLE)
-        << ", distancia de manhatan: " << distancia_man(PUZZLE)
-        << ", inversoes: " << inversoes(PUZZLE) << '\n';
+    out << "pecas trocadas: " << pecas_trocadas(PUZZLE, objetivo)
+        << ", distancia de manhatan: " << distancia_man(PUZZLE, objetivo)
+        << ", inversoes: " << inversoes(PUZZLE, objetivo) << '\n';
 }
 
 }  // namespace
@@ -50,24 +50,25 @@ int executar_passos(const OpcoesPassos& opcoes, Contexto& contexto) {
         return relatar(contexto, "passos", erro_de_uso("falta o TABULEIRO"));
     if (opcoes.movimentos.empty())
         return relatar(contexto, "passos", erro_de_uso("faltam os MOVIMENTOS"));
-    const OuErro<Preambulo> inicio = ler_preambulo(opcoes.tabuleiro);
+    const OuErro<Preambulo> inicio = ler_preambulo(opcoes.tabuleiro, {}, opcoes.parametros);
     if (!inicio) return relatar(contexto, "passos", inicio.erro());
     const OuErro<std::vector<int>> movimentos = ler_lista(opcoes.movimentos, contexto.in);
     if (!movimentos) return relatar(contexto, "passos", movimentos.erro());
 
     std::ostream& out = contexto.out;
     Puzzle PUZZLE = inicio->PUZZLE;
+    const Puzzle& objetivo = inicio->parametros.objetivo();
     out << "inicio\n";
-    imprimir_estado(PUZZLE, out);
-    int alcancado = verificar(PUZZLE) ? 0 : -1;
+    imprimir_estado(PUZZLE, objetivo, out);
+    int alcancado = PUZZLE == objetivo ? 0 : -1;
     const int total = static_cast<int>(movimentos->size());
     for (int passo = 1; passo <= total; ++passo) {
         const int mov = (*movimentos)[static_cast<std::size_t>(passo - 1)];
         const bool possivel = jogar(PUZZLE, mov);
         out << "\npasso " << passo << ": " << NOMES_MOVIMENTOS[static_cast<std::size_t>(mov)]
             << (possivel ? "" : " (recusado)") << '\n';
-        imprimir_estado(PUZZLE, out);
-        if (alcancado < 0 && verificar(PUZZLE)) alcancado = passo;
+        imprimir_estado(PUZZLE, objetivo, out);
+        if (alcancado < 0 && PUZZLE == objetivo) alcancado = passo;
     }
     if (alcancado >= 0) {
         out << "\nObjetivo alcancado no passo " << alcancado << " de " << total << ".\n";
@@ -93,6 +94,7 @@ void registrar_passos(CLI::App& app, Contexto& contexto) {
             "relatorio do evolver (suas linhas MOV: [k] = MOV ->c): printf '6\\n' | evolver | oito "
             "passos 6 -")
         ->required();
+    registrar_parametros(*comando, opcoes->parametros, {});
     ao_executar(*comando, contexto,
                 [opcoes, &contexto] { return executar_passos(*opcoes, contexto); });
 }

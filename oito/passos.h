@@ -4,6 +4,7 @@
 #include <string>
 
 #include "oito/contexto.h"
+#include "oito/parametros.h"
 
 namespace CLI {
 class App;
@@ -11,7 +12,8 @@ class App;
 
 struct OpcoesPassos {
     std::string tabuleiro;
-    std::string movimentos;  // "-": read from standard input
+    std::string movimentos;       // "-": read from standard input
+    OpcoesParametros parametros;  // the goal alone
 };
 
 // Prints the start board and its distances, then after each move the move

@@ -4,7 +4,8 @@
 #include "oito/numeros.h"
 #include "oito/tabuleiro.h"
 
-OuErro<Preambulo> ler_preambulo(std::string_view tabuleiro, std::string_view semente) {
+OuErro<Preambulo> ler_preambulo(std::string_view tabuleiro, std::string_view semente,
+                                const OpcoesParametros& parametros) {
     const OuErro<Puzzle> lido = ler_tabuleiro(tabuleiro);
     if (!lido) return erro_de_uso("TABULEIRO invalido: " + lido.erro().mensagem);
     Preambulo p;
@@ -13,6 +14,9 @@ OuErro<Preambulo> ler_preambulo(std::string_view tabuleiro, std::string_view sem
         p.semente = ler_semente(semente);
         if (!p.semente) return erro_de_uso(semente_invalida(semente));
     }
-    p.resolvivel = resolvivel(p.PUZZLE);
+    const OuErro<std::vector<Parametros>> lidos = ler_parametros(parametros);
+    if (!lidos) return lidos.erro();
+    p.parametros = lidos->front();
+    p.resolvivel = resolvivel(p.PUZZLE, p.parametros.objetivo());
     return p;
 }

@@ -8,13 +8,17 @@
 
 #include "board/board.h"
 #include "oito/erro.h"
+#include "oito/parametros.h"
 
 struct Preambulo {
     Puzzle PUZZLE{};
     std::optional<std::uint64_t> semente;  // none: the clock's, when a run needs one
-    bool resolvivel = false;               // the parity test, done here once
+    bool resolvivel = false;               // the parity test toward the goal, done here once
+    Parametros parametros;                 // the searches' and the goal
 };
 
-// Reads TABULEIRO and, when given (not empty), the seed. A malformed board or
-// seed is an error naming it (status 2).
-OuErro<Preambulo> ler_preambulo(std::string_view tabuleiro, std::string_view semente = {});
+// Reads TABULEIRO, when given (not empty) the seed, and the parameters. A
+// malformed board or seed, or a refused parameter, is an error naming it
+// (status 2).
+OuErro<Preambulo> ler_preambulo(std::string_view tabuleiro, std::string_view semente = {},
+                                const OpcoesParametros& parametros = {});

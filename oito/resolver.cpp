@@ -28,7 +28,8 @@ struct Pedido {
 
 OuErro<Pedido> ler_pedido(const OpcoesResolver& opcoes) {
     if (opcoes.tabuleiro.empty()) return erro_de_uso("falta o TABULEIRO");
-    OuErro<Preambulo> preambulo = ler_preambulo(opcoes.tabuleiro, opcoes.semente);
+    OuErro<Preambulo> preambulo =
+        ler_preambulo(opcoes.tabuleiro, opcoes.semente, opcoes.parametros);
     if (!preambulo) return preambulo.erro();
     const auto metodos = ler_metodos(opcoes.metodo);
     if (!metodos) return metodos.erro();
@@ -42,17 +43,20 @@ OuErro<Pedido> ler_pedido(const OpcoesResolver& opcoes) {
 std::vector<ResultadoMetodo> executar(const Pedido& pedido, const OtimoFeito& otimo,
                                       Contexto& contexto) {
     const Puzzle& PUZZLE = pedido.preambulo.PUZZLE;
+    const Parametros& parametros = pedido.preambulo.parametros;
     std::vector<ResultadoMetodo> resultados;
     for (Metodo m : METODOS) {
         if (!pedido.metodos[static_cast<std::size_t>(m)]) continue;
         switch (m) {
             case Metodo::busca:
-                resultados.push_back(executar_busca(PUZZLE, *std::make_unique<Buscador>()));
+                resultados.push_back(executar_busca(
+                    PUZZLE, *std::make_unique<Buscador>(parametros.busca()), parametros));
                 break;
             case Metodo::genetico:
-                resultados.push_back(executar_genetico(PUZZLE, pedido.preambulo.semente
-                                                                   ? *pedido.preambulo.semente
-                                                                   : contexto.relogio()));
+                resultados.push_back(executar_genetico(
+                    PUZZLE,
+                    pedido.preambulo.semente ? *pedido.preambulo.semente : contexto.relogio(), {},
+                    parametros));
                 break;
             case Metodo::otimo:
                 resultados.push_back(otimo);
@@ -63,11 +67,15 @@ std::vector<ResultadoMetodo> executar(const Pedido& pedido, const OtimoFeito& ot
     return resultados;
 }
 
-void imprimir_cabecalho(const Puzzle& PUZZLE, std::ostream& out) {
+// With another goal, the goal and the parameters are said first.
+void imprimir_cabecalho(const Puzzle& PUZZLE, const Parametros& parametros, std::ostream& out) {
+    const std::string dados = texto_dos_parametros(parametros);
+    if (!dados.empty()) out << "parametros: " << dados << "\n\n";
+    const Puzzle& objetivo = parametros.objetivo();
     imprimir_puzzle(PUZZLE, out);
-    out << "\npecas trocadas: " << pecas_trocadas(PUZZLE)
-        << "\ndistancia de manhatan: " << distancia_man(PUZZLE)
-        << "\ninversoes: " << inversoes(PUZZLE) << "\n";
+    out << "\npecas trocadas: " << pecas_trocadas(PUZZLE, objetivo)
+        << "\ndistancia de manhatan: " << distancia_man(PUZZLE, objetivo)
+        << "\ninversoes: " << inversoes(PUZZLE, objetivo) << "\n";
 }
 
 // The work column: what each method counts of its own.
@@ -139,11 +147,13 @@ void imprimir_caminhos(const std::vector<ResultadoMetodo>& resultados, std::ostr
 
 int imprimir_impossivel(const Pedido& pedido, std::ostream& out) {
     const Puzzle& PUZZLE = pedido.preambulo.PUZZLE;
+    const Parametros& parametros = pedido.preambulo.parametros;
     if (pedido.json) {
-        out << json_do_resolver(PUZZLE, std::nullopt, {}).dump() << '\n';
+        out << json_do_resolver(PUZZLE, std::nullopt, {}, parametros.objetivo()).dump() << '\n';
     } else {
-        imprimir_cabecalho(PUZZLE, out);
-        out << "\nImpossivel resolver: " << motivo_impossivel(PUZZLE) << ".\n";
+        imprimir_cabecalho(PUZZLE, parametros, out);
+        out << "\nImpossivel resolver: " << motivo_impossivel(PUZZLE, parametros.objetivo())
+            << ".\n";
     }
     return out.flush() ? STATUS_IMPOSSIVEL : STATUS_FALHA_ES;
 }
@@ -157,16 +167,18 @@ int executar_resolver(const OpcoesResolver& opcoes, Contexto& contexto) {
     if (!pedido->preambulo.resolvivel) return imprimir_impossivel(*pedido, out);
 
     const Puzzle& PUZZLE = pedido->preambulo.PUZZLE;
-    const OtimoFeito otimo = executar_otimo(PUZZLE);
+    const Parametros& parametros = pedido->preambulo.parametros;
+    const OtimoFeito otimo = executar_otimo(PUZZLE, parametros);
     if (!pedido->json) {
-        imprimir_cabecalho(PUZZLE, out);
+        imprimir_cabecalho(PUZZLE, parametros, out);
         out << "distancia otima: " << otimo.movimentos << '\n';
         // Nobody would see the results of searches whose output has failed.
         if (!out.flush()) return STATUS_FALHA_ES;
     }
     const std::vector<ResultadoMetodo> resultados = executar(*pedido, otimo, contexto);
     if (pedido->json) {
-        out << json_do_resolver(PUZZLE, otimo.otimo, resultados).dump() << '\n';
+        out << json_do_resolver(PUZZLE, otimo.otimo, resultados, parametros.objetivo()).dump()
+            << '\n';
     } else {
         imprimir_tabela(resultados, out);
         imprimir_caminhos(resultados, out);
@@ -194,6 +206,7 @@ void registrar_resolver(CLI::App& app, Contexto& contexto) {
                      "semente usada e mostrada")
         ->type_name("N");
     comando->add_flag("--json", opcoes->json, "Um objeto JSON em vez do texto");
+    registrar_parametros(*comando, opcoes->parametros, {.genetico = true, .busca = true});
     ao_executar(*comando, contexto,
                 [opcoes, &contexto] { return executar_resolver(*opcoes, contexto); });
 }

@@ -5,12 +5,14 @@
 #include <string>
 
 #include "oito/contexto.h"
+#include "oito/parametros.h"
 
 struct OpcoesResolver {
     std::string tabuleiro;
     std::string metodo = "todos";  // a method, several separated by commas, or todos
     std::string semente;           // empty: the clock's
     bool json = false;
+    OpcoesParametros parametros;
 };
 
 // Prints the board, its distances and, per method, its moves, their excess

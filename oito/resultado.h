@@ -11,6 +11,7 @@
 #include "board/board.h"
 #include "oito/chave.h"
 #include "oito/metodo.h"
+#include "oito/parametros.h"
 
 struct Comum {
     Puzzle tabuleiro{};        // the start board
@@ -20,6 +21,7 @@ struct Comum {
     std::optional<int> otimo;  // the shortest solution's length, when known
     double tempo_cpu = 0;      // seconds of the method's own CPU time, to the microsecond
     NoLote lote;               // the batch and job that made it, when a batch did
+    Parametros parametros{};   // what the method ran with (the goal included)
 
     // Moves beyond the optimum; none when the goal was not reached or the
     // optimum is not known.

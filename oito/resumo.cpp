@@ -62,7 +62,9 @@ OuErro<std::vector<ResultadoLote>> ler_resultados(std::string_view texto, const 
     std::vector<ResultadoLote> resultados;
     for (const LinhaDeLote& l : *linhas) {
         ResultadoLote r = para_resumo(l.resultado);
-        r.lote = chave_do_lote(metodo_de(l.resultado), comum(l.resultado).lote);
+        const Metodo m = metodo_de(l.resultado);
+        r.lote = chave_do_lote(m, comum(l.resultado).lote,
+                               chave_dos_parametros(comum(l.resultado).parametros, m));
         r.trabalho = comum(l.resultado).lote.trabalho;
         r.arquivo = nome;
         r.linha = l.linha;

@@ -83,7 +83,13 @@ OuErro<Puzzle> ler_tabuleiro(std::string_view texto) {
     return PUZZLE;
 }
 
-std::string motivo_impossivel(const Puzzle& PUZZLE) {
+std::string motivo_impossivel(const Puzzle& PUZZLE, const Puzzle& objetivo) {
+    if (objetivo != OBJETIVO)
+        return "as pecas 1 a 8, lidas linha a linha, formam " +
+               contar(pares_fora_de_ordem(PUZZLE), "par", "pares") +
+               " fora de ordem, e no objetivo " +
+               contar(pares_fora_de_ordem(objetivo), "par", "pares") +
+               "; nenhum movimento muda a paridade desse numero, e as duas diferem";
     return "as pecas 1 a 8, lidas linha a linha, formam " +
            contar(pares_fora_de_ordem(PUZZLE), "par", "pares") +
            " fora de ordem, um numero impar; nenhum movimento muda a paridade desse "

@@ -18,4 +18,4 @@ OuErro<Puzzle> ler_tabuleiro(std::string_view texto);
 
 // Why no sequence of moves solves a board that resolvivel() refuses: the
 // parity of its tiles' pairs out of order, said so that a learner can check it.
-std::string motivo_impossivel(const Puzzle& PUZZLE);
+std::string motivo_impossivel(const Puzzle& PUZZLE, const Puzzle& objetivo = OBJETIVO);

@@ -145,5 +145,5 @@ std::string descrever_lote(const ChaveDoLote& chave) {
     return std::string(nome_do_metodo(chave.metodo)) + ", semente " +
            std::to_string(chave.semente) + ", tabuleiros " + chave.tabuleiros + ", " +
            std::to_string(chave.execucoes) + " execucoes, " + std::to_string(chave.trabalhos) +
-           " trabalhos";
+           " trabalhos" + (chave.parametros.empty() ? "" : ", parametros " + chave.parametros);
 }

@@ -346,10 +346,10 @@ TEST(OitoResolver, TheClockSeedsAnUnseededRunAndItsSeedRepeatsIt) {
         const auto tempo = texto.find("\"tempo_cpu\":");
         return tempo == std::string::npos ? texto : texto.substr(0, tempo);
     };
-    const std::string do_relogio = resolver({"5", "genetico", "", true});
+    const std::string do_relogio = resolver({"5", "genetico", "", true, {}});
     EXPECT_NE(do_relogio.find("\"semente\":424242,"), std::string::npos) << do_relogio;
-    EXPECT_EQ(resolver({"5", "genetico", "424242", true}), do_relogio);
-    EXPECT_NE(resolver({"5", "genetico", "", false}).find("\ngenetico, semente 424242, "),
+    EXPECT_EQ(resolver({"5", "genetico", "424242", true, {}}), do_relogio);
+    EXPECT_NE(resolver({"5", "genetico", "", false, {}}).find("\ngenetico, semente 424242, "),
               std::string::npos);
 }
 
@@ -359,7 +359,7 @@ std::string passos(const std::string& tabuleiro, const std::string& movimentos,
     std::ostringstream out;
     std::ostringstream err;
     Contexto contexto{in, out, err};
-    const int s = executar_passos({tabuleiro, movimentos}, contexto);
+    const int s = executar_passos({tabuleiro, movimentos, {}}, contexto);
     if (status) *status = s;
     return out.str() + err.str();
 }
@@ -430,7 +430,7 @@ TEST(OitoPassos, MovesFromTheInput) {
     std::ostringstream out;
     std::ostringstream err;
     Contexto contexto{in, out, err};
-    EXPECT_EQ(executar_passos({"4", "-"}, contexto), 1);
+    EXPECT_EQ(executar_passos({"4", "-", {}}, contexto), 1);
     EXPECT_EQ(err.str(), "Erro: nao foi possivel ler a entrada: " +
                              std::generic_category().message(EIO) + "\n");
     EXPECT_EQ(out.str(), "");

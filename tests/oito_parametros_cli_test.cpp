@@ -1,0 +1,251 @@
+// The lab's parameters as a user gives them: every refused value or
+// combination stopped before anything runs, the defaults printing what they
+// always printed, a sweep giving every combination once with its own seeds, a
+// job of other parameters equal to the plain transcription of the genetic
+// search run with them, and a board and its goal relabelled together giving
+// the same result for every method.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "board/board.h"
+#include "processo.h"
+#include "transcricao.h"
+
+namespace {
+
+using json = nlohmann::ordered_json;
+
+Execucao oito(const std::string& argumentos) {
+    return executar_shell(OITO_PATH, "", R"("$PROG" )" + argumentos + R"( > "$OUT" 2> "$ERR")");
+}
+
+std::vector<json> linhas(const std::string& saida) {
+    std::vector<json> js;
+    std::stringstream s(saida);
+    for (std::string l; std::getline(s, l);) js.push_back(json::parse(l));
+    return js;
+}
+
+// A file of boards for `lote --tabuleiros`, removed at the end.
+struct Arquivo {
+    std::string nome;
+    explicit Arquivo(const std::string& texto) : nome(testing::TempDir() + "parametros_tab.txt") {
+        std::FILE* f = std::fopen(nome.c_str(), "w");
+        std::fputs(texto.c_str(), f);
+        std::fclose(f);
+    }
+    ~Arquivo() { std::remove(nome.c_str()); }
+};
+
+TEST(OitoParametros, ValoresRecusadosAntesDeQualquerExecucao) {
+    struct Caso {
+        std::string argumentos, motivo;
+    };
+    const Caso casos[] = {
+        {"resolver 1 --populacao 0", "a populacao deve estar entre 1 e 100000 (recebido: 0)"},
+        {"resolver 1 --populacao 100001", "a populacao deve estar entre 1 e 100000"},
+        {"resolver 1 --cromossomo 1", "o cromossomo deve estar entre 2 e 1000"},
+        {"resolver 1 --geracoes 100001", "o numero de geracoes deve estar entre 0 e 100000"},
+        {"resolver 1 --elite 0", "a elite deve estar entre 1 e 1000 (recebido: 0)"},
+        {"resolver 1 --elite 1001", "a elite deve estar entre 1 e 1000 (recebido: 1001)"},
+        {"resolver 1 --pares -1", "o numero de pares de cruzamento deve estar entre 0 e 1000"},
+        {"resolver 1 --mutantes 1001", "o numero de mutantes deve estar entre 0 e 1000"},
+        {"resolver 1 --corte 90", "o corte do cruzamento deve estar entre 1 e 89 (recebido: 90)"},
+        {"resolver 1 --corte 0", "o corte do cruzamento deve estar entre 1 e 89 (recebido: 0)"},
+        {"resolver 1 --peso-trocadas 1001", "o peso das pecas trocadas deve estar entre 0 e 1000"},
+        {"resolver 1 --peso-manhattan -1", "o peso da distancia de manhattan deve estar entre 0"},
+        {"resolver 1 --peso-inversoes 1001", "o peso das inversoes deve estar entre 0 e 1000"},
+        {"resolver 1 --populacao 100 --elite 90",
+         "(--populacao 100 --elite 90): a elite, os filhos do cruzamento e os mutantes (128) "
+         "nao cabem na populacao (100)"},
+        {"resolver 1 --populacao 100000 --cromossomo 101",
+         "populacao x cromossomo (10100000) passa de 10000000 genes"},
+        {"resolver 1 --profundidade 3001", "a profundidade limite deve estar entre 0 e 3000"},
+        {"resolver 1 --profundidade -1", "a profundidade limite deve estar entre 0 e 3000"},
+        {"resolver 1 --profundidade x", "--profundidade: \"x\" nao e um numero inteiro"},
+        {"resolver 1 --objetivo 112345678", "--objetivo invalido"},
+        {"resolver 1 --populacao 100,200", "--populacao: um so valor"},
+        {"curva 1 --geracoes 1e3", "--geracoes: \"1e3\" nao e um numero inteiro"},
+        {"curva 1 --corte 36 --cromossomo 36", "o corte do cruzamento deve estar entre 1 e 35"},
+        {"passos 1 0 --objetivo 102345679", "--objetivo invalido"},
+        {"lote --populacao 200,100 --elite 100",
+         "(--populacao 100): a elite, os filhos do cruzamento e os mutantes (138) nao cabem"},
+        {"lote --cromossomo 50 --corte 10,50",
+         "(--cromossomo 50 --corte 50): o corte do cruzamento deve estar entre 1 e 49"},
+        {"lote --elite 10,", "--elite: \"\" nao e um numero inteiro"},
+        {"lote --metodo busca --profundidade 40,4000",
+         "(--profundidade 4000): a profundidade limite deve estar entre 0 e 3000"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.argumentos);
+        const Execucao e = oito(c.argumentos);
+        EXPECT_EQ(e.status, 2);
+        EXPECT_EQ(e.saida, "");
+        EXPECT_NE(e.erros.find(c.motivo), std::string::npos) << e.erros;
+    }
+}
+
+TEST(OitoParametros, AjudaDizOsLimites) {
+    const Execucao e = oito("lote --help");
+    for (const char* texto : {"--populacao", "1 a 100000", "--corte", "1 a cromossomo - 1",
+                              "--profundidade", "0 a 3000", "--peso-inversoes", "--objetivo"})
+        EXPECT_NE(e.saida.find(texto), std::string::npos) << texto;
+}
+
+// Without parameters the output is what it was before there were any.
+TEST(OitoParametros, SemParametrosNadaMuda) {
+    EXPECT_EQ(oito("passos 120345678 e").saida,
+              "inicio\n\t1\t2\t3\n\n1\t1\t2\t0\n2\t3\t4\t5\n3\t6\t7\t8\n"
+              "pecas trocadas: 3, distancia de manhatan: 4, inversoes: 0\n\n"
+              "passo 1: esquerda\n\t1\t2\t3\n\n1\t1\t0\t2\n2\t3\t4\t5\n3\t6\t7\t8\n"
+              "pecas trocadas: 2, distancia de manhatan: 2, inversoes: 1\n\n"
+              "Objetivo nao alcancado em 1 passo.\n");
+    const Arquivo tabuleiros("120345678\n312045678\n");
+    std::vector<json> js =
+        linhas(oito("lote --metodo otimo --tabuleiros " + tabuleiros.nome).saida);
+    ASSERT_EQ(js.size(), 2u);
+    for (json& j : js) j.erase("tempo_cpu");
+    EXPECT_EQ(js[0].dump(),
+              R"({"tabuleiro":"120345678","metodo":"otimo","resolvido":true,"movimentos":2,)"
+              R"("otimo":2,"excesso":0})");
+    EXPECT_EQ(js[1].dump(),
+              R"({"tabuleiro":"312045678","metodo":"otimo","resolvido":true,"movimentos":1,)"
+              R"("otimo":1,"excesso":0})");
+    // A default value given is no parameter: same lines, same seeds.
+    const auto sem_tempo = [](const std::string& saida) {
+        std::vector<json> l = linhas(saida);
+        for (json& j : l) j.erase("tempo_cpu");
+        return l;
+    };
+    const std::string base = "lote --semente 4 --tabuleiros " + tabuleiros.nome;
+    const std::vector<json> hoje = sem_tempo(oito(base).saida);
+    ASSERT_EQ(hoje.size(), 2u);
+    EXPECT_FALSE(hoje[0].contains("parametros"));
+    EXPECT_EQ(sem_tempo(oito(base + " --populacao 1000 --elite 100 --profundidade 100").saida),
+              hoje);
+}
+
+TEST(OitoParametros, VarreduraDaCadaCombinacaoUmaVez) {
+    const Arquivo tabuleiros("120345678\n312045678\n");
+    const Execucao e = oito("lote --tabuleiros " + tabuleiros.nome +
+                            " --execucoes 2 --semente 3 --geracoes 3 --populacao 80,100 "
+                            "--elite 10,20,30 -j 2");
+    ASSERT_EQ(e.status, 0) << e.erros;
+    const std::vector<json> js = linhas(e.saida);
+    ASSERT_EQ(js.size(), 2u * 3u * 2u * 2u);
+    std::map<std::string, int> vistas;  // combination and board -> lines
+    std::set<std::uint64_t> sementes;
+    for (const json& j : js) {
+        ASSERT_TRUE(j.contains("parametros")) << j.dump();
+        const json& p = j["parametros"];
+        EXPECT_EQ(p["geracoes"], 3);
+        ++vistas[p.dump() + j["tabuleiro"].get<std::string>()];
+        sementes.insert(j["semente"].get<std::uint64_t>());
+    }
+    EXPECT_EQ(sementes.size(), js.size());
+    std::set<std::string> esperadas;
+    for (int pop : {80, 100})
+        for (int elite : {10, 20, 30})
+            for (const char* t : {"120345678", "312045678"})
+                esperadas.insert(
+                    json{{"populacao", pop}, {"geracoes", 3}, {"elite", elite}}.dump() + t);
+    std::set<std::string> obtidas;
+    for (const auto& [chave, n] : vistas) {
+        EXPECT_EQ(n, 2) << chave;
+        obtidas.insert(chave);
+    }
+    EXPECT_EQ(obtidas, esperadas);
+}
+
+// The seed printed with a job, run by the transcription with the same
+// numbers: the same records, the same best one.
+TEST(OitoParametros, TrabalhoIgualATranscricao) {
+    const Arquivo tabuleiros("642701835\n");
+    const Execucao e = oito("lote --tabuleiros " + tabuleiros.nome +
+                            " --execucoes 4 --semente 11 --populacao 120 --cromossomo 40 "
+                            "--geracoes 80 --elite 30 --pares 15 --corte 12 --mutantes 25 "
+                            "--peso-trocadas 20 --peso-manhattan 30 --peso-inversoes 5");
+    ASSERT_EQ(e.status, 0) << e.erros;
+    transcricao::Parametros P;
+    P.individuos = 120;
+    P.genes = 40;
+    P.qtd_crom = 30;
+    P.qtd_cross = 15;
+    P.cross = 12;
+    P.mutacao = 25;
+    P.peso_trocadas = 20;
+    P.peso_manhattan = 30;
+    P.peso_inversoes = 5;
+    // Records bred after generation 0 are what the crossover and the mutants make.
+    int criados = 0;
+    for (const json& j : linhas(e.saida)) {
+        SCOPED_TRACE(j.dump());
+        EXPECT_EQ(j["parametros"],
+                  json::parse(R"({"populacao":120,"cromossomo":40,"geracoes":80,"elite":30,)"
+                              R"("pares":15,"corte":12,"mutantes":25,"peso_trocadas":20,)"
+                              R"("peso_manhattan":30,"peso_inversoes":5})"));
+        const Puzzle inicio{{{6, 4, 2}, {7, 0, 1}, {8, 3, 5}}};
+        std::ostringstream marcas;
+        auto b = transcricao::nova_busca(inicio, j["semente"].get<std::uint64_t>(), P);
+        transcricao::geracao_inicial(*b, marcas);
+        for (int g = 0; g < 80; ++g) transcricao::geracao_seguinte(*b, marcas);
+        EXPECT_EQ(j["registros"], b->cont_solucao);
+        ASSERT_EQ(j["resolvido"], b->cont_solucao > 0);
+        if (b->cont_solucao == 0) continue;
+        const int melhor = transcricao::ordem_dos_registros(*b).front();
+        EXPECT_EQ(j["movimentos"], b->num_mov[melhor]);
+        EXPECT_EQ(j["geracao"], b->gera_mov[melhor]);
+        EXPECT_EQ(j["primeira_geracao"], b->gera_mov[0]);
+        criados += b->gera_mov[melhor] > 0;
+    }
+    EXPECT_GT(criados, 0);
+}
+
+// Renaming the tiles of a board and of its goal alike changes no result.
+TEST(OitoParametros, TrocaDeRotulosNaoMudaNada) {
+    struct Caso {
+        std::string tabuleiro, objetivo;
+        std::array<char, 9> rotulo;  // new name of each value 0 to 8
+    };
+    const Caso casos[] = {
+        {"312645078", "012345678", {'0', '8', '7', '6', '5', '4', '3', '2', '1'}},
+        {"123405678", "123456780", {'0', '3', '1', '2', '8', '6', '7', '4', '5'}},
+        {"813024765", "123804765", {'0', '5', '2', '7', '1', '8', '3', '6', '4'}},
+    };
+    const auto renomear = [](std::string t, const std::array<char, 9>& r) {
+        for (char& c : t) c = r[static_cast<std::size_t>(c - '0')];
+        return t;
+    };
+    const std::string resto =
+        " --json --semente 5 --populacao 200 --elite 40 --geracoes 60 --profundidade 30";
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tabuleiro + " -> " + c.objetivo);
+        const Execucao a = oito("resolver " + c.tabuleiro + " --objetivo " + c.objetivo + resto);
+        const Execucao b = oito("resolver " + renomear(c.tabuleiro, c.rotulo) + " --objetivo " +
+                                renomear(c.objetivo, c.rotulo) + resto);
+        ASSERT_EQ(a.status, 0) << a.erros;
+        ASSERT_EQ(b.status, 0) << b.erros;
+        json ja = json::parse(a.saida), jb = json::parse(b.saida);
+        for (json* j : {&ja, &jb}) {
+            j->erase("tabuleiro");
+            for (json& m : (*j)["metodos"]) {
+                m.erase("tempo_cpu");
+                if (!m.contains("parametros")) continue;
+                m["parametros"].erase("objetivo");
+                if (m["parametros"].empty()) m.erase("parametros");
+            }
+        }
+        EXPECT_EQ(ja, jb);
+        EXPECT_TRUE(ja["resolvivel"].get<bool>());
+    }
+}
+
+}  // namespace
