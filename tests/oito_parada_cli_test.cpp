@@ -81,7 +81,16 @@ Parado parar(const std::string& saida, bool com_saida, const std::vector<int>& s
         execv(OITO_PATH, argv.data());
         _exit(127);
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    if (ms >= 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    } else {
+        // Once a first line is out the threads are inside their next jobs,
+        // however slowly the machine started the program.
+        const auto ate = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (ler_arquivo(saida).find('\n') == std::string::npos &&
+               std::chrono::steady_clock::now() < ate)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
     for (std::size_t i = 0; i < sinais.size(); ++i) {
         if (i > 0) std::this_thread::sleep_for(std::chrono::milliseconds(entre));
         kill(pid, sinais[i]);
@@ -241,7 +250,7 @@ TEST(OitoParada, ASecondSignalEndsAtOnceWithoutACutLine) {
     for (const auto& [primeiro, segundo] : {std::pair{SIGINT, SIGINT}, {SIGHUP, SIGTERM}}) {
         SCOPED_TRACE(nome_do_sinal(primeiro) + " then " + nome_do_sinal(segundo));
         const std::string arquivo = "/tmp/oito-dois-" + std::to_string(getpid()) + ".jsonl";
-        const Parado p = parar(arquivo, true, {primeiro, segundo}, 700, 30, lote);
+        const Parado p = parar(arquivo, true, {primeiro, segundo}, -1, 30, lote);
         ASSERT_TRUE(WIFSIGNALED(p.status)) << p.status << p.erros;
         EXPECT_EQ(WTERMSIG(p.status), segundo);
         EXPECT_EQ(p.erros, "");

@@ -115,10 +115,12 @@ TEST(OitoParametros, SemParametrosNadaMuda) {
     for (json& j : js) j.erase("tempo_cpu");
     EXPECT_EQ(js[0].dump(),
               R"({"tabuleiro":"120345678","metodo":"otimo","resolvido":true,"movimentos":2,)"
-              R"("otimo":2,"excesso":0})");
+              R"("otimo":2,"excesso":0,"lote_semente":1,"lote_tabuleiros":"d34b8239af9665de",)"
+              R"("execucoes":1,"trabalho":0,"trabalhos":2})");
     EXPECT_EQ(js[1].dump(),
               R"({"tabuleiro":"312045678","metodo":"otimo","resolvido":true,"movimentos":1,)"
-              R"("otimo":1,"excesso":0})");
+              R"("otimo":1,"excesso":0,"lote_semente":1,"lote_tabuleiros":"d34b8239af9665de",)"
+              R"("execucoes":1,"trabalho":1,"trabalhos":2})");
     // A default value given is no parameter: same lines, same seeds.
     const auto sem_tempo = [](const std::string& saida) {
         std::vector<json> l = linhas(saida);
