@@ -5,10 +5,10 @@
 // different ones stay apart.
 #pragma once
 
-#include <compare>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -23,7 +23,12 @@ struct ChaveDoLote {
     int execucoes = 0;          // runs of each board
     std::size_t trabalhos = 0;  // jobs of the whole batch: boards times runs
     std::string parametros;     // those that differ from the defaults, as the line's JSON
-    auto operator<=>(const ChaveDoLote&) const = default;
+    bool operator==(const ChaveDoLote&) const = default;
+    // Spelt out: the page's standard library has no <=> for strings.
+    bool operator<(const ChaveDoLote& o) const {
+        return std::tie(metodo, semente, tabuleiros, execucoes, trabalhos, parametros) <
+               std::tie(o.metodo, o.semente, o.tabuleiros, o.execucoes, o.trabalhos, o.parametros);
+    }
 };
 
 // A line's place: its batch and its job (0 to trabalhos - 1). A result that
