@@ -38,7 +38,7 @@ TEST(Board, GoalTestAndBlankOfEveryMenuBoard) {
 }
 
 // Boards that hold no blank, or two, exist only here; the blank search still
-// answers as described: the leftmost blank of the lowest row holding one, and
+// answers as board.h says: the leftmost blank of the lowest row holding one, and
 // nothing written without a blank.
 TEST(Board, BlankSearchOnOddBoards) {
     struct Caso {
