@@ -124,6 +124,7 @@ TEST(OitoParada, EachSignalAtRandomMomentsLeavesTheFirstLinesWholeAndSaysHowFar)
     std::mt19937 aleatorio(20261215);
     std::uniform_int_distribution<int> momento(0, 500);
     int parados = 0;
+    int cedo_demais = 0;
     for (const int sinal : {SIGINT, SIGTERM, SIGHUP}) {
         for (int vez = 0; vez < 6; ++vez) {
             const bool com_saida = vez % 2 == 0;
@@ -139,9 +140,15 @@ TEST(OitoParada, EachSignalAtRandomMomentsLeavesTheFirstLinesWholeAndSaysHowFar)
                 EXPECT_EQ(escritas, 800u);
                 continue;
             }
-            ++parados;
             ASSERT_TRUE(WIFSIGNALED(p.status)) << p.status;
             EXPECT_EQ(WTERMSIG(p.status), sinal);
+            if (p.erros.empty() && escritas == 0) {
+                // The signal came before the program was ready for it (a slow
+                // start, as under the sanitizers): its default action, nothing written.
+                ++cedo_demais;
+                continue;
+            }
+            ++parados;
             EXPECT_EQ(p.erros, "Interrompido por " + nome_do_sinal(sinal) + ": " +
                                    std::to_string(escritas) + " de 800 trabalhos escritos " +
                                    (com_saida ? "em " + arquivo +
@@ -154,6 +161,7 @@ TEST(OitoParada, EachSignalAtRandomMomentsLeavesTheFirstLinesWholeAndSaysHowFar)
         }
     }
     EXPECT_GT(parados, 9) << "too few runs were stopped midway to tell";
+    EXPECT_LE(cedo_demais, 3) << "a signal the program let go by unhandled";
 }
 
 TEST(OitoParada, SigkillLeavesOnlyWholeLines) {
@@ -311,6 +319,9 @@ TEST(OitoParada, AThreadTheSystemRefusesIsOneFewer) {
 }
 
 TEST(OitoParada, UnderAMemoryLimitFewerThreadsOrOneLineAndStatus1) {
+#ifdef OITO_SANITIZE
+    GTEST_SKIP() << "the sanitizers reserve more address space than the limit allows";
+#endif
     for (const char* metodo : {"otimo", "busca"}) {
         SCOPED_TRACE(metodo);
         const Execucao r = executar_shell(

@@ -5,6 +5,7 @@
 // search run with them, and a board and its goal relabelled together giving
 // the same result for every method.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -37,7 +38,9 @@ std::vector<json> linhas(const std::string& saida) {
 // A file of boards for `lote --tabuleiros`, removed at the end.
 struct Arquivo {
     std::string nome;
-    explicit Arquivo(const std::string& texto) : nome(testing::TempDir() + "parametros_tab.txt") {
+    // The process's own name: CTest runs the tests of this file at once.
+    explicit Arquivo(const std::string& texto)
+        : nome(testing::TempDir() + "parametros_tab_" + std::to_string(getpid()) + ".txt") {
         std::FILE* f = std::fopen(nome.c_str(), "w");
         std::fputs(texto.c_str(), f);
         std::fclose(f);
