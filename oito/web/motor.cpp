@@ -212,31 +212,6 @@ std::string resolver_otimo(const std::string& texto, const std::string& parametr
     return json_do_metodo(com_otimo(r, PUZZLE, objetivo)).dump();
 }
 
-// The moves that `genes` make from `PUZZLE` up to `objetivo`, refused genes
-// dropped and every loop back to a board already passed cut out, as
-// limpar_caminho() does toward the usual goal.
-std::vector<int> limpar_ate(const Puzzle& PUZZLE, const std::vector<int>& genes,
-                            const Puzzle& objetivo) {
-    if (objetivo == OBJETIVO) return limpar_caminho(PUZZLE, genes);
-    std::vector<Puzzle> passados{PUZZLE};
-    std::vector<int> caminho;
-    Puzzle atual = PUZZLE;
-    for (int mov : genes) {
-        if (atual == objetivo) break;
-        if (!jogar(atual, mov)) continue;
-        const auto volta = std::find(passados.begin(), passados.end(), atual);
-        if (volta != passados.end()) {
-            const auto k = static_cast<std::size_t>(volta - passados.begin());
-            passados.resize(k + 1);
-            caminho.resize(k);
-        } else {
-            passados.push_back(atual);
-            caminho.push_back(mov);
-        }
-    }
-    return caminho;
-}
-
 // The genetic search with `parametros`, as executar_genetico() runs it with
 // the usual ones.
 GeneticoFeito evoluir_com(const Puzzle& PUZZLE, std::uint64_t semente,
@@ -258,7 +233,7 @@ GeneticoFeito evoluir_com(const Puzzle& PUZZLE, std::uint64_t semente,
         r.geracao = s.gera_mov[melhor];
         r.primeira_geracao = s.gera_mov[0];
         r.genes.assign(s.movimentos.begin(), s.movimentos.begin() + r.movimentos);
-        r.caminho = limpar_ate(PUZZLE, r.genes, parametros.objetivo);
+        r.caminho = limpar_caminho(PUZZLE, r.genes, parametros.objetivo);
         r.movimentos_limpos = static_cast<int>(r.caminho.size());
     }
     return r;
