@@ -305,11 +305,14 @@ function resolver() {
 
 function corridaGenetica(tabuleiro, semente, parametros) {
   estado.geracoes = (JSON.parse(parametros).geracoes ?? PADRAO.geracoes);
-  trabalhador = new Worker('trabalhador.js');
+  const este = new Worker('trabalhador.js');
+  trabalhador = este;
   estado.rodando = true;
   $('parar').disabled = false;
   $('estado-metodos').textContent = `Algoritmo genético rodando, semente ${semente}…`;
-  trabalhador.onmessage = (evento) => {
+  este.onmessage = (evento) => {
+    // A stopped worker's last batches may already be queued: they belong to no run now.
+    if (trabalhador !== este) return;
     const m = evento.data;
     if (m.tipo === 'geracoes') {
       for (const g of m.geracoes) {
@@ -336,11 +339,11 @@ function corridaGenetica(tabuleiro, semente, parametros) {
       atualizarDownloads();
     }
   };
-  trabalhador.onerror = (e) => {
+  este.onerror = (e) => {
     console.error('trabalhador: ' + e.message);
     $('estado-metodos').textContent = 'Erro no algoritmo genético: ' + e.message;
   };
-  trabalhador.postMessage({ tabuleiro, semente, parametros });
+  este.postMessage({ tabuleiro, semente, parametros });
 }
 
 function pararCorrida() {
@@ -350,6 +353,8 @@ function pararCorrida() {
   estado.rodando = false;
   $('parar').disabled = true;
   const feitas = estado.curva.geracoes.length;
+  // Drawn now, not at the next frame: the chart and the count below say the same number.
+  desenharCurva();
   estado.resultados.genetico = { metodo: 'genetico', interrompido: `interrompido na geração ${Math.max(0, feitas - 1)}` };
   $('estado-metodos').textContent = `Algoritmo genético interrompido depois de ${feitas} gerações.`;
   mostrarTabela();

@@ -252,7 +252,9 @@ test('the genetic run streams 1501 generations without blocking the page, and st
   await new Promise((r) => setTimeout(r, 700));
   assert.equal(Number(await pagina.$eval('#grafico', (g) => g.dataset.geracoes)), parada);
   assert.ok(parada < 1501);
-  assert.match(await texto(pagina, '#tabela-metodos tbody'), /interrompido na geração/);
+  // The chart, the status line and the table count the same generations.
+  assert.match(await texto(pagina, '#estado-metodos'), new RegExp(`depois de ${parada} gerações`));
+  assert.match(await texto(pagina, '#tabela-metodos tbody'), new RegExp(`interrompido na geração ${parada - 1}`));
   assert.equal(await pagina.$eval('#parar', (b) => b.disabled), true);
   await fechar(pagina);
 });
