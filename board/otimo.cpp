@@ -214,7 +214,7 @@ ResultadoOtimo otimo_ida(const Puzzle& PUZZLE, const Puzzle& objetivo) {
     return {};
 }
 
-std::vector<Puzzle> tabuleiros_resolviveis() {
+std::vector<Puzzle> tabuleiros_resolviveis(const Puzzle& objetivo) {
     std::vector<Puzzle> tabuleiros;
     tabuleiros.reserve(TABULEIROS_ALCANCAVEIS);
     std::array<int, 9> valores{};
@@ -222,7 +222,7 @@ std::vector<Puzzle> tabuleiros_resolviveis() {
     do {
         Puzzle PUZZLE{};
         for (std::size_t casa = 0; casa < 9; ++casa) PUZZLE[casa / 3][casa % 3] = valores[casa];
-        if (resolvivel(PUZZLE)) tabuleiros.push_back(PUZZLE);
+        if (resolvivel(PUZZLE, objetivo)) tabuleiros.push_back(PUZZLE);
     } while (std::next_permutation(valores.begin(), valores.end()));
     return tabuleiros;
 }

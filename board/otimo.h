@@ -59,7 +59,7 @@ ResultadoOtimo otimo_ida(const Puzzle& PUZZLE, const Puzzle& objetivo = OBJETIVO
 
 // All 181,440 solvable boards, in the lexicographic order of their nine
 // values read row by row (increasing posicao): the goal board first.
-std::vector<Puzzle> tabuleiros_resolviveis();
+std::vector<Puzzle> tabuleiros_resolviveis(const Puzzle& objetivo = OBJETIVO);
 
 // How many solvable boards lie at each distance 0 to 31 from the goal.
 std::array<int, DISTANCIA_MAXIMA + 1> contagem_por_distancia();

@@ -9,7 +9,7 @@ namespace {
 // What a job's line must hold beyond its fields' kinds.
 std::optional<std::string> invalido(const ResultadoMetodo& r) {
     const Comum& c = comum(r);
-    if (!resolvivel(c.tabuleiro))
+    if (!resolvivel(c.tabuleiro, c.parametros.objetivo()))
         return "o tabuleiro " + texto_tabuleiro(c.tabuleiro) + " nao tem solucao";
     const NoLote& no = c.lote;
     if (no.trabalhos == 0) return std::string("falta o campo \"trabalhos\" (ou e 0)");

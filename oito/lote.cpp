@@ -108,7 +108,9 @@ OuErro<PedidoLote> ler_pedido(const OpcoesLote& opcoes) {
         mesmo_arquivo(opcoes.tabuleiros, opcoes.saida))
         return erro_de_uso("--saida " + opcoes.saida +
                            " e o arquivo de --tabuleiros: os resultados apagariam os tabuleiros");
-    const OuErro<std::vector<Puzzle>> tabuleiros = ler_tabuleiros(opcoes.tabuleiros, *semente);
+    // Every combination has the one goal that --objetivo names.
+    const OuErro<std::vector<Puzzle>> tabuleiros =
+        ler_tabuleiros(opcoes.tabuleiros, *semente, pedido.combinacoes.front().objetivo());
     if (!tabuleiros)
         return Erro{tabuleiros.erro().status, "--tabuleiros: " + tabuleiros.erro().mensagem};
     pedido.lote = Lote{*tabuleiros, opcoes.execucoes, *semente, vezes_antes(*tabuleiros)};

@@ -23,7 +23,15 @@ std::uint64_t codigo(const Puzzle& p) {
     return std::stoull(texto_tabuleiro(p));
 }
 
-OuErro<std::vector<Puzzle>> ler_arquivo_de_tabuleiros(const std::string& nome) {
+// What a board unsolvable toward `objetivo` is called; the goal named only
+// when it is not the usual one.
+std::string sem_solucao(const Puzzle& p, const Puzzle& objetivo) {
+    return "o tabuleiro " + texto_tabuleiro(p) + " nao tem solucao" +
+           (objetivo == OBJETIVO ? "" : " para o objetivo " + texto_tabuleiro(objetivo));
+}
+
+OuErro<std::vector<Puzzle>> ler_arquivo_de_tabuleiros(const std::string& nome,
+                                                      const Puzzle& objetivo) {
     const OuErro<std::string> texto = ler_arquivo(nome);
     if (!texto) return texto.erro();
     std::vector<Puzzle> tabuleiros;
@@ -35,9 +43,7 @@ OuErro<std::vector<Puzzle>> ler_arquivo_de_tabuleiros(const std::string& nome) {
         if (inicio == std::string::npos || linha[inicio] == '#') continue;
         const OuErro<Puzzle> p = ler_tabuleiro(linha);
         if (!p) return erro_no_arquivo(nome, p.erro().mensagem, n);
-        if (!resolvivel(*p))
-            return erro_no_arquivo(nome, "o tabuleiro " + texto_tabuleiro(*p) + " nao tem solucao",
-                                   n);
+        if (!resolvivel(*p, objetivo)) return erro_no_arquivo(nome, sem_solucao(*p, objetivo), n);
         tabuleiros.push_back(*p);
     }
     if (tabuleiros.empty()) return erro_no_arquivo(nome, "nenhum tabuleiro");
@@ -101,7 +107,8 @@ std::vector<std::size_t> indices_da_parte(std::size_t total, Parte parte) {
     return indices;
 }
 
-std::vector<Puzzle> sortear_tabuleiros(std::size_t n, std::uint64_t semente) {
+std::vector<Puzzle> sortear_tabuleiros(std::size_t n, std::uint64_t semente,
+                                       const Puzzle& objetivo) {
     // Its own stream, apart from the jobs' seeds.
     pcg32 gerador(misturar(semente ^ 0x7461627579u));
     std::unordered_set<std::uint64_t> vistos;
@@ -115,7 +122,7 @@ std::vector<Puzzle> sortear_tabuleiros(std::size_t n, std::uint64_t semente) {
         for (std::uint32_t i = 8; i > 0; --i) std::swap(valores[i], valores[gerador(i + 1)]);
         Puzzle p;
         for (int casa = 0; casa < 9; ++casa) p[casa / 3][casa % 3] = valores[casa];
-        if (resolvivel(p) && vistos.insert(codigo(p)).second) tabuleiros.push_back(p);
+        if (resolvivel(p, objetivo) && vistos.insert(codigo(p)).second) tabuleiros.push_back(p);
     }
     return tabuleiros;
 }
@@ -128,17 +135,25 @@ bool fonte_e_arquivo(std::string_view fonte) {
     return fonte != "menu" && fonte != "todos" && !fonte.starts_with(ALEATORIOS);
 }
 
-OuErro<std::vector<Puzzle>> ler_tabuleiros(std::string_view fonte, std::uint64_t semente) {
-    if (fonte == "menu") return std::vector<Puzzle>(TABULEIROS_MENU.begin(), TABULEIROS_MENU.end());
-    if (fonte == "todos") return tabuleiros_resolviveis();
+OuErro<std::vector<Puzzle>> ler_tabuleiros(std::string_view fonte, std::uint64_t semente,
+                                           const Puzzle& objetivo) {
+    if (fonte == "menu") {
+        // The eight share one parity: toward a goal of the other, none has a solution.
+        for (const Puzzle& p : TABULEIROS_MENU)
+            if (!resolvivel(p, objetivo))
+                return erro_de_uso("menu: " + sem_solucao(p, objetivo) + " (" +
+                                   motivo_impossivel(p, objetivo) + ")");
+        return std::vector<Puzzle>(TABULEIROS_MENU.begin(), TABULEIROS_MENU.end());
+    }
+    if (fonte == "todos") return tabuleiros_resolviveis(objetivo);
     if (fonte.starts_with(ALEATORIOS)) {
         const auto n = ler_numero<std::size_t>(fonte.substr(ALEATORIOS.size()));
         if (!n || *n == 0 || *n > static_cast<std::size_t>(TABULEIROS_ALCANCAVEIS))
             return erro_de_uso("aleatorios:N espera N de 1 a " +
                                std::to_string(TABULEIROS_ALCANCAVEIS) + ": " + std::string(fonte));
-        return sortear_tabuleiros(*n, semente);
+        return sortear_tabuleiros(*n, semente, objetivo);
     }
-    return ler_arquivo_de_tabuleiros(std::string(fonte));
+    return ler_arquivo_de_tabuleiros(std::string(fonte), objetivo);
 }
 
 std::string descrever_lote(const ChaveDoLote& chave) {

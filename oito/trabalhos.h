@@ -57,16 +57,19 @@ OuErro<Parte> ler_parte(std::string_view texto);
 // The indices of the jobs that shard `parte` of a batch of `total` jobs takes, in order.
 std::vector<std::size_t> indices_da_parte(std::size_t total, Parte parte);
 
-// `n` distinct solvable boards drawn from `semente` (n at most 181,440).
-std::vector<Puzzle> sortear_tabuleiros(std::size_t n, std::uint64_t semente);
+// `n` distinct boards solvable toward `objetivo`, drawn from `semente` (n at most 181,440).
+std::vector<Puzzle> sortear_tabuleiros(std::size_t n, std::uint64_t semente,
+                                       const Puzzle& objetivo = OBJETIVO);
 
-// The boards a batch names: "menu" (the eight sample boards), "aleatorios:N"
-// (drawn from `semente`), "todos" (every solvable board), or a file with one
-// board per line (empty lines and lines starting with '#' skipped). An error
-// (status 2) when the text names none of these, or the file cannot be read
-// (its name and the cause) or holds a line that is no solvable board (its
-// name, the line and what is wrong).
 // True when `fonte` names a file rather than menu, todos or aleatorios:N.
 bool fonte_e_arquivo(std::string_view fonte);
 
-OuErro<std::vector<Puzzle>> ler_tabuleiros(std::string_view fonte, std::uint64_t semente);
+// The boards a batch names: "menu" (the eight sample boards), "aleatorios:N"
+// (drawn from `semente`), "todos" (every solvable board), or a file with one
+// board per line (empty lines and lines starting with '#' skipped); solvable
+// means toward `objetivo`. An error (status 2) when the text names none of
+// these, the menu's boards have no solution toward the goal, or the file
+// cannot be read (its name and the cause) or holds a line that is no solvable
+// board (its name, the line and what is wrong).
+OuErro<std::vector<Puzzle>> ler_tabuleiros(std::string_view fonte, std::uint64_t semente,
+                                           const Puzzle& objetivo = OBJETIVO);

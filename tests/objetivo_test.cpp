@@ -100,6 +100,11 @@ TEST(Objetivo, OptimumTowardOtherGoalsAgreesWithABreadthFirstSearch) {
             diferentes += distancia_otima(PUZZLE, objetivo) != d;
         } while (std::next_permutation(valores.begin(), valores.end()));
         EXPECT_EQ(diferentes, 0);
+        // Every board the search from the goal reaches, and no other: a batch's "todos".
+        const std::vector<Puzzle> todos = tabuleiros_resolviveis(objetivo);
+        EXPECT_EQ(todos.size(), esperado.size());
+        EXPECT_TRUE(std::all_of(todos.begin(), todos.end(),
+                                [&](const Puzzle& p) { return esperado.count(p) == 1; }));
         if (objetivo == OUTRO) {
             EXPECT_EQ(maior, 31);
         }

@@ -9,6 +9,8 @@
 
 #include <array>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -250,6 +252,68 @@ TEST(OitoParametros, TrocaDeRotulosNaoMudaNada) {
         }
         EXPECT_EQ(ja, jb);
         EXPECT_TRUE(ja["resolvivel"].get<bool>());
+    }
+}
+
+// Parity of the pairs of tiles 1 to 8 that stand in reverse order, read row by row.
+bool par_de_inversoes(const std::string& t) {
+    int pares = 0;
+    for (std::size_t i = 0; i < t.size(); ++i)
+        for (std::size_t j = i + 1; j < t.size(); ++j)
+            pares += t[i] != '0' && t[j] != '0' && t[i] > t[j];
+    return pares % 2 == 0;
+}
+
+// A batch toward a goal of the other parity takes the boards that goal can be
+// reached from, from every source, and refuses the others; resumo reads its lines.
+TEST(OitoParametros, LoteTomaOsTabuleirosQueChegamAoObjetivo) {
+    const std::string objetivo = "021345678";  // tiles 1 and 2 swapped: the other parity
+    ASSERT_NE(par_de_inversoes(objetivo), par_de_inversoes("012345678"));
+    const std::string lote = "lote --metodo otimo,busca -j 2 --objetivo " + objetivo;
+
+    const Execucao menu = oito(lote + " --tabuleiros menu");
+    EXPECT_EQ(menu.status, 2);
+    EXPECT_EQ(menu.saida, "");
+    EXPECT_NE(
+        menu.erros.find("menu: o tabuleiro 102345678 nao tem solucao para o objetivo " + objetivo),
+        std::string::npos)
+        << menu.erros;
+
+    {
+        const Arquivo misturado("201345678\n102345678\n");
+        const Execucao m = oito(lote + " --tabuleiros " + misturado.nome);
+        EXPECT_EQ(m.status, 2);
+        EXPECT_NE(m.erros.find(misturado.nome +
+                               ":2: o tabuleiro 102345678 nao tem solucao para o "
+                               "objetivo " +
+                               objetivo),
+                  std::string::npos)
+            << m.erros;
+    }
+
+    const Arquivo deste("201345678\n# a comment\n210345678\n");
+    for (const std::string& fonte : std::vector<std::string>{"aleatorios:6", deste.nome}) {
+        SCOPED_TRACE(fonte);
+        const Execucao e =
+            oito(lote + " --tabuleiros " + fonte + " --saida " + deste.nome + ".jsonl");
+        ASSERT_EQ(e.status, 0) << e.erros;
+        std::ifstream f(deste.nome + ".jsonl");
+        const std::string texto((std::istreambuf_iterator<char>(f)), {});
+        const std::vector<json> js = linhas(texto);
+        EXPECT_EQ(js.size(), fonte == deste.nome ? 4u : 12u);
+        for (const json& j : js) {
+            const std::string t = j["tabuleiro"];
+            EXPECT_EQ(par_de_inversoes(t), par_de_inversoes(objetivo)) << t;
+            // The optimum toward the goal exists; the depth-first search may still miss it.
+            EXPECT_TRUE(j["otimo"].is_number()) << j.dump();
+            if (j["metodo"] == "otimo") {
+                EXPECT_TRUE(j["resolvido"].get<bool>()) << j.dump();
+            }
+            EXPECT_EQ(j["parametros"]["objetivo"], objetivo);
+        }
+        const Execucao r = oito("resumo --geral " + deste.nome + ".jsonl");
+        EXPECT_EQ(r.status, 0) << r.erros;
+        std::remove((deste.nome + ".jsonl").c_str());
     }
 }
 
