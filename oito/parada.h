@@ -3,6 +3,8 @@
 // starting jobs; a second ends the process at once.
 #pragma once
 
+#include <array>
+
 // While one exists, SIGINT, SIGTERM and SIGHUP (SIGINT, SIGTERM and Ctrl-Break
 // on Windows) no longer end the process: the first is kept for `sinal()`,
 // a second of any of them ends the process as that signal would. The
@@ -21,3 +23,11 @@ class PedidoDeParada {
     // Ends the process as `sinal` would have had it no handler.
     [[noreturn]] static void encerrar_como(int sinal);
 };
+
+// The three signals that ask for a stop on this system, with the names the
+// batch's message gives them; each system's file has its own.
+struct SinalDeParada {
+    int numero;
+    const char* nome;
+};
+extern const std::array<SinalDeParada, 3> SINAIS_DE_PARADA;

@@ -7,15 +7,18 @@
 
 #include "oito/parada.h"
 
+const std::array<SinalDeParada, 3> SINAIS_DE_PARADA{
+    {{SIGINT, "SIGINT"}, {SIGTERM, "SIGTERM"}, {SIGHUP, "SIGHUP"}}};
+
 namespace {
 
-constexpr std::array<int, 3> SINAIS{SIGINT, SIGTERM, SIGHUP};
+constexpr std::size_t N_SINAIS = std::tuple_size_v<decltype(SINAIS_DE_PARADA)>;
 
 // A handler reaches no object: the signal asked for and the handlers it
 // replaced live here, for the one PedidoDeParada there is.
 struct Estado {
     std::atomic<int> sinal{0};
-    std::array<struct sigaction, SINAIS.size()> anteriores{};
+    std::array<struct sigaction, N_SINAIS> anteriores{};
 };
 Estado estado;
 static_assert(std::atomic<int>::is_always_lock_free);
@@ -32,33 +35,20 @@ PedidoDeParada::PedidoDeParada() {
     struct sigaction acao {};
     acao.sa_handler = ao_sinal;
     sigemptyset(&acao.sa_mask);
-    for (const int s : SINAIS) sigaddset(&acao.sa_mask, s);
+    for (const SinalDeParada& s : SINAIS_DE_PARADA) sigaddset(&acao.sa_mask, s.numero);
     // Writes and waits go on after the handler: a stop is seen between jobs.
     acao.sa_flags = SA_RESTART;
-    for (std::size_t i = 0; i < SINAIS.size(); ++i)
-        sigaction(SINAIS[i], &acao, &estado.anteriores[i]);
+    for (std::size_t i = 0; i < N_SINAIS; ++i)
+        sigaction(SINAIS_DE_PARADA[i].numero, &acao, &estado.anteriores[i]);
 }
 
 PedidoDeParada::~PedidoDeParada() {
-    for (std::size_t i = 0; i < SINAIS.size(); ++i)
-        sigaction(SINAIS[i], &estado.anteriores[i], nullptr);
+    for (std::size_t i = 0; i < N_SINAIS; ++i)
+        sigaction(SINAIS_DE_PARADA[i].numero, &estado.anteriores[i], nullptr);
 }
 
 int PedidoDeParada::sinal() const {
     return estado.sinal;
-}
-
-const char* PedidoDeParada::nome(int sinal) {
-    switch (sinal) {
-        case SIGINT:
-            return "SIGINT";
-        case SIGTERM:
-            return "SIGTERM";
-        case SIGHUP:
-            return "SIGHUP";
-        default:
-            return "um sinal";
-    }
 }
 
 void PedidoDeParada::encerrar_como(int sinal) {

@@ -1,12 +1,14 @@
+#include <array>
 #include <atomic>
 #include <csignal>
 #include <cstdlib>
 
 #include "oito/parada.h"
 
-namespace {
+const std::array<SinalDeParada, 3> SINAIS_DE_PARADA{
+    {{SIGINT, "SIGINT"}, {SIGTERM, "SIGTERM"}, {SIGBREAK, "SIGBREAK"}}};
 
-constexpr int SINAIS[] = {SIGINT, SIGTERM, SIGBREAK};
+namespace {
 
 // A handler reaches no object: the signal asked for lives here, for the one
 // PedidoDeParada there is.
@@ -23,28 +25,15 @@ void ao_sinal(int sinal) {
 
 PedidoDeParada::PedidoDeParada() {
     pedido = 0;
-    for (const int s : SINAIS) std::signal(s, ao_sinal);
+    for (const SinalDeParada& s : SINAIS_DE_PARADA) std::signal(s.numero, ao_sinal);
 }
 
 PedidoDeParada::~PedidoDeParada() {
-    for (const int s : SINAIS) std::signal(s, SIG_DFL);
+    for (const SinalDeParada& s : SINAIS_DE_PARADA) std::signal(s.numero, SIG_DFL);
 }
 
 int PedidoDeParada::sinal() const {
     return pedido;
-}
-
-const char* PedidoDeParada::nome(int sinal) {
-    switch (sinal) {
-        case SIGINT:
-            return "SIGINT";
-        case SIGTERM:
-            return "SIGTERM";
-        case SIGBREAK:
-            return "SIGBREAK";
-        default:
-            return "um sinal";
-    }
 }
 
 void PedidoDeParada::encerrar_como(int sinal) {
