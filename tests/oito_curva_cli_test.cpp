@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "processo.h"
+#include "oito_processo.h"
 
 namespace {
 
@@ -24,10 +24,6 @@ std::string pasta_temporaria() {
 }
 
 // Runs `oito ARGUMENTOS` (a shell word list).
-Execucao oito(const std::string& argumentos) {
-    return executar_shell(OITO_PATH, "", R"("$PROG" )" + argumentos + R"( > "$OUT" 2> "$ERR")");
-}
-
 // Well-formed XML, checked apart from the writer: one root, every element
 // closed in order, attribute values quoted, no bare '<' or '&' in text or
 // values. Empty when well-formed, else what is wrong.

@@ -18,22 +18,11 @@
 #include <string>
 #include <vector>
 
-#include "processo.h"
+#include "oito_processo.h"
 
 namespace {
 
 using json = nlohmann::ordered_json;  // keeps the fields in their order
-
-Execucao oito(const std::string& argumentos) {
-    return executar_shell(OITO_PATH, "", R"("$PROG" )" + argumentos + R"( > "$OUT" 2> "$ERR")");
-}
-
-std::vector<json> linhas(const std::string& saida) {
-    std::vector<json> js;
-    std::stringstream s(saida);
-    for (std::string l; std::getline(s, l);) js.push_back(json::parse(l));
-    return js;
-}
 
 std::size_t linhas_de_texto(const std::string& texto) {
     return static_cast<std::size_t>(std::count(texto.begin(), texto.end(), '\n'));
@@ -219,8 +208,8 @@ TEST(OitoLoteCli, EveryMethodAndStandardStreams) {
     }
     EXPECT_EQ(linhas_de_texto(r.erros), 4u) << r.erros;  // header and three methods
 
-    const Execucao curva = executar_shell(
-        OITO_PATH, "", R"("$PROG" curva 1 --semente 1 --csv - > "$OUT" 2> "$ERR")");
+    const Execucao curva =
+        executar_shell(OITO_PATH, "", R"("$PROG" curva 1 --semente 1 --csv - > "$OUT" 2> "$ERR")");
     EXPECT_EQ(curva.status, 0);
     EXPECT_TRUE(curva.saida.starts_with("geracao,")) << curva.saida.substr(0, 80);
     EXPECT_EQ(linhas_de_texto(curva.saida), 1502u);
@@ -244,8 +233,7 @@ TEST(OitoLoteCli, WrongCommandLinesAndFiles) {
         {"", "lote --metodo busca,foo", 2,
          "Erro: metodo desconhecido: \"foo\" (busca, genetico, otimo ou todos; ou varios, "
          "separados por virgulas) (veja: oito lote --help)\n"},
-        {"", "lote --metodo otimo --continuar", 2,
-         "Erro: --continuar precisa de --saida ARQUIVO"},
+        {"", "lote --metodo otimo --continuar", 2, "Erro: --continuar precisa de --saida ARQUIVO"},
         {"", "lote --metodo otimo --saida - --continuar", 2,
          "Erro: --continuar precisa de --saida ARQUIVO"},
         {"", "lote --execucoes 0", 2, "Erro: --execucoes espera um numero a partir de 1"},

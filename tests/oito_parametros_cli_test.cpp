@@ -19,23 +19,12 @@
 #include <vector>
 
 #include "board/board.h"
-#include "processo.h"
+#include "oito_processo.h"
 #include "transcricao.h"
 
 namespace {
 
 using json = nlohmann::ordered_json;
-
-Execucao oito(const std::string& argumentos) {
-    return executar_shell(OITO_PATH, "", R"("$PROG" )" + argumentos + R"( > "$OUT" 2> "$ERR")");
-}
-
-std::vector<json> linhas(const std::string& saida) {
-    std::vector<json> js;
-    std::stringstream s(saida);
-    for (std::string l; std::getline(s, l);) js.push_back(json::parse(l));
-    return js;
-}
 
 // A file of boards for `lote --tabuleiros`, removed at the end.
 struct Arquivo {

@@ -1,0 +1,22 @@
+// The lab run as a user runs it, and its JSON lines read back.
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "processo.h"
+
+// `oito ARGUMENTOS` with nothing on standard input; its output and its errors kept apart.
+inline Execucao oito(const std::string& argumentos) {
+    return executar_shell(OITO_PATH, "", R"("$PROG" )" + argumentos + R"( > "$OUT" 2> "$ERR")");
+}
+
+// One JSON object per line, the fields in their order.
+inline std::vector<nlohmann::ordered_json> linhas(const std::string& saida) {
+    std::vector<nlohmann::ordered_json> js;
+    std::stringstream s(saida);
+    for (std::string l; std::getline(s, l);) js.push_back(nlohmann::ordered_json::parse(l));
+    return js;
+}
