@@ -146,6 +146,15 @@ std::vector<std::vector<std::pair<double, double>>> linhas_do_painel(const std::
     return linhas;
 }
 
+// The baseline of the y axis's label `rotulo` in the group `id`.
+double y_do_rotulo(const std::string& svg, const std::string& id, const std::string& rotulo) {
+    const std::size_t de = svg.find("<g id=\"" + id + "\"");
+    const std::size_t at = svg.find("text-anchor=\"end\">" + rotulo + "<", de);
+    if (de == std::string::npos || at == std::string::npos) return -1;
+    const std::size_t y = svg.rfind(" y=\"", at) + 4;
+    return std::stod(svg.substr(y));
+}
+
 TEST_F(OitoVarredura, TheChartDrawsTheRatesAndExcessOfEachCombination) {
     const Execucao r = oito("resumo --svg " + svg() + " " + arquivo());
     ASSERT_EQ(r.status, 0) << r.erros;
@@ -165,8 +174,13 @@ TEST_F(OitoVarredura, TheChartDrawsTheRatesAndExcessOfEachCombination) {
     EXPECT_EQ(sucesso[0][1].second, y100);                  // elite 25: 100%, 100%
     EXPECT_LT(y100, sucesso[1][0].second);                  // elite 100 at 250: 50%, lower
     EXPECT_LT(sucesso[1][0].second, sucesso[1][1].second);  // and 0% lower still
-    // 50% halfway between 100% and 0%.
-    EXPECT_NEAR(sucesso[1][0].second, (y100 + sucesso[1][1].second) / 2, 0.2);
+    // On the axis: 100% and 0% where their labels are (4 px above the
+    // labels' baseline), 50% halfway between.
+    const double rotulo_100 = y_do_rotulo(texto, "eixos-sucesso", "100");
+    const double rotulo_0 = y_do_rotulo(texto, "eixos-sucesso", "0");
+    EXPECT_NEAR(y100, rotulo_100 - 4, 0.2);
+    EXPECT_NEAR(sucesso[1][1].second, rotulo_0 - 4, 0.2);
+    EXPECT_NEAR(sucesso[1][0].second, (rotulo_100 + rotulo_0) / 2 - 4, 0.2);
 
     // Excess: elite 25 has 3 then 1; elite 100 only 6 at 250 (no run of
     // 1000 x 100 solved).
