@@ -197,8 +197,10 @@ void desenhar_varredura(const Varredura& v, std::ostream& out) {
     std::set<std::string_view> metodos;
     for (const Combinacao& c : v.combinacoes)
         if (valor_do_variavel(c, v.variam.front())) metodos.insert(nome_do_metodo(c.metodo));
+    std::size_t desenhadas = 0;  // combinations of a method that reads the swept parameter
     for (const SerieVarredura& s : series)
         for (const PontoVarredura& p : s.pontos) {
+            ++desenhadas;
             xs.insert(p.x);
             if (!p.excesso) continue;
             menor_excesso = algum_excesso ? std::min(menor_excesso, *p.excesso) : *p.excesso;
@@ -231,7 +233,7 @@ void desenhar_varredura(const Varredura& v, std::ostream& out) {
                   {"font-size", "17"},
                   {"font-weight", "bold"}},
                  "Sucesso e excesso por " + nome_x + " (" + nomes_dos_metodos + ", " +
-                     std::to_string(v.combinacoes.size()) + " combinacoes)");
+                     std::to_string(desenhadas) + " combinacoes)");
 
     svg.abrir("g", {{"id", "legenda"}, {"font-size", "13"}, {"fill", COR_TEXTO}});
     for (std::size_t i = 0; i < series.size(); ++i) {
