@@ -77,16 +77,9 @@ Marcas marcas_logaritmicas(double menor, double maior) {
 
 std::string rotulo(double v) {
     char texto[32];
-    std::snprintf(texto, sizeof texto, "%.0f", v);
+    std::snprintf(texto, sizeof texto, std::abs(v - std::round(v)) < 1e-9 ? "%.0f" : "%g", v);
     return texto;
 }
-
-// Where each part of the chart goes, in pixels from the top-left corner.
-struct Area {
-    double esquerda, direita, topo, base;
-    double largura() const { return direita - esquerda; }
-    double altura() const { return base - topo; }
-};
 // The plot: the lines, the records, the grid.
 constexpr Area PLOTAGEM{80, 780, 62, 440};
 // The title's baseline, over the legend's row.
@@ -100,10 +93,10 @@ constexpr double LEGENDA_REGISTRO_X = 466;  // the circle's centre
 constexpr double TRACO_LEGENDA = 24;        // a line's mark
 // Ticks reach outside the plot; labels stand beyond them.
 constexpr double TICK = 5;
-constexpr double ROTULO_Y_X = PLOTAGEM.esquerda - 8;
-constexpr double ROTULO_X_Y = PLOTAGEM.base + 20;
-constexpr double NOME_X_Y = PLOTAGEM.base + 45;
-constexpr double NOME_Y_X = 20;
+constexpr double ROTULO_Y_X = 8;   // left of the plot
+constexpr double ROTULO_X_Y = 20;  // under the plot
+constexpr double NOME_X_Y = 45;    // under the plot
+constexpr double NOME_Y_X = 20;    // from the chart's left edge
 
 constexpr const char* COR_MELHOR = "#1f5fbf";
 constexpr const char* COR_MEDIA = "#e07b00";
@@ -201,62 +194,12 @@ void desenhar_legenda(const Convergencia& c, Svg& svg) {
     svg.fechar();
 }
 
-// Grid, ticks and their labels, the frame and the axes' names.
-void desenhar_eixos(const Quadro& q, Svg& svg) {
-    svg.abrir("g", {{"id", "eixos"}, {"font-size", "12"}, {"fill", COR_EIXO}});
-    for (double v : q.my.valores) {
-        const std::string py = num(q.y.pixel(v));
-        svg.elemento("line", {{"x1", num(PLOTAGEM.esquerda)},
-                              {"y1", py},
-                              {"x2", num(PLOTAGEM.direita)},
-                              {"y2", py},
-                              {"stroke", COR_GRADE}});
-        svg.elemento("line", {{"x1", num(PLOTAGEM.esquerda - TICK)},
-                              {"y1", py},
-                              {"x2", num(PLOTAGEM.esquerda)},
-                              {"y2", py},
-                              {"stroke", COR_EIXO}});
-        svg.elemento("text",
-                     {{"x", num(ROTULO_Y_X)}, {"y", num(q.y.pixel(v) + 4)}, {"text-anchor", "end"}},
-                     rotulo(v));
-    }
-    for (double v : q.mx.valores) {
-        const std::string px = num(q.x.pixel(v));
-        svg.elemento("line", {{"x1", px},
-                              {"y1", num(PLOTAGEM.topo)},
-                              {"x2", px},
-                              {"y2", num(PLOTAGEM.base)},
-                              {"stroke", COR_GRADE}});
-        svg.elemento("line", {{"x1", px},
-                              {"y1", num(PLOTAGEM.base)},
-                              {"x2", px},
-                              {"y2", num(PLOTAGEM.base + TICK)},
-                              {"stroke", COR_EIXO}});
-        svg.elemento("text", {{"x", px}, {"y", num(ROTULO_X_Y)}, {"text-anchor", "middle"}},
-                     rotulo(v));
-    }
-    svg.elemento("rect", {{"x", num(PLOTAGEM.esquerda)},
-                          {"y", num(PLOTAGEM.topo)},
-                          {"width", num(PLOTAGEM.largura())},
-                          {"height", num(PLOTAGEM.altura())},
-                          {"fill", "none"},
-                          {"stroke", COR_EIXO}});
-    svg.elemento("text",
-                 {{"x", num((PLOTAGEM.esquerda + PLOTAGEM.direita) / 2)},
-                  {"y", num(NOME_X_Y)},
-                  {"text-anchor", "middle"},
-                  {"font-size", "14"}},
-                 "geracao");
-    const std::string meio_y = num((PLOTAGEM.topo + PLOTAGEM.base) / 2);
-    svg.elemento(
-        "text",
-        {{"x", num(NOME_Y_X)},
-         {"y", meio_y},
-         {"text-anchor", "middle"},
-         {"font-size", "14"},
-         {"transform", "rotate(-90 " + num(NOME_Y_X) + " " + meio_y + ")"}},
-        q.log ? "aptidao (menor e melhor; escala logaritmica)" : "aptidao (menor e melhor)");
-    svg.fechar();
+void desenhar_eixos_de(const Quadro& q, Svg& svg) {
+    desenhar_eixos(
+        PLOTAGEM, {q.mx, q.x, "geracao"},
+        {q.my, q.y,
+         q.log ? "aptidao (menor e melhor; escala logaritmica)" : "aptidao (menor e melhor)"},
+        "eixos", svg);
 }
 
 void desenhar_linhas(const Convergencia& c, const Quadro& q, Svg& svg) {
@@ -298,12 +241,72 @@ void desenhar_registros(const Convergencia& c, const Quadro& q, Svg& svg) {
 
 }  // namespace
 
+void desenhar_eixos(const Area& area, const Eixo& x, const Eixo& y, std::string_view id, Svg& svg) {
+    svg.abrir("g", {{"id", std::string(id)}, {"font-size", "12"}, {"fill", COR_EIXO}});
+    for (double v : y.marcas.valores) {
+        const std::string py = num(y.escala.pixel(v));
+        svg.elemento("line", {{"x1", num(area.esquerda)},
+                              {"y1", py},
+                              {"x2", num(area.direita)},
+                              {"y2", py},
+                              {"stroke", COR_GRADE}});
+        svg.elemento("line", {{"x1", num(area.esquerda - TICK)},
+                              {"y1", py},
+                              {"x2", num(area.esquerda)},
+                              {"y2", py},
+                              {"stroke", COR_EIXO}});
+        svg.elemento("text",
+                     {{"x", num(area.esquerda - ROTULO_Y_X)},
+                      {"y", num(y.escala.pixel(v) + 4)},
+                      {"text-anchor", "end"}},
+                     rotulo(v));
+    }
+    for (double v : x.marcas.valores) {
+        const std::string px = num(x.escala.pixel(v));
+        svg.elemento("line", {{"x1", px},
+                              {"y1", num(area.topo)},
+                              {"x2", px},
+                              {"y2", num(area.base)},
+                              {"stroke", COR_GRADE}});
+        svg.elemento("line", {{"x1", px},
+                              {"y1", num(area.base)},
+                              {"x2", px},
+                              {"y2", num(area.base + TICK)},
+                              {"stroke", COR_EIXO}});
+        svg.elemento("text",
+                     {{"x", px}, {"y", num(area.base + ROTULO_X_Y)}, {"text-anchor", "middle"}},
+                     rotulo(v));
+    }
+    svg.elemento("rect", {{"x", num(area.esquerda)},
+                          {"y", num(area.topo)},
+                          {"width", num(area.largura())},
+                          {"height", num(area.altura())},
+                          {"fill", "none"},
+                          {"stroke", COR_EIXO}});
+    if (!x.nome.empty())
+        svg.elemento("text",
+                     {{"x", num((area.esquerda + area.direita) / 2)},
+                      {"y", num(area.base + NOME_X_Y)},
+                      {"text-anchor", "middle"},
+                      {"font-size", "14"}},
+                     x.nome);
+    const std::string meio_y = num((area.topo + area.base) / 2);
+    svg.elemento("text",
+                 {{"x", num(NOME_Y_X)},
+                  {"y", meio_y},
+                  {"text-anchor", "middle"},
+                  {"font-size", "14"},
+                  {"transform", "rotate(-90 " + num(NOME_Y_X) + " " + meio_y + ")"}},
+                 y.nome);
+    svg.fechar();
+}
+
 void desenhar_grafico(const Convergencia& c, std::ostream& out) {
     const Quadro q = quadro_de(c);
     Svg svg(out, LARGURA_GRAFICO, ALTURA_GRAFICO);
     desenhar_titulo(c, svg);
     desenhar_legenda(c, svg);
-    desenhar_eixos(q, svg);
+    desenhar_eixos_de(q, svg);
     desenhar_linhas(c, q, svg);
     desenhar_registros(c, q, svg);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <iostream>
+#include <string_view>
 #include <vector>
 
 #include "oito/convergencia.h"
@@ -32,6 +33,28 @@ struct Marcas {
     std::vector<double> valores;
 };
 Marcas marcas_do_eixo(double menor, double maior, bool logaritmica);
+
+class Svg;
+
+// Where a plot goes, in pixels from the top-left corner.
+struct Area {
+    double esquerda, direita, topo, base;
+    double largura() const { return direita - esquerda; }
+    double altura() const { return base - topo; }
+};
+
+// One axis of a plot: the values it marks, its scale and its name (none:
+// the ticks and their labels alone).
+struct Eixo {
+    Marcas marcas;
+    Escala escala;
+    std::string_view nome;
+};
+
+// The group `id`: the grid, the ticks and their labels (whole numbers as
+// they are, others with their decimals), the plot's frame and the axes'
+// names, the y axis's turned along the left edge of the chart.
+void desenhar_eixos(const Area& area, const Eixo& x, const Eixo& y, std::string_view id, Svg& svg);
 
 // The whole chart, LARGURA_GRAFICO x ALTURA_GRAFICO: title with the board and
 // the seed, legend, axes with ticks and labels, the two lines (ids "melhor"

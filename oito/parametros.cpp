@@ -67,6 +67,18 @@ OuErro<std::vector<int>> ler_valores(std::size_t i, const std::string& texto, bo
 
 }  // namespace
 
+int valor_do_parametro(const Parametros& p, std::size_t i) {
+    return valor(p, i);
+}
+
+void definir_parametro(Parametros& p, std::size_t i, int v) {
+    NUMERICOS[i].valor(p) = v;
+}
+
+bool usa_parametro(Metodo metodo, std::size_t i) {
+    return NUMERICOS[i].genetico ? metodo == Metodo::genetico : metodo == Metodo::busca;
+}
+
 void registrar_parametros(CLI::App& comando, OpcoesParametros& opcoes,
                           AlcanceDosParametros alcance) {
     opcoes.varredura = alcance.varredura;
@@ -129,8 +141,7 @@ Json json_dos_parametros(const Parametros& p, std::optional<Metodo> metodo) {
     const Parametros padrao;
     Json j = Json::object();
     for (std::size_t i = 0; i < NUMERICOS.size(); ++i) {
-        const bool usado = !metodo || (NUMERICOS[i].genetico ? *metodo == Metodo::genetico
-                                                             : *metodo == Metodo::busca);
+        const bool usado = !metodo || usa_parametro(*metodo, i);
         if (usado && valor(p, i) != valor(padrao, i))
             j[std::string(NOMES_DOS_PARAMETROS[i])] = valor(p, i);
     }

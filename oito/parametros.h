@@ -38,6 +38,12 @@ inline constexpr std::array<std::string_view, 11> NOMES_DOS_PARAMETROS{
     "populacao", "cromossomo",    "geracoes",       "elite",          "pares",       "corte",
     "mutantes",  "peso_trocadas", "peso_manhattan", "peso_inversoes", "profundidade"};
 
+// The value of the i-th of NOMES_DOS_PARAMETROS in `p`, read and set.
+int valor_do_parametro(const Parametros& p, std::size_t i);
+void definir_parametro(Parametros& p, std::size_t i, int valor);
+// Whether `metodo` reads the i-th of NOMES_DOS_PARAMETROS.
+bool usa_parametro(Metodo metodo, std::size_t i);
+
 // Which options a command takes: the goal always; the genetic search's and
 // the depth limit when asked; lists of values (a sweep) when asked.
 struct AlcanceDosParametros {

@@ -1,6 +1,7 @@
 #include "oito/resumo.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -8,6 +9,7 @@
 
 #include "oito/arquivo.h"
 #include "oito/esquema.h"
+#include "oito/grafico_varredura.h"
 #include "oito/linhas.h"
 
 namespace {
@@ -110,40 +112,86 @@ Lotes separar_lotes(std::vector<ResultadoLote> resultados) {
     return lotes;
 }
 
-void imprimir_resumos(const std::vector<Resumo>& resumos, bool csv, std::ostream& out) {
-    if (csv) {
-        out << "metodo,tabuleiro,execucoes,resolvidas,sucesso,movimentos_mediana,"
-               "movimentos_melhor,limpos_mediana,excesso_mediana,primeira_geracao_mediana\n";
-        const auto campo = [](const std::string& s) { return s == "-" ? std::string() : s; };
-        for (const Resumo& r : resumos) {
-            out << r.metodo << ',' << (r.tabuleiro.empty() ? "todos" : r.tabuleiro) << ','
-                << r.execucoes << ',' << r.resolvidas << ',' << taxa(r) << ','
-                << campo(numero(r.mediana_movimentos)) << ','
-                << campo(inteiro_ou_traco(r.melhor_movimentos)) << ','
-                << campo(numero(r.mediana_limpos)) << ',' << campo(numero(r.mediana_excesso)) << ','
-                << campo(numero(r.mediana_primeira_geracao)) << '\n';
-        }
-        return;
-    }
+namespace {
+
+constexpr const char* CABECALHO_CSV =
+    "metodo,tabuleiro,execucoes,resolvidas,sucesso,movimentos_mediana,"
+    "movimentos_melhor,limpos_mediana,excesso_mediana,primeira_geracao_mediana\n";
+
+std::string linha_csv(const Resumo& r) {
+    const auto campo = [](const std::string& s) { return s == "-" ? std::string() : s; };
+    return r.metodo + ',' + (r.tabuleiro.empty() ? "todos" : r.tabuleiro) + ',' +
+           std::to_string(r.execucoes) + ',' + std::to_string(r.resolvidas) + ',' + taxa(r) + ',' +
+           campo(numero(r.mediana_movimentos)) + ',' +
+           campo(inteiro_ou_traco(r.melhor_movimentos)) + ',' + campo(numero(r.mediana_limpos)) +
+           ',' + campo(numero(r.mediana_excesso)) + ',' +
+           campo(numero(r.mediana_primeira_geracao)) + '\n';
+}
+
+std::string cabecalho_alinhado() {
     char linha[160];
     std::snprintf(linha, sizeof linha, "%-9s %-10s %9s %8s %9s %7s %9s %9s %11s\n", "metodo",
                   "tabuleiro", "execucoes", "sucesso", "mov.med.", "melhor", "limp.med.",
                   "exc.med.", "1a ger.med.");
-    out << linha;
-    for (const Resumo& r : resumos) {
-        std::snprintf(linha, sizeof linha, "%-9s %-10s %9d %8s %9s %7s %9s %9s %11s\n",
-                      r.metodo.c_str(), r.tabuleiro.empty() ? "todos" : r.tabuleiro.c_str(),
-                      r.execucoes, (taxa(r) + "%").c_str(), numero(r.mediana_movimentos).c_str(),
-                      inteiro_ou_traco(r.melhor_movimentos).c_str(),
-                      numero(r.mediana_limpos).c_str(), numero(r.mediana_excesso).c_str(),
-                      numero(r.mediana_primeira_geracao).c_str());
-        out << linha;
+    return linha;
+}
+
+std::string linha_alinhada(const Resumo& r) {
+    char linha[160];
+    std::snprintf(linha, sizeof linha, "%-9s %-10s %9d %8s %9s %7s %9s %9s %11s\n",
+                  r.metodo.c_str(), r.tabuleiro.empty() ? "todos" : r.tabuleiro.c_str(),
+                  r.execucoes, (taxa(r) + "%").c_str(), numero(r.mediana_movimentos).c_str(),
+                  inteiro_ou_traco(r.melhor_movimentos).c_str(), numero(r.mediana_limpos).c_str(),
+                  numero(r.mediana_excesso).c_str(), numero(r.mediana_primeira_geracao).c_str());
+    return linha;
+}
+
+}  // namespace
+
+void imprimir_resumos(const std::vector<Resumo>& resumos, bool csv, std::ostream& out) {
+    out << (csv ? CABECALHO_CSV : cabecalho_alinhado());
+    for (const Resumo& r : resumos) out << (csv ? linha_csv(r) : linha_alinhada(r));
+}
+
+void imprimir_varredura(const Varredura& v, bool csv, bool por_tabuleiro, std::ostream& out) {
+    // A column per varying parameter, as wide as its name or its widest value.
+    std::vector<std::size_t> larguras;
+    for (std::size_t variavel : v.variam) {
+        std::size_t largura = nome_do_variavel(variavel).size();
+        for (const Combinacao& c : v.combinacoes)
+            largura = std::max(largura, valor_do_variavel(c, variavel).value_or("-").size());
+        larguras.push_back(largura);
+    }
+    const auto colunas = [&](const auto& texto_de) {
+        std::string linha;
+        for (std::size_t k = 0; k < v.variam.size(); ++k) {
+            const std::string texto = texto_de(v.variam[k]);
+            if (csv)
+                linha += texto + ',';
+            else
+                linha += std::string(larguras[k] - texto.size(), ' ') + texto + ' ';
+        }
+        return linha;
+    };
+    out << colunas(nome_do_variavel) << (csv ? CABECALHO_CSV : cabecalho_alinhado());
+    for (const Combinacao& c : v.combinacoes) {
+        const std::string parametros = colunas(
+            [&c](std::size_t variavel) { return valor_do_variavel(c, variavel).value_or("-"); });
+        for (const Resumo& r : resumir_lote(c.linhas))
+            if (por_tabuleiro || r.tabuleiro.empty())
+                out << parametros << (csv ? linha_csv(r) : linha_alinhada(r));
     }
 }
 
 int executar_resumo(const OpcoesResumo& opcoes, Contexto& contexto) {
     std::vector<std::string> arquivos = opcoes.arquivos;
     if (arquivos.empty()) arquivos.push_back("-");
+    for (const std::string& nome : arquivos)
+        if (!opcoes.svg.empty() && opcoes.svg != "-" && nome != "-" &&
+            mesmo_arquivo(nome, opcoes.svg))
+            return relatar(contexto, "resumo",
+                           erro_de_uso("--svg e a entrada sao o mesmo arquivo (" + opcoes.svg +
+                                       "): o grafico apagaria as linhas"));
     std::vector<ResultadoLote> resultados;
     for (const std::string& nome : arquivos) {
         const OuErro<std::string> texto = ler_arquivo(nome);
@@ -158,24 +206,82 @@ int executar_resumo(const OpcoesResumo& opcoes, Contexto& contexto) {
     const Lotes lotes = separar_lotes(std::move(resultados));
     for (const std::string& aviso : lotes.avisos) contexto.err << "Aviso: " << aviso << '\n';
     contexto.err.flush();
-    // Batches that differ in their method alone share one table, a row per method.
-    std::map<ChaveDoLote, std::vector<ResultadoLote>> tabelas;
+    // Batches that differ in their method alone share one table, a row per
+    // method; those of one study that differ in their parameters too (a
+    // sweep) share one, a row per combination and method.
+    std::map<ChaveDoLote, std::map<ChaveDoLote, std::vector<ResultadoLote>>> estudos;
     for (const auto& [chave, linhas] : lotes.lotes) {
-        ChaveDoLote sem_metodo = chave;
-        sem_metodo.metodo = Metodo{};
-        auto& tabela = tabelas[sem_metodo];
-        tabela.insert(tabela.end(), linhas.begin(), linhas.end());
+        ChaveDoLote estudo = chave;
+        estudo.metodo = Metodo{};
+        estudo.parametros.clear();
+        estudos[estudo][chave] = linhas;
     }
-    for (const auto& [chave, linhas] : tabelas) {
-        if (tabelas.size() > 1) {
-            std::string titulo = descrever_lote(chave);
-            titulo = titulo.substr(titulo.find(", ") + 2);  // no method: the rows name it
-            contexto.out << "lote: " << titulo << '\n';
+    // Each study with its sweep, or, when no parameter varies in it, a table
+    // per set of parameters as batches of different methods state them.
+    struct Tabela {
+        ChaveDoLote chave;
+        Varredura varredura;
+        std::vector<ResultadoLote> linhas;
+    };
+    std::vector<Tabela> tabelas;
+    for (const auto& [estudo, lotes_do_estudo] : estudos) {
+        Varredura varredura = juntar_varredura(lotes_do_estudo);
+        if (!varredura.variam.empty()) {
+            tabelas.push_back({estudo, std::move(varredura), {}});
+            continue;
         }
-        std::vector<Resumo> resumos = resumir_lote(linhas);
-        if (opcoes.geral)
-            std::erase_if(resumos, [](const Resumo& r) { return !r.tabuleiro.empty(); });
-        imprimir_resumos(resumos, opcoes.csv, contexto.out);
+        std::map<ChaveDoLote, std::vector<ResultadoLote>> sem_metodo;
+        for (const auto& [chave, linhas] : lotes_do_estudo) {
+            ChaveDoLote k = chave;
+            k.metodo = Metodo{};
+            sem_metodo[k].insert(sem_metodo[k].end(), linhas.begin(), linhas.end());
+        }
+        for (auto& [k, linhas] : sem_metodo) tabelas.push_back({k, {}, std::move(linhas)});
+    }
+    if (!opcoes.svg.empty()) {
+        std::string motivo;
+        std::size_t varreduras = 0;
+        for (const Tabela& t : tabelas) varreduras += t.varredura.variam.empty() ? 0 : 1;
+        if (estudos.size() > 1)
+            motivo = "as linhas lidas sao de " + std::to_string(estudos.size()) +
+                     " estudos (sementes, tabuleiros ou execucoes diferentes), e o grafico "
+                     "desenha um";
+        else if (varreduras == 0)
+            motivo = *recusa_do_grafico(Varredura{});
+        else if (const auto recusa = recusa_do_grafico(tabelas.front().varredura))
+            motivo = *recusa;
+        if (!motivo.empty()) return relatar(contexto, "resumo", erro_de_uso("--svg: " + motivo));
+    }
+    // The chart on standard output leaves the table to standard error.
+    std::ostream& out = opcoes.svg == "-" ? contexto.err : contexto.out;
+    for (const Tabela& t : tabelas) {
+        std::string titulo = descrever_lote(t.chave);
+        titulo = titulo.substr(titulo.find(", ") + 2);  // no method: the rows name it
+        if (t.varredura.variam.empty()) {
+            if (tabelas.size() > 1) out << "lote: " << titulo << '\n';
+            std::vector<Resumo> resumos = resumir_lote(t.linhas);
+            if (opcoes.geral)
+                std::erase_if(resumos, [](const Resumo& r) { return !r.tabuleiro.empty(); });
+            imprimir_resumos(resumos, opcoes.csv, out);
+            continue;
+        }
+        // The parameters every combination shares: the rows say the others.
+        const nlohmann::ordered_json fixos = json_dos_parametros(t.varredura.fixos);
+        if (!fixos.empty()) titulo += ", parametros fixos " + fixos.dump();
+        if (tabelas.size() > 1 || !fixos.empty()) out << "lote: " << titulo << '\n';
+        imprimir_varredura(t.varredura, opcoes.csv, opcoes.por_tabuleiro && !opcoes.geral, out);
+    }
+    if (!out.flush()) return STATUS_FALHA_ES;
+    if (!opcoes.svg.empty()) {
+        const Varredura& v = tabelas.front().varredura;
+        const auto escrever = [&v](std::ostream& f) { desenhar_varredura(v, f); };
+        if (opcoes.svg == "-") {
+            escrever(contexto.out);
+        } else {
+            if (const std::optional<Erro> erro = escrever_arquivo(opcoes.svg, escrever))
+                return relatar(contexto, "resumo", *erro);
+            out << "grafico: " << opcoes.svg << '\n';
+        }
     }
     return contexto.out.flush() ? STATUS_FEITO : STATUS_FALHA_ES;
 }
@@ -187,13 +293,25 @@ void registrar_resumo(CLI::App& app, Contexto& contexto) {
         "Le as linhas JSON de um lote (suas partes, em qualquer ordem) e mostra, por tabuleiro e "
         "no todo de cada metodo: execucoes, taxa de sucesso, mediana e melhor numero de "
         "movimentos, mediana dos movimentos limpos (genetico), mediana do excesso sobre o otimo "
-        "e da primeira geracao com solucao.");
+        "e da primeira geracao com solucao. Lotes de uma varredura (oito lote com listas de "
+        "valores) numa tabela so, uma linha por combinacao de parametros e metodo, com uma "
+        "coluna por parametro que varia.");
     comando
         ->add_option("ARQUIVO", opcoes->arquivos,
                      "Arquivos JSON Lines de oito lote (- ou nenhum: a entrada)")
         ->type_name("ARQUIVO");
     comando->add_flag("--csv", opcoes->csv, "Uma tabela CSV, com cabecalho");
     comando->add_flag("--geral", opcoes->geral, "So a linha do todo de cada metodo");
+    comando->add_flag("--por-tabuleiro", opcoes->por_tabuleiro,
+                      "Numa varredura, tambem as linhas de cada tabuleiro de cada combinacao (sem "
+                      "ela, so a linha do todo de cada uma; fora de varreduras, sempre)");
+    comando
+        ->add_option(
+            "--svg", opcoes->svg,
+            "Arquivo do grafico de uma varredura: taxa de sucesso e excesso mediano sobre o "
+            "otimo contra o primeiro parametro que varia, uma linha por valor dos outros (-: a "
+            "saida, e a tabela vai para a saida de erros)")
+        ->type_name("ARQUIVO");
     ao_executar(*comando, contexto,
                 [opcoes, &contexto] { return executar_resumo(*opcoes, contexto); });
 }

@@ -1,5 +1,6 @@
 // `oito resumo ARQUIVO...`: reads the JSON Lines of a batch (its shards in
-// any order) and prints, per board and overall, what the runs found.
+// any order) and prints, per board and overall, what the runs found; a
+// sweep as one table, a row per combination, and as a chart.
 #pragma once
 
 #include <iostream>
@@ -10,6 +11,7 @@
 
 #include "oito/contexto.h"
 #include "oito/estatisticas.h"
+#include "oito/varredura.h"
 
 namespace CLI {
 class App;
@@ -19,6 +21,8 @@ struct OpcoesResumo {
     std::vector<std::string> arquivos;  // none: standard input
     bool csv = false;                   // a table with a header line instead of aligned columns
     bool geral = false;                 // only each method's overall line
+    bool por_tabuleiro = false;         // a sweep's rows per board too
+    std::string svg;                    // a sweep's chart; "-": standard output
 };
 
 // The jobs of one JSON Lines text, the file `nome`; at the first line that is
@@ -38,12 +42,20 @@ Lotes separar_lotes(std::vector<ResultadoLote> resultados);
 // The figures as aligned columns, or as CSV.
 void imprimir_resumos(const std::vector<Resumo>& resumos, bool csv, std::ostream& out);
 
+// A sweep as one table: a column per varying parameter ("-" where the row's
+// method does not read it), then the columns of imprimir_resumos; a row per
+// combination and method with its overall figures, and before it, when
+// `por_tabuleiro`, a row per board.
+void imprimir_varredura(const Varredura& v, bool csv, bool por_tabuleiro, std::ostream& out);
+
 // Reads every file ("-" or none: standard input) and prints the figures of
 // each batch (batches that differ in more than their method each under a
-// title line "lote: ..."), with a warning on `err` for repeated and missing
-// jobs. Returns the exit status: 0; 2 when a file cannot be read, holds
-// something that is not a job (one line on `err`) or when the input holds no
-// job at all; 1 when the output fails.
+// title line "lote: ...", except the batches of one sweep, which share a
+// table), with a warning on `err` for repeated and missing jobs; with `svg`,
+// draws the sweep. Returns the exit status: 0; 2 when a file cannot be read,
+// holds something that is not a job (one line on `err`), when the input
+// holds no job at all, or when `svg` is asked of input that holds no single
+// sweep; 1 when the output or the chart's file fails.
 int executar_resumo(const OpcoesResumo& opcoes, Contexto& contexto);
 
 void registrar_resumo(CLI::App& app, Contexto& contexto);

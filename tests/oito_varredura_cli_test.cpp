@@ -1,0 +1,235 @@
+// `oito resumo` on a sweep, run as a user runs it: a hand-made sweep of
+// populacao 250 and 1000 by elite 25 and 100 (two jobs each) whose rows and
+// chart are worked out by hand, and the faults of --svg.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "oito_processo.h"
+#include "xml.h"
+
+namespace {
+
+std::string pasta_temporaria() {
+    char nome[] = "/tmp/oito-varredura-XXXXXX";
+    return mkdtemp(nome);
+}
+
+// One genetico job of the sweep: its parameters as the line states them
+// (nothing for the defaults, populacao 1000 and elite 100), job 0 on menu
+// board 2 (724506831) and job 1 on menu board 1 (102345678); a solved job with its moves, cleaned
+// moves, excess and first generation.
+struct Job {
+    std::string parametros;
+    int trabalho;
+    bool resolvido;
+    int movimentos = 0, limpos = 0, excesso = 0, primeira = 0;
+};
+
+std::string linha(const Job& j) {
+    const auto n = [&j](int v) { return j.resolvido ? std::to_string(v) : std::string("null"); };
+    return std::string(R"({"tabuleiro":")") + (j.trabalho == 0 ? "724506831" : "102345678") +
+           R"(","metodo":"genetico","semente":)" + std::to_string(10 + j.trabalho) +
+           R"(,"resolvido":)" + (j.resolvido ? "true" : "false") + R"(,"movimentos":)" +
+           n(j.movimentos) + R"(,"movimentos_limpos":)" + n(j.limpos) + R"(,"excesso":)" +
+           n(j.excesso) + R"(,"primeira_geracao":)" + n(j.primeira) +
+           (j.parametros.empty() ? "" : R"(,"parametros":)" + j.parametros) +
+           R"(,"lote_semente":1,"lote_tabuleiros":"00000000000000ab","execucoes":1,"trabalho":)" +
+           std::to_string(j.trabalho) + R"(,"trabalhos":2})";
+}
+
+// In no order: populacao 1000 before 250 (as text, "1000" < "250"), each
+// combination's jobs apart. By hand:
+//   250 x 25:   both solved, moves {30, 3}, cleaned {28, 1}, excess {4, 2}, first {100, 2}
+//   250 x 100:  one solved (32, 26, 6, 50), one not: 50%
+//   1000 x 25:  both solved, moves {26, 3}, cleaned {26, 1}, excess {0, 2}, first {10, 0}
+//   1000 x 100: neither solved: 0%, no medians
+const std::vector<Job> VARREDURA = {
+    {R"({"elite":25})", 1, true, 3, 1, 2, 0},
+    {"", 0, false},
+    {R"({"populacao":250,"elite":25})", 0, true, 30, 28, 4, 100},
+    {R"({"populacao":250})", 1, false},
+    {R"({"elite":25})", 0, true, 26, 26, 0, 10},
+    {R"({"populacao":250,"elite":25})", 1, true, 3, 1, 2, 2},
+    {"", 1, false},
+    {R"({"populacao":250})", 0, true, 32, 26, 6, 50},
+};
+
+const std::string TABELA =
+    "populacao elite metodo    tabuleiro  execucoes  sucesso  mov.med.  melhor limp.med.  "
+    "exc.med. 1a ger.med.\n"
+    "      250    25 genetico  todos              2   100.0%      16.5       3      14.5         "
+    "3          51\n"
+    "      250   100 genetico  todos              2    50.0%        32      32        26         "
+    "6          50\n"
+    "     1000    25 genetico  todos              2   100.0%      14.5       3      13.5         "
+    "1           5\n"
+    "     1000   100 genetico  todos              2     0.0%         -       -         -         "
+    "-           -\n";
+
+// The same with each combination's boards, in menu order
+// (102345678 is menu board 1, 724506831 board 2).
+const std::string CSV_POR_TABULEIRO =
+    "populacao,elite,metodo,tabuleiro,execucoes,resolvidas,sucesso,movimentos_mediana,"
+    "movimentos_melhor,limpos_mediana,excesso_mediana,primeira_geracao_mediana\n"
+    "250,25,genetico,102345678,1,1,100.0,3,3,1,2,2\n"
+    "250,25,genetico,724506831,1,1,100.0,30,30,28,4,100\n"
+    "250,25,genetico,todos,2,2,100.0,16.5,3,14.5,3,51\n"
+    "250,100,genetico,102345678,1,0,0.0,,,,,\n"
+    "250,100,genetico,724506831,1,1,100.0,32,32,26,6,50\n"
+    "250,100,genetico,todos,2,1,50.0,32,32,26,6,50\n"
+    "1000,25,genetico,102345678,1,1,100.0,3,3,1,2,0\n"
+    "1000,25,genetico,724506831,1,1,100.0,26,26,26,0,10\n"
+    "1000,25,genetico,todos,2,2,100.0,14.5,3,13.5,1,5\n"
+    "1000,100,genetico,102345678,1,0,0.0,,,,,\n"
+    "1000,100,genetico,724506831,1,0,0.0,,,,,\n"
+    "1000,100,genetico,todos,2,0,0.0,,,,,\n";
+
+class OitoVarredura : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        pasta_ = pasta_temporaria();
+        std::ofstream f(arquivo());
+        for (const Job& j : VARREDURA) f << linha(j) << '\n';
+    }
+    void TearDown() override {
+        for (const char* f : {"v.jsonl", "s.jsonl", "v.svg", "v.png"})
+            std::remove((pasta_ + "/" + f).c_str());
+        std::remove(pasta_.c_str());
+    }
+    std::string arquivo() const { return pasta_ + "/v.jsonl"; }
+    std::string svg() const { return pasta_ + "/v.svg"; }
+    std::string pasta_;
+};
+
+TEST_F(OitoVarredura, OneRowPerCombinationInNumericOrder) {
+    const Execucao tabela = oito("resumo " + arquivo());
+    EXPECT_EQ(tabela.status, 0) << tabela.erros;
+    EXPECT_EQ(tabela.erros, "");
+    EXPECT_EQ(tabela.saida, TABELA);
+    // --geral asks for what a sweep shows anyway.
+    EXPECT_EQ(oito("resumo --geral " + arquivo()).saida, TABELA);
+    const Execucao csv = oito("resumo --csv --por-tabuleiro " + arquivo());
+    EXPECT_EQ(csv.status, 0) << csv.erros;
+    EXPECT_EQ(csv.saida, CSV_POR_TABULEIRO);
+}
+
+// A panel's lines: each group of class "serie" after the panel's id, as its
+// polyline's points.
+std::vector<std::vector<std::pair<double, double>>> linhas_do_painel(const std::string& svg,
+                                                                     const std::string& id) {
+    std::vector<std::vector<std::pair<double, double>>> linhas;
+    const std::size_t de = svg.find("<g id=\"" + id + "\"");
+    if (de == std::string::npos) return linhas;
+    const std::size_t ate = std::min(svg.find("<g id=\"eixos-", de), svg.size());
+    for (std::size_t at = svg.find("class=\"serie\"", de); at < ate;
+         at = svg.find("class=\"serie\"", at + 1)) {
+        const std::size_t p = svg.find("points=\"", at) + 8;
+        std::stringstream pontos(svg.substr(p, svg.find('"', p) - p));
+        linhas.emplace_back();
+        double x, y;
+        char virgula;
+        while (pontos >> x >> virgula >> y) linhas.back().emplace_back(x, y);
+    }
+    return linhas;
+}
+
+// The baseline of the y axis's label `rotulo` in the group `id`.
+double y_do_rotulo(const std::string& svg, const std::string& id, const std::string& rotulo) {
+    const std::size_t de = svg.find("<g id=\"" + id + "\"");
+    const std::size_t at = svg.find("text-anchor=\"end\">" + rotulo + "<", de);
+    if (de == std::string::npos || at == std::string::npos) return -1;
+    const std::size_t y = svg.rfind(" y=\"", at) + 4;
+    return std::stod(svg.substr(y));
+}
+
+TEST_F(OitoVarredura, TheChartDrawsTheRatesAndExcessOfEachCombination) {
+    const Execucao r = oito("resumo --svg " + svg() + " " + arquivo());
+    ASSERT_EQ(r.status, 0) << r.erros;
+    EXPECT_EQ(r.saida, TABELA + "grafico: " + svg() + "\n");
+    const std::string texto = ler_arquivo(svg());
+    EXPECT_EQ(erro_de_xml(texto), "");
+    EXPECT_LT(texto.find(">elite 25<"), texto.find(">elite 100<"));
+    EXPECT_NE(texto.find(">populacao<"), std::string::npos);
+    EXPECT_NE(texto.find(">Sucesso e excesso por populacao (genetico, 4 combinacoes)<"),
+              std::string::npos);
+
+    // One line per elite, a point per population; in SVG, up is a smaller y.
+    const auto sucesso = linhas_do_painel(texto, "sucesso");
+    ASSERT_EQ(sucesso.size(), 2u);
+    ASSERT_EQ(sucesso[0].size(), 2u);
+    ASSERT_EQ(sucesso[1].size(), 2u);
+    for (const auto& l : sucesso) EXPECT_LT(l[0].first, l[1].first);  // 250 left of 1000
+    const double y100 = sucesso[0][0].second;
+    EXPECT_EQ(sucesso[0][1].second, y100);                  // elite 25: 100%, 100%
+    EXPECT_LT(y100, sucesso[1][0].second);                  // elite 100 at 250: 50%, lower
+    EXPECT_LT(sucesso[1][0].second, sucesso[1][1].second);  // and 0% lower still
+    // On the axis: 100% and 0% where their labels are (4 px above the
+    // labels' baseline), 50% halfway between.
+    const double rotulo_100 = y_do_rotulo(texto, "eixos-sucesso", "100");
+    const double rotulo_0 = y_do_rotulo(texto, "eixos-sucesso", "0");
+    EXPECT_NEAR(y100, rotulo_100 - 4, 0.2);
+    EXPECT_NEAR(sucesso[1][1].second, rotulo_0 - 4, 0.2);
+    EXPECT_NEAR(sucesso[1][0].second, (rotulo_100 + rotulo_0) / 2 - 4, 0.2);
+
+    // Excess: elite 25 has 3 then 1; elite 100 only 6 at 250 (no run of
+    // 1000 x 100 solved).
+    const auto excesso = linhas_do_painel(texto, "excesso");
+    ASSERT_EQ(excesso.size(), 2u);
+    ASSERT_EQ(excesso[0].size(), 2u);
+    ASSERT_EQ(excesso[1].size(), 1u);
+    EXPECT_LT(excesso[1][0].second, excesso[0][0].second);  // 6 above 3
+    EXPECT_LT(excesso[0][0].second, excesso[0][1].second);  // 3 above 1
+    // A linear scale: 6 - 3 is 1.5 times 3 - 1.
+    EXPECT_NEAR(excesso[0][0].second - excesso[1][0].second,
+                1.5 * (excesso[0][1].second - excesso[0][0].second), 0.3);
+
+    ASSERT_EQ(std::system(("rsvg-convert " + svg() + " -o " + pasta_ + "/v.png").c_str()), 0);
+}
+
+TEST_F(OitoVarredura, TheChartOnStandardOutputLeavesTheTableToStandardError) {
+    const Execucao r = oito("resumo --svg - " + arquivo());
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.erros, TABELA);
+    EXPECT_EQ(erro_de_xml(r.saida), "");
+    EXPECT_EQ(linhas_do_painel(r.saida, "sucesso").size(), 2u);
+}
+
+TEST_F(OitoVarredura, WhatTheChartRefuses) {
+    // A batch with no parameter that varies: the 250 x 25 combination alone.
+    const std::string sozinho = pasta_ + "/s.jsonl";
+    {
+        std::ofstream f(sozinho);
+        f << linha(VARREDURA[2]) << '\n' << linha(VARREDURA[5]) << '\n';
+    }
+    const std::tuple<std::string, int, std::string> casos[] = {
+        {"resumo --svg /dev/null " + sozinho, 2,
+         "Erro: --svg: nenhum parametro varia entre as linhas lidas (veja: oito resumo --help)\n"},
+        {"resumo --svg '' " + arquivo(), 2,
+         "Erro: a opcao --svg recebeu um valor vazio (veja: oito resumo --help)\n"},
+        {"resumo --svg " + arquivo() + " " + arquivo(), 2,
+         "Erro: --svg e a entrada sao o mesmo arquivo (" + arquivo() +
+             "): o grafico apagaria as linhas (veja: oito resumo --help)\n"},
+        {"resumo --svg /dev/full " + arquivo(), 1, "Erro: nao foi possivel escrever /dev/full: "},
+        {"resumo --svg /nao/existe/v.svg " + arquivo(), 1,
+         "Erro: nao foi possivel escrever /nao/existe/v.svg: No such file or directory\n"},
+    };
+    for (const auto& [argumentos, status, erro] : casos) {
+        SCOPED_TRACE(argumentos);
+        const Execucao r = oito(argumentos);
+        EXPECT_EQ(r.status, status);
+        EXPECT_EQ(r.erros.substr(0, erro.size()), erro) << r.erros;
+    }
+    // The input is untouched by the refusal.
+    EXPECT_EQ(ler_arquivo(arquivo()).substr(0, linha(VARREDURA[0]).size()), linha(VARREDURA[0]));
+}
+
+}  // namespace

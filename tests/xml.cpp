@@ -1,0 +1,97 @@
+#include "xml.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+#include <vector>
+
+std::string erro_de_xml(const std::string& x) {
+    const auto letra_de_nome = [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '.' ||
+               c == ':';
+    };
+    const auto entidades_ok = [](std::string_view t) {
+        for (std::size_t i = t.find('&'); i != std::string::npos; i = t.find('&', i + 1)) {
+            const std::size_t fim = t.find(';', i);
+            if (fim == std::string::npos) return false;
+            const std::string_view e = t.substr(i + 1, fim - i - 1);
+            if (e != "amp" && e != "lt" && e != "gt" && e != "quot" && e != "apos") return false;
+        }
+        return true;
+    };
+    std::size_t i = 0;
+    const auto nome = [&] {
+        const std::size_t de = i;
+        while (i < x.size() && letra_de_nome(x[i])) ++i;
+        return x.substr(de, i - de);
+    };
+    const auto brancos = [&] {
+        while (i < x.size() && std::isspace(static_cast<unsigned char>(x[i]))) ++i;
+    };
+    if (!x.starts_with("<?xml ") || (i = x.find("?>")) == std::string::npos)
+        return "no XML declaration";
+    i += 2;
+    std::vector<std::string> abertos;
+    int raizes = 0;
+    while (i < x.size()) {
+        if (x[i] != '<') {
+            const std::size_t fim = std::min(x.find('<', i), x.size());
+            const std::string_view texto(x.data() + i, fim - i);
+            if (abertos.empty() && texto.find_first_not_of(" \n\t") != std::string::npos)
+                return "text outside the root";
+            if (!entidades_ok(texto)) return "bare & in text";
+            i = fim;
+            continue;
+        }
+        ++i;
+        if (i < x.size() && x[i] == '/') {
+            ++i;
+            const std::string n = nome();
+            if (abertos.empty() || abertos.back() != n) return "</" + n + "> unmatched";
+            abertos.pop_back();
+            if (i >= x.size() || x[i] != '>') return "bad end tag";
+            ++i;
+            continue;
+        }
+        const std::string elemento = nome();
+        if (elemento.empty() || std::isdigit(static_cast<unsigned char>(elemento[0])))
+            return "bad start tag";
+        if (abertos.empty() && ++raizes > 1) return "two roots";
+        for (;;) {
+            const std::size_t antes = i;
+            brancos();
+            if (i < x.size() && (x[i] == '>' || x[i] == '/')) break;
+            if (i == antes) return "bad attribute in " + elemento;
+            if (nome().empty()) return "bad attribute in " + elemento;
+            if (i + 1 >= x.size() || x[i] != '=' || x[i + 1] != '"')
+                return "unquoted attribute in " + elemento;
+            const std::size_t fim = x.find('"', i + 2);
+            if (fim == std::string::npos) return "unclosed attribute in " + elemento;
+            const std::string_view valor(x.data() + i + 2, fim - i - 2);
+            if (valor.find('<') != std::string::npos || !entidades_ok(valor))
+                return "bare < or & in an attribute of " + elemento;
+            i = fim + 1;
+        }
+        if (x.compare(i, 2, "/>") == 0) {
+            i += 2;
+        } else if (i < x.size() && x[i] == '>') {
+            abertos.push_back(elemento);
+            ++i;
+        } else {
+            return "bad start tag " + elemento;
+        }
+    }
+    if (!abertos.empty()) return "<" + abertos.back() + "> not closed";
+    return raizes == 1 ? "" : "no root";
+}
+
+std::string atributo_de(const std::string& svg, const std::string& id,
+                        const std::string& atributo) {
+    const std::size_t elemento = svg.find("id=\"" + id + "\"");
+    if (elemento == std::string::npos) return "";
+    const std::size_t fim_do_elemento = svg.find('>', elemento);
+    const std::size_t at = svg.find(" " + atributo + "=\"", elemento);
+    if (at == std::string::npos || at > fim_do_elemento) return "";
+    const std::size_t de = at + atributo.size() + 3;
+    return svg.substr(de, svg.find('"', de) - de);
+}
