@@ -503,20 +503,27 @@ test('the genetic search with changed parameters streams every generation it was
 // tempo_cpu), each method's object with the parameters it used. Each case
 // changes what its method reads, so that a parameter dropped, swapped or
 // passed to the wrong method on the way into the engine shows.
+// The command-line options of the page's parameters: peso_trocadas: 10 is --peso-trocadas 10.
+const opcoesDe = (parametros) =>
+  Object.entries(parametros).flatMap(([k, v]) => ['--' + k.replace(/_/g, '-'), String(v)]);
+
 test('changed parameters: each method as native oito resolver --json gives it with the same options', async () => {
   const casos = [
     // Population, elite, crossover pairs, mutants, cut and chromosome length;
     // the records come late, from many generations bred with them.
-    [MENU[6], 'genetico', '10', { populacao: 300, cromossomo: 60, geracoes: 300, elite: 24, pares: 14, corte: 20, mutantes: 30 }],
+    [MENU[6], 'genetico', '10',
+      { populacao: 300, cromossomo: 60, geracoes: 300, elite: 24, pares: 14, corte: 20, mutantes: 30 }],
     // The three weights alone.
-    [MENU[1], 'genetico', '23', { populacao: 200, geracoes: 150, peso_trocadas: 10, peso_manhattan: 30, peso_inversoes: 5 }],
+    [MENU[1], 'genetico', '23',
+      { populacao: 200, geracoes: 150, peso_trocadas: 10, peso_manhattan: 30, peso_inversoes: 5 }],
     // A run too small to reach the goal: its nulls.
     [MENU[2], 'genetico', '3', { populacao: 60, geracoes: 30, elite: 6 }],
     [MENU[0], 'busca', null, { profundidade: 31 }],
     [MENU[4], 'otimo', null, { objetivo: '123456780' }],
     // Every method toward another goal, each with its own parameters: the
     // search's limit only in busca's object, the genetic ones only in genetico's.
-    [MENU[5], 'busca,genetico,otimo', '5', { populacao: 120, geracoes: 100, elite: 10, corte: 50, peso_inversoes: 7, profundidade: 60, objetivo: '312045678' }],
+    [MENU[5], 'busca,genetico,otimo', '5',
+      { populacao: 120, geracoes: 100, elite: 10, corte: 50, peso_inversoes: 7, profundidade: 60, objetivo: '312045678' }],
   ];
   const pagina = await abrir();
   for (const [tab, metodos, semente, parametros] of casos) {
@@ -524,8 +531,9 @@ test('changed parameters: each method as native oito resolver --json gives it wi
     await pagina.goto(`${endereco}?${consulta}`);
     await pagina.waitForSelector('body[data-pronto=sim]');
     await esperarPronto(pagina);
-    const opcoes = Object.entries(parametros).flatMap(([k, v]) => ['--' + k.replace(/_/g, '-'), String(v)]);
-    const r = nativo(['resolver', tab, '--metodo', metodos, '--json', ...(semente ? ['--semente', semente] : []), ...opcoes]);
+    const opcoes = opcoesDe(parametros);
+    const comSemente = semente ? ['--semente', semente] : [];
+    const r = nativo(['resolver', tab, '--metodo', metodos, '--json', ...comSemente, ...opcoes]);
     assert.equal(r.status, 0, r.stderr);
     const esperado = semTempo(JSON.parse(r.stdout));
     assert.ok(esperado.metodos.every((m) => m.parametros), `${consulta}: native gives each method's parameters`);
@@ -537,8 +545,7 @@ test('changed parameters: each method as native oito resolver --json gives it wi
     const csv = await pagina.evaluate(async () => (await fetch(document.getElementById('baixar-csv').href)).text());
     const arquivo = path.join(perfil, 'curva-parametros.csv');
     const { profundidade, ...daCurva } = parametros;
-    const opcoesDaCurva = Object.entries(daCurva).flatMap(([k, v]) => ['--' + k.replace(/_/g, '-'), String(v)]);
-    const c = nativo(['curva', tab, '--semente', semente, '--csv', arquivo, ...opcoesDaCurva]);
+    const c = nativo(['curva', tab, '--semente', semente, '--csv', arquivo, ...opcoesDe(daCurva)]);
     assert.equal(c.status, 0, c.stderr);
     assert.equal(csv, fs.readFileSync(arquivo, 'utf8'), `${consulta}: the CSV is what curva --csv writes`);
   }
