@@ -542,21 +542,21 @@ function atualizarEndereco() {
   history.replaceState(null, '', '?' + p.toString());
 }
 
-// What `oito resolver --json` writes, written by the engine's own schema:
-// each method's object holds the parameters it ran with that differ from the
-// defaults, as resolver's does.
+// The text `oito resolver --json` writes, written by the engine's own
+// schema: each method's object holds the parameters it ran with that differ
+// from the defaults, as resolver's does. Kept as text, never a JavaScript
+// object, so that a seed above 2^53 stays whole.
 function jsonDoResolver() {
   const feitos = METODOS.filter((m) => estado.textos[m] && !estado.resultados[m].interrompido);
-  const j = JSON.parse(
-    motor.documentoDoResolver(
-      estado.tabuleiro,
-      parametrosAceitos(),
-      '[' + feitos.map((m) => estado.textos[m]).join(',') + ']',
-      JSON.stringify(feitos.map((m) => estado.resultados[m].tempo_cpu)),
-    ),
+  const texto = motor.documentoDoResolver(
+    estado.tabuleiro,
+    parametrosAceitos(),
+    '[' + feitos.map((m) => estado.textos[m]).join(',') + ']',
+    JSON.stringify(feitos.map((m) => estado.resultados[m].tempo_cpu)),
   );
-  if (j.erro) throw new Error(j.erro);
-  return j;
+  const erro = JSON.parse(texto).erro;
+  if (erro) throw new Error(erro);
+  return texto;
 }
 
 function atualizarDownloads() {
@@ -570,7 +570,7 @@ function atualizarDownloads() {
       a.removeAttribute('aria-disabled');
     }
   };
-  ligar($('baixar-json'), estado.analise ? JSON.stringify(jsonDoResolver()) + '\n' : null, 'application/json');
+  ligar($('baixar-json'), estado.analise ? jsonDoResolver() + '\n' : null, 'application/json');
   ligar($('baixar-csv'), estado.csv || null, 'text/csv');
   $('baixar-json').download = `resolver-${estado.tabuleiro}.json`;
   $('baixar-csv').download = `curva-${estado.tabuleiro}.csv`;

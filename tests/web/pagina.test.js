@@ -112,12 +112,22 @@ function semTempo(j) {
   return { ...j, metodos: j.metodos.map(({ tempo_cpu, ...resto }) => resto) };
 }
 
+// The same, on the text: the page's download and native's output are the
+// same bytes but for it (field order, and a seed beyond what a JavaScript
+// number holds, included).
+const textoSemTempo = (t) => t.replace(/"tempo_cpu":[^,}]*/g, '"tempo_cpu":_');
+
+async function textoDaPagina(pagina) {
+  return pagina.evaluate(async () => (await fetch(document.getElementById('baixar-json').href)).text());
+}
+
 async function compararComNativo(pagina, tab, semente) {
   await esperarPronto(pagina);
   const daPagina = await jsonDaPagina(pagina);
   const r = nativo(['resolver', tab, '--semente', semente, '--json']);
   assert.equal(r.status, 0, r.stderr);
   assert.deepEqual(semTempo(daPagina), semTempo(JSON.parse(r.stdout)));
+  assert.equal(textoSemTempo(await textoDaPagina(pagina)), textoSemTempo(r.stdout));
   // The table shows the same figures.
   const linhas = await pagina.$$eval('#tabela-metodos tbody tr', (trs) =>
     trs.map((tr) => [...tr.cells].map((c) => c.textContent)),
@@ -164,9 +174,6 @@ test('random solvable boards equal native oito; the seed field is honoured', asy
     await pagina.type('#semente', semente);
     await pagina.click('#resolver');
     await compararComNativo(pagina, tab, semente);
-    // Whole in the text, beyond what a JavaScript number holds.
-    const baixado = await pagina.evaluate(async () => (await fetch(document.getElementById('baixar-json').href)).text());
-    assert.match(baixado, new RegExp(`"semente":${semente},`));
   }
   await fechar(pagina);
 });
@@ -538,6 +545,7 @@ test('changed parameters: each method as native oito resolver --json gives it wi
     const esperado = semTempo(JSON.parse(r.stdout));
     assert.ok(esperado.metodos.every((m) => m.parametros), `${consulta}: native gives each method's parameters`);
     assert.deepEqual(semTempo(await jsonDaPagina(pagina)), esperado, String(consulta));
+    assert.equal(textoSemTempo(await textoDaPagina(pagina)), textoSemTempo(r.stdout), String(consulta));
     if (!metodos.includes('genetico')) continue;
     // The chart: every generation it was given, each as curva --csv gives it.
     const geracoes = parametros.geracoes + 1;
