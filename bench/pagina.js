@@ -78,7 +78,9 @@ const nativo = (args) => JSON.parse(spawnSync(OITO, args, { encoding: 'utf8' }).
   }
   // The genetic runs: each run's wall time in the worker, and the CPU time
   // the whole browser (every process it started) spent meanwhile, read from
-  // /proc, so that waits for a core on a busy machine are not counted.
+  // /proc, so that waits for a core on a busy machine are not counted. Each
+  // is followed by a native run, so that the two meet the same load on a
+  // machine shared with other work.
   await pagina.evaluate(() => {
     window.bancada = new Worker('trabalhador.js');
     window.umaCorrida = (tabuleiro, semente) =>
@@ -90,10 +92,12 @@ const nativo = (args) => JSON.parse(spawnSync(OITO, args, { encoding: 'utf8' }).
   await pagina.evaluate((t, s) => window.umaCorrida(t, s), tabuleiro, semente);
   const genetico = [];
   const geneticoCpu = [];
+  const geneticoNativo = [];
   for (let i = 0; i < Number(vezes); ++i) {
     const antes = cpuDoNavegador(navegador.process().pid);
     genetico.push(await pagina.evaluate((t, s) => window.umaCorrida(t, s), tabuleiro, semente));
     geneticoCpu.push(cpuDoNavegador(navegador.process().pid) - antes);
+    geneticoNativo.push(1000 * nativo(['resolver', tabuleiro, '--metodo', 'genetico', '--semente', semente, '--json']).metodos[0].tempo_cpu);
   }
   const busca = await pagina.evaluate(
     (menu, vezes) => {
@@ -112,10 +116,8 @@ const nativo = (args) => JSON.parse(spawnSync(OITO, args, { encoding: 'utf8' }).
   servidor.close();
   fs.rmSync(perfil, { recursive: true, force: true });
 
-  const geneticoNativo = [];
   const buscaNativa = [];
   for (let i = 0; i < Number(vezes); ++i) {
-    geneticoNativo.push(1000 * nativo(['resolver', tabuleiro, '--metodo', 'genetico', '--semente', semente, '--json']).metodos[0].tempo_cpu);
     buscaNativa.push(MENU.reduce((s, t) => s + 1000 * nativo(['resolver', t, '--metodo', 'busca', '--json']).metodos[0].tempo_cpu, 0));
   }
   const gz = fs.readdirSync(SITE).reduce((s, f) => s + zlib.gzipSync(fs.readFileSync(path.join(SITE, f)), { level: 9 }).length, 0);

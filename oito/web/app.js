@@ -43,6 +43,9 @@ const estado = {
   tabuleiro: '',
   analise: null,
   resultados: {},
+  // Each result as the engine wrote it: JavaScript's numbers would round a
+  // seed above 2^53, and the JSON offered for download must keep it whole.
+  textos: {},
   curva: { geracoes: [], registros: [] },
   csv: '',
   svg: '',
@@ -220,6 +223,7 @@ function novaSemente() {
 
 function limparResultados() {
   estado.resultados = {};
+  estado.textos = {};
   estado.curva = { geracoes: [], registros: [] };
   estado.csv = '';
   estado.svg = '';
@@ -285,14 +289,13 @@ function resolver() {
   atualizarEndereco();
   // WebAssembly has no CPU clock: tempo_cpu is the time the call took, on a
   // thread that does nothing else meanwhile.
-  const medir = (chamada) => {
+  const medir = (metodo, chamada) => {
     const antes = performance.now();
-    const r = JSON.parse(chamada());
-    r.tempo_cpu = (performance.now() - antes) / 1000;
-    return r;
+    const texto = chamada();
+    guardar(metodo, texto, (performance.now() - antes) / 1000);
   };
-  if (metodos.includes('busca')) estado.resultados.busca = medir(() => motor.resolverBusca(estado.tabuleiro, parametros));
-  if (metodos.includes('otimo')) estado.resultados.otimo = medir(() => motor.resolverOtimo(estado.tabuleiro, parametros));
+  if (metodos.includes('busca')) medir('busca', () => motor.resolverBusca(estado.tabuleiro, parametros));
+  if (metodos.includes('otimo')) medir('otimo', () => motor.resolverOtimo(estado.tabuleiro, parametros));
   mostrarTabela();
   atualizarSolucoes();
   atualizarDownloads();
@@ -301,6 +304,12 @@ function resolver() {
   } else {
     $('estado-metodos').textContent = 'Pronto.';
   }
+}
+
+// A method's result, its text as the engine wrote it and its time in seconds.
+function guardar(metodo, texto, segundos) {
+  estado.resultados[metodo] = { ...JSON.parse(texto), tempo_cpu: segundos };
+  estado.textos[metodo] = texto;
 }
 
 function corridaGenetica(tabuleiro, semente, parametros) {
@@ -329,7 +338,7 @@ function corridaGenetica(tabuleiro, semente, parametros) {
         $('estado-metodos').textContent = 'Erro: ' + m.fim.erro + '.';
         return;
       }
-      estado.resultados.genetico = { ...m.fim.resultado, tempo_cpu: m.ms / 1000 };
+      guardar('genetico', m.fim.resultado, m.ms / 1000);
       estado.csv = m.fim.csv;
       estado.svg = m.fim.svg;
       $('estado-metodos').textContent = `Pronto (algoritmo genético: ${(m.ms / 1000).toFixed(2)} s no navegador).`;
@@ -533,18 +542,21 @@ function atualizarEndereco() {
   history.replaceState(null, '', '?' + p.toString());
 }
 
-// As `oito resolver --json` writes it; "parametros" holds those that differ
-// from the defaults, and is left out when none does.
+// The text `oito resolver --json` writes, written by the engine's own
+// schema: each method's object holds the parameters it ran with that differ
+// from the defaults, as resolver's does. Kept as text, never a JavaScript
+// object, so that a seed above 2^53 stays whole.
 function jsonDoResolver() {
-  const a = estado.analise;
-  const parametros = JSON.parse(parametrosAceitos());
-  return {
-    tabuleiro: a.tabuleiro,
-    resolvivel: a.resolvivel,
-    distancias: { ...a.distancias, otimo: a.otimo },
-    ...(Object.keys(parametros).length ? { parametros } : {}),
-    metodos: METODOS.map((m) => estado.resultados[m]).filter((r) => r && !r.interrompido),
-  };
+  const feitos = METODOS.filter((m) => estado.textos[m] && !estado.resultados[m].interrompido);
+  const texto = motor.documentoDoResolver(
+    estado.tabuleiro,
+    parametrosAceitos(),
+    '[' + feitos.map((m) => estado.textos[m]).join(',') + ']',
+    JSON.stringify(feitos.map((m) => estado.resultados[m].tempo_cpu)),
+  );
+  const erro = JSON.parse(texto).erro;
+  if (erro) throw new Error(erro);
+  return texto;
 }
 
 function atualizarDownloads() {
@@ -558,7 +570,7 @@ function atualizarDownloads() {
       a.removeAttribute('aria-disabled');
     }
   };
-  ligar($('baixar-json'), estado.analise ? JSON.stringify(jsonDoResolver()) + '\n' : null, 'application/json');
+  ligar($('baixar-json'), estado.analise ? jsonDoResolver() + '\n' : null, 'application/json');
   ligar($('baixar-csv'), estado.csv || null, 'text/csv');
   $('baixar-json').download = `resolver-${estado.tabuleiro}.json`;
   $('baixar-csv').download = `curva-${estado.tabuleiro}.csv`;

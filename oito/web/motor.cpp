@@ -30,6 +30,7 @@
 #include "oito/metodos.h"
 #include "oito/movimentos.h"
 #include "oito/numeros.h"
+#include "oito/parametros.h"
 #include "oito/tabuleiro.h"
 #include "seeker/busca.h"
 
@@ -37,17 +38,11 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// Every number of both searches and the goal, as the page's parameters panel
-// sets them; a key left out keeps its default.
-struct Parametros {
-    ParametrosGeneticos genetico;
-    ParametrosBusca busca;
-};
-
 // The parameters of a JSON object whose keys are those of `oito resolver`'s
 // options (populacao, ..., objetivo: a board in any form ler_tabuleiro
-// takes), or why they are refused, in words for the user.
-OuErro<Parametros> ler_parametros(const std::string& texto) {
+// takes), the others the defaults, or why they are refused, in words for the
+// user. The engine's own checks (recusa) decide what may run.
+OuErro<Parametros> parametros_do_painel(const std::string& texto) {
     const auto recusar = [](std::string motivo) {
         return OuErro<Parametros>(erro_de_uso(std::move(motivo)));
     };
@@ -65,13 +60,13 @@ OuErro<Parametros> ler_parametros(const std::string& texto) {
                                                      {"peso_trocadas", &g.pesos.trocadas},
                                                      {"peso_manhattan", &g.pesos.manhattan},
                                                      {"peso_inversoes", &g.pesos.inversoes},
-                                                     {"profundidade", &p.busca.profundidade}};
+                                                     {"profundidade", &p.profundidade}};
     for (const auto& [chave, valor] : j.items()) {
         if (chave == "objetivo") {
             if (!valor.is_string()) return recusar("objetivo: um tabuleiro, entre aspas");
             const auto objetivo = ler_tabuleiro(valor.get<std::string>());
             if (!objetivo) return recusar("objetivo: " + objetivo.erro().mensagem);
-            g.objetivo = p.busca.objetivo = *objetivo;
+            g.objetivo = *objetivo;
             continue;
         }
         int* campo = nullptr;
@@ -84,19 +79,19 @@ OuErro<Parametros> ler_parametros(const std::string& texto) {
         *campo = valor.get<int>();
     }
     if (auto motivo = recusa(p.genetico)) return recusar(*motivo);
-    if (auto motivo = recusa(p.busca)) return recusar(*motivo);
+    if (auto motivo = recusa(p.busca())) return recusar(*motivo);
     return p;
 }
 
 // The parameters the page passes, which it has had accepted by validar().
 Parametros parametros_aceitos(const std::string& texto) {
-    const auto lidos = ler_parametros(texto);
+    const auto lidos = parametros_do_painel(texto);
     return lidos ? *lidos : Parametros{};
 }
 
 // {} when the parameters can go, else {"erro": why not}.
 std::string validar(const std::string& texto) {
-    const auto lidos = ler_parametros(texto);
+    const auto lidos = parametros_do_painel(texto);
     return lidos ? "{}" : Json{{"erro", lidos.erro().mensagem}}.dump();
 }
 
@@ -119,17 +114,6 @@ std::optional<int> otimo_de(const Puzzle& PUZZLE, const Puzzle& objetivo) {
     return d < 0 ? std::nullopt : std::optional<int>(d);
 }
 
-// Why a board cannot reach a goal other than the usual one, in the words of
-// motivo_impossivel(): the parities of their pairs out of order differ.
-std::string motivo_impossivel(const Puzzle& PUZZLE, const Puzzle& objetivo) {
-    if (objetivo == OBJETIVO) return ::motivo_impossivel(PUZZLE);
-    const int n = pares_fora_de_ordem(PUZZLE);
-    return "as pecas 1 a 8, lidas linha a linha, formam " + std::to_string(n) +
-           (n == 1 ? " par" : " pares") + " fora de ordem, um numero " + (n % 2 ? "impar" : "par") +
-           "; nenhum movimento muda a paridade desse numero, e no objetivo ele e " +
-           std::to_string(pares_fora_de_ordem(objetivo));
-}
-
 // {"erro"} for a text that is no board; else the board, its distances, and
 // either its optimum with a shortest path or why it cannot be solved, all
 // toward the goal of `parametros_texto`.
@@ -141,7 +125,7 @@ std::string analisar(const std::string& texto, const std::string& parametros_tex
         return j.dump();
     }
     const Puzzle& PUZZLE = *lido;
-    const Puzzle objetivo = parametros_aceitos(parametros_texto).busca.objetivo;
+    const Puzzle objetivo = parametros_aceitos(parametros_texto).objetivo();
     const bool possivel = resolvivel(PUZZLE, objetivo);
     j["tabuleiro"] = texto_tabuleiro(PUZZLE);
     j["resolvivel"] = possivel;
@@ -181,62 +165,25 @@ Buscador& buscador() {
     return unico;
 }
 
-BuscaFeita buscar(const Puzzle& PUZZLE, const ParametrosBusca& parametros) {
+BuscaFeita buscar(const Puzzle& PUZZLE, const Parametros& parametros) {
     if (parametros.profundidade == ParametrosBusca{}.profundidade &&
-        parametros.objetivo == OBJETIVO)
-        return executar_busca(PUZZLE, buscador());
-    Buscador outro(parametros);
-    return executar_busca(PUZZLE, outro);
+        parametros.objetivo() == OBJETIVO)
+        return executar_busca(PUZZLE, buscador(), parametros);
+    Buscador outro(parametros.busca());
+    return executar_busca(PUZZLE, outro, parametros);
 }
 
 // One method's result as `oito resolver --json` writes it.
 std::string resolver_busca(const std::string& texto, const std::string& parametros_texto) {
     const Puzzle PUZZLE = tabuleiro_aceito(texto);
-    const ParametrosBusca parametros = parametros_aceitos(parametros_texto).busca;
-    return json_do_metodo(com_otimo(buscar(PUZZLE, parametros), PUZZLE, parametros.objetivo))
+    const Parametros parametros = parametros_aceitos(parametros_texto);
+    return json_do_metodo(com_otimo(buscar(PUZZLE, parametros), PUZZLE, parametros.objetivo()))
         .dump();
 }
 
 std::string resolver_otimo(const std::string& texto, const std::string& parametros_texto) {
     const Puzzle PUZZLE = tabuleiro_aceito(texto);
-    const Puzzle objetivo = parametros_aceitos(parametros_texto).busca.objetivo;
-    if (objetivo == OBJETIVO)
-        return json_do_metodo(com_otimo(executar_otimo(PUZZLE), PUZZLE, objetivo)).dump();
-    ResultadoOtimo otimo = otimo_ida(PUZZLE, objetivo);
-    OtimoFeito r;
-    r.tabuleiro = PUZZLE;
-    r.resolvido = PUZZLE == objetivo || !otimo.caminho.empty();
-    r.movimentos = static_cast<int>(otimo.caminho.size());
-    r.caminho = std::move(otimo.caminho);
-    r.explorados = otimo.explorados;
-    return json_do_metodo(com_otimo(r, PUZZLE, objetivo)).dump();
-}
-
-// The genetic search with `parametros`, as executar_genetico() runs it with
-// the usual ones.
-GeneticoFeito evoluir_com(const Puzzle& PUZZLE, std::uint64_t semente,
-                          const ParametrosGeneticos& parametros,
-                          const ObservadorGeracao& observar) {
-    if (parametros == ParametrosGeneticos{}) return executar_genetico(PUZZLE, semente, observar);
-    const auto corrida = nova_corrida(PUZZLE, semente, parametros);
-    evoluir(*corrida, {}, observar);
-    GeneticoFeito r;
-    r.tabuleiro = PUZZLE;
-    r.semente = semente;
-    const Solucoes& s = corrida->solucoes;
-    r.registros = s.cont_solucao;
-    r.resolvido = s.cont_solucao > 0;
-    if (r.resolvido) {
-        const auto melhor = static_cast<std::size_t>(s.melhor);
-        r.movimentos = s.num_mov[melhor];
-        r.linha = s.ind_mov[melhor];
-        r.geracao = s.gera_mov[melhor];
-        r.primeira_geracao = s.gera_mov[0];
-        r.genes.assign(s.movimentos.begin(), s.movimentos.begin() + r.movimentos);
-        r.caminho = limpar_caminho(PUZZLE, r.genes, parametros.objetivo);
-        r.movimentos_limpos = static_cast<int>(r.caminho.size());
-    }
-    return r;
+    return json_do_metodo(executar_otimo(PUZZLE, parametros_aceitos(parametros_texto))).dump();
 }
 
 // Generations told to the page at once: one call and one message for each
@@ -248,21 +195,21 @@ constexpr std::size_t GERACOES_POR_LOTE = 50;
 // array of the figures of up to GERACOES_POR_LOTE scored generations, each
 // with the records made in it, in order, the last one with the last
 // generation. Gives {"erro"} for a seed that cannot be read, else
-// {"resultado" (as resolver --json), "csv" (as curva --csv), "svg" (curva's
-// chart)}.
+// {"resultado" (the text of the method's object in resolver --json), "csv"
+// (as curva --csv), "svg" (curva's chart)}.
 std::string resolver_genetico(const std::string& texto, const std::string& semente_texto,
                               const std::string& parametros_texto, emscripten::val geracoes) {
     const auto semente = ler_semente(semente_texto);
     if (!semente) return Json{{"erro", semente_invalida(semente_texto)}}.dump();
     const Puzzle PUZZLE = tabuleiro_aceito(texto);
-    const ParametrosGeneticos parametros = parametros_aceitos(parametros_texto).genetico;
+    const Parametros parametros = parametros_aceitos(parametros_texto);
     Convergencia c;
     c.tabuleiro = texto_tabuleiro(PUZZLE);
     c.semente = *semente;
-    c.geracoes.reserve(static_cast<std::size_t>(parametros.geracoes) + 1);
+    c.geracoes.reserve(static_cast<std::size_t>(parametros.genetico.geracoes) + 1);
     const ObservadorGeracao registrar = observar_convergencia(c);
     Json lote = Json::array();
-    const GeneticoFeito r = evoluir_com(PUZZLE, *semente, parametros, [&](const Corrida& corrida) {
+    const auto observar = [&](const Corrida& corrida) {
         const std::size_t antes = c.registros.size();
         registrar(corrida);
         const EstadoGeracao& g = c.geracoes.back();
@@ -273,19 +220,45 @@ std::string resolver_genetico(const std::string& texto, const std::string& semen
                                   {"movimentos", c.registros[k].movimentos},
                                   {"aptidao", c.registros[k].aptidao}});
         lote.push_back(std::move(j));
-        if (lote.size() == GERACOES_POR_LOTE || corrida.geracao == parametros.geracoes) {
+        if (lote.size() == GERACOES_POR_LOTE || corrida.geracao == parametros.genetico.geracoes) {
             geracoes(lote.dump());
             lote = Json::array();
         }
-    });
+    };
+    const GeneticoFeito r = executar_genetico(PUZZLE, *semente, observar, parametros);
     std::ostringstream csv;
     escrever_csv(c, csv);
     std::ostringstream svg;
     desenhar_grafico(c, svg);
-    return Json{{"resultado", json_do_metodo(com_otimo(r, PUZZLE, parametros.objetivo))},
+    return Json{{"resultado", json_do_metodo(com_otimo(r, PUZZLE, parametros.objetivo())).dump()},
                 {"csv", csv.str()},
                 {"svg", svg.str()}}
         .dump();
+}
+
+// The whole of `oito resolver --json` for a board, its goal that of
+// `parametros_texto`: the methods' objects as the calls above wrote them (a
+// JSON array of them), each with its time in seconds from `tempos_texto` (a
+// JSON array, in the same order: the page times each call), read back and
+// written by the lab's schema, so that the page's download has resolver's
+// form field for field. {"erro"} when the objects cannot be read back.
+std::string documento_do_resolver(const std::string& texto, const std::string& parametros_texto,
+                                  const std::string& metodos_texto,
+                                  const std::string& tempos_texto) {
+    const Puzzle PUZZLE = tabuleiro_aceito(texto);
+    const Puzzle objetivo = parametros_aceitos(parametros_texto).objetivo();
+    const auto otimo = otimo_de(PUZZLE, objetivo);
+    const Json documento{{"tabuleiro", texto_tabuleiro(PUZZLE)},
+                         {"distancias", {{"otimo", otimo ? Json(*otimo) : Json(nullptr)}}},
+                         {"metodos", Json::parse(metodos_texto, nullptr, false)}};
+    auto metodos = ler_resolver(documento);
+    const Json tempos = Json::parse(tempos_texto, nullptr, false);
+    if (!metodos) return Json{{"erro", metodos.erro().mensagem}}.dump();
+    if (!tempos.is_array() || tempos.size() != metodos->size())
+        return Json{{"erro", "um tempo para cada metodo"}}.dump();
+    for (std::size_t k = 0; k < tempos.size(); ++k)
+        comum((*metodos)[k]).tempo_cpu = tempos[k].is_number() ? tempos[k].get<double>() : 0.0;
+    return json_do_resolver(PUZZLE, otimo, *metodos, objetivo).dump();
 }
 
 // A move list replayed from a board, as `oito passos` prints it: after each
@@ -296,7 +269,7 @@ std::string passos(const std::string& texto, const std::string& codigos,
                    const std::string& parametros_texto) {
     const auto movimentos = ler_movimentos(codigos);
     if (!movimentos) return Json{{"erro", movimentos.erro().mensagem}}.dump();
-    const Puzzle objetivo = parametros_aceitos(parametros_texto).busca.objetivo;
+    const Puzzle objetivo = parametros_aceitos(parametros_texto).objetivo();
     Puzzle PUZZLE = tabuleiro_aceito(texto);
     Json j = Json::array();
     const auto passo = [&](int mov, bool recusado) {
@@ -328,5 +301,6 @@ EMSCRIPTEN_BINDINGS(motor) {
     emscripten::function("resolverBusca", &resolver_busca);
     emscripten::function("resolverOtimo", &resolver_otimo);
     emscripten::function("resolverGenetico", &resolver_genetico);
+    emscripten::function("documentoDoResolver", &documento_do_resolver);
     emscripten::function("passos", &passos);
 }

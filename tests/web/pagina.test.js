@@ -112,12 +112,22 @@ function semTempo(j) {
   return { ...j, metodos: j.metodos.map(({ tempo_cpu, ...resto }) => resto) };
 }
 
+// The same, on the text: the page's download and native's output are the
+// same bytes but for it (field order, and a seed beyond what a JavaScript
+// number holds, included).
+const textoSemTempo = (t) => t.replace(/"tempo_cpu":[^,}]*/g, '"tempo_cpu":_');
+
+async function textoDaPagina(pagina) {
+  return pagina.evaluate(async () => (await fetch(document.getElementById('baixar-json').href)).text());
+}
+
 async function compararComNativo(pagina, tab, semente) {
   await esperarPronto(pagina);
   const daPagina = await jsonDaPagina(pagina);
   const r = nativo(['resolver', tab, '--semente', semente, '--json']);
   assert.equal(r.status, 0, r.stderr);
   assert.deepEqual(semTempo(daPagina), semTempo(JSON.parse(r.stdout)));
+  assert.equal(textoSemTempo(await textoDaPagina(pagina)), textoSemTempo(r.stdout));
   // The table shows the same figures.
   const linhas = await pagina.$$eval('#tabela-metodos tbody tr', (trs) =>
     trs.map((tr) => [...tr.cells].map((c) => c.textContent)),
@@ -393,8 +403,9 @@ function distanciasAte(t, objetivo) {
 async function buscaDaPagina(pagina) {
   await esperarPronto(pagina);
   const j = await jsonDaPagina(pagina);
-  const { movimentos, caminho, fechados, resolvido } = j.metodos.find((m) => m.metodo === 'busca');
-  return { json: j, busca: { resolvido, movimentos, caminho, fechados } };
+  const { movimentos, caminho, fechados, resolvido, parametros } = j.metodos.find((m) => m.metodo === 'busca');
+  assert.equal('parametros' in j, false, 'parameters belong to each method, as in resolver --json');
+  return { json: j, parametros, busca: { resolvido, movimentos, caminho, fechados } };
 }
 
 test('a changed depth limit, from the address and from the panel, gives the depth-first search at that limit', async () => {
@@ -402,9 +413,9 @@ test('a changed depth limit, from the address and from the panel, gives the dept
   // carries it and nothing else.
   for (const [tab, limite] of [[MENU[1], 40], [MENU[1], 20], [MENU[6], 1000]]) {
     const pagina = await abrir(`?tabuleiro=${tab}&metodos=busca&profundidade=${limite}`);
-    const { json, busca } = await buscaDaPagina(pagina);
+    const { parametros, busca } = await buscaDaPagina(pagina);
     assert.deepEqual(busca, profundidadeComFechados(tab, limite, OBJETIVO), `${tab} at ${limite}`);
-    assert.deepEqual(json.parametros, { profundidade: limite });
+    assert.deepEqual(parametros, { profundidade: limite });
     assert.equal(await pagina.$eval('#p-profundidade', (e) => e.value), String(limite));
     await fechar(pagina);
   }
@@ -421,7 +432,7 @@ test('a changed depth limit, from the address and from the panel, gives the dept
   await pagina.click('#resolver');
   const padrao = await buscaDaPagina(pagina);
   assert.deepEqual(padrao.busca, profundidadeComFechados(MENU[1], 100, OBJETIVO));
-  assert.equal('parametros' in padrao.json, false);
+  assert.equal(padrao.parametros, undefined);
   assert.doesNotMatch(pagina.url(), /profundidade/);
   await fechar(pagina);
 });
@@ -458,7 +469,7 @@ test('another goal board: distances, optimum and each path toward it', async () 
   const { json, busca } = await buscaDaPagina(pagina);
   assert.deepEqual(busca, profundidadeComFechados(tab, 100, objetivo));
   assert.equal(busca.movimentos, 100);
-  assert.deepEqual(json.parametros, { objetivo });
+  assert.deepEqual(json.metodos.map((m) => m.parametros), [{ objetivo }, { objetivo }]);
   assert.equal(json.metodos.find((m) => m.metodo === 'otimo').movimentos, otimo);
   // The optimum played ends on the new goal, its distances there all zero.
   await pagina.select('#solucao', 'otimo');
@@ -473,7 +484,10 @@ test('another goal board: distances, optimum and each path toward it', async () 
   await pagina.$eval('#digitado', (e) => (e.value = '213456780'));
   await pagina.focus('#digitado');
   await pagina.keyboard.press('Enter');
-  assert.match(await texto(pagina, '#mensagem'), /impossível resolver: .*formam 1 par fora de ordem, um numero impar; .* no objetivo ele e 0\.$/);
+  const r = JSON.parse(nativo(['resolver', '213456780', '--objetivo', objetivo, '--json']).stdout);
+  assert.match(r.motivo, /formam 1 par fora de ordem, e no objetivo 0 pares/);
+  assert.equal(await texto(pagina, '#mensagem'), `Tabuleiro 213456780: impossível resolver: ${r.motivo}.`);
+  assert.deepEqual(semTempo(await jsonDaPagina(pagina)), r);
   await fechar(pagina);
 });
 
@@ -483,10 +497,65 @@ test('the genetic search with changed parameters streams every generation it was
   assert.equal(await pagina.$eval('#grafico', (g) => g.dataset.geracoes), '121');
   assert.match(await texto(pagina, '#geracao'), /^geração 120 de 120/);
   const j = await jsonDaPagina(pagina);
-  assert.deepEqual(j.parametros, { populacao: 300, geracoes: 120, elite: 40 });
+  assert.deepEqual(j.metodos[0].parametros, { populacao: 300, geracoes: 120, elite: 40 });
   const g = j.metodos[0];
   assert.equal(g.resolvido, true);
   // The cleaned path reaches the goal from the board.
   assert.equal(g.caminho.reduce((t, mov) => mover(t, mov), MENU[3]), OBJETIVO);
+  await fechar(pagina);
+});
+
+// Changed parameters, run by the page from the address and by native oito
+// with the same options: the two documents equal field by field (but
+// tempo_cpu), each method's object with the parameters it used. Each case
+// changes what its method reads, so that a parameter dropped, swapped or
+// passed to the wrong method on the way into the engine shows.
+// The command-line options of the page's parameters: peso_trocadas: 10 is --peso-trocadas 10.
+const opcoesDe = (parametros) =>
+  Object.entries(parametros).flatMap(([k, v]) => ['--' + k.replace(/_/g, '-'), String(v)]);
+
+test('changed parameters: each method as native oito resolver --json gives it with the same options', async () => {
+  const casos = [
+    // Population, elite, crossover pairs, mutants, cut and chromosome length;
+    // the records come late, from many generations bred with them.
+    [MENU[6], 'genetico', '10',
+      { populacao: 300, cromossomo: 60, geracoes: 300, elite: 24, pares: 14, corte: 20, mutantes: 30 }],
+    // The three weights alone.
+    [MENU[1], 'genetico', '23',
+      { populacao: 200, geracoes: 150, peso_trocadas: 10, peso_manhattan: 30, peso_inversoes: 5 }],
+    // A run too small to reach the goal: its nulls.
+    [MENU[2], 'genetico', '3', { populacao: 60, geracoes: 30, elite: 6 }],
+    [MENU[0], 'busca', null, { profundidade: 31 }],
+    [MENU[4], 'otimo', null, { objetivo: '123456780' }],
+    // Every method toward another goal, each with its own parameters: the
+    // search's limit only in busca's object, the genetic ones only in genetico's.
+    [MENU[5], 'busca,genetico,otimo', '5',
+      { populacao: 120, geracoes: 100, elite: 10, corte: 50, peso_inversoes: 7, profundidade: 60, objetivo: '312045678' }],
+  ];
+  const pagina = await abrir();
+  for (const [tab, metodos, semente, parametros] of casos) {
+    const consulta = new URLSearchParams({ tabuleiro: tab, metodos, ...(semente ? { semente } : {}), ...parametros });
+    await pagina.goto(`${endereco}?${consulta}`);
+    await pagina.waitForSelector('body[data-pronto=sim]');
+    await esperarPronto(pagina);
+    const opcoes = opcoesDe(parametros);
+    const comSemente = semente ? ['--semente', semente] : [];
+    const r = nativo(['resolver', tab, '--metodo', metodos, '--json', ...comSemente, ...opcoes]);
+    assert.equal(r.status, 0, r.stderr);
+    const esperado = semTempo(JSON.parse(r.stdout));
+    assert.ok(esperado.metodos.every((m) => m.parametros), `${consulta}: native gives each method's parameters`);
+    assert.deepEqual(semTempo(await jsonDaPagina(pagina)), esperado, String(consulta));
+    assert.equal(textoSemTempo(await textoDaPagina(pagina)), textoSemTempo(r.stdout), String(consulta));
+    if (!metodos.includes('genetico')) continue;
+    // The chart: every generation it was given, each as curva --csv gives it.
+    const geracoes = parametros.geracoes + 1;
+    assert.equal(await pagina.$eval('#grafico', (g) => g.dataset.geracoes), String(geracoes));
+    const csv = await pagina.evaluate(async () => (await fetch(document.getElementById('baixar-csv').href)).text());
+    const arquivo = path.join(perfil, 'curva-parametros.csv');
+    const { profundidade, ...daCurva } = parametros;
+    const c = nativo(['curva', tab, '--semente', semente, '--csv', arquivo, ...opcoesDe(daCurva)]);
+    assert.equal(c.status, 0, c.stderr);
+    assert.equal(csv, fs.readFileSync(arquivo, 'utf8'), `${consulta}: the CSV is what curva --csv writes`);
+  }
   await fechar(pagina);
 });
