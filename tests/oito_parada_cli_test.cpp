@@ -308,9 +308,11 @@ TEST(OitoParada, ThreadsWithinTheCpuSetAndTheJobs) {
 TEST(OitoParada, AThreadTheSystemRefusesIsOneFewer) {
     if (geteuid() != 0 || std::system("command -v runuser > /dev/null") != 0)
         GTEST_SKIP() << "needs root and runuser, to limit the processes of user nobody";
-    const Execucao r = executar_shell(
-        OITO_PATH, "",
-        R"(runuser -u nobody -- bash -c 'ulimit -u 20; exec "$0" lote --metodo otimo -j 64 --tabuleiros aleatorios:200' "$PROG" > "$OUT" 2> "$ERR")");
+    // A copy that nobody may run: the build folder may sit in a private one.
+    const Execucao r =
+        executar_shell(OITO_PATH, "", R"(d=$(mktemp -d) && chmod 755 "$d" && cp "$PROG" "$d/oito" &&
+        runuser -u nobody -- bash -c 'ulimit -u 20; exec "$0" lote --metodo otimo -j 64 --tabuleiros aleatorios:200' "$d/oito" > "$OUT" 2> "$ERR"
+        s=$?; rm -rf "$d"; exit $s)");
     EXPECT_EQ(r.status, 0) << r.erros;
     EXPECT_EQ(linhas_de(r.saida).size(), 200u);
     EXPECT_TRUE(
