@@ -9,8 +9,6 @@
 
 #include <array>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -286,9 +284,7 @@ TEST(OitoParametros, LoteTomaOsTabuleirosQueChegamAoObjetivo) {
         const Execucao e =
             oito(lote + " --tabuleiros " + fonte + " --saida " + deste.nome + ".jsonl");
         ASSERT_EQ(e.status, 0) << e.erros;
-        std::ifstream f(deste.nome + ".jsonl");
-        const std::string texto((std::istreambuf_iterator<char>(f)), {});
-        const std::vector<json> js = linhas(texto);
+        const std::vector<json> js = linhas(ler_arquivo(deste.nome + ".jsonl"));
         EXPECT_EQ(js.size(), fonte == deste.nome ? 4u : 12u);
         for (const json& j : js) {
             const std::string t = j["tabuleiro"];
