@@ -10,7 +10,7 @@ namespace {
 std::optional<std::string> invalido(const ResultadoMetodo& r) {
     const Comum& c = comum(r);
     if (!resolvivel(c.tabuleiro, c.parametros.objetivo()))
-        return "o tabuleiro " + texto_tabuleiro(c.tabuleiro) + " nao tem solucao";
+        return sem_solucao(c.tabuleiro, c.parametros.objetivo());
     const NoLote& no = c.lote;
     if (no.trabalhos == 0) return std::string("falta o campo \"trabalhos\" (ou e 0)");
     if (no.execucoes < 1 || no.trabalhos % static_cast<std::size_t>(no.execucoes) != 0)

@@ -95,3 +95,8 @@ std::string motivo_impossivel(const Puzzle& PUZZLE, const Puzzle& objetivo) {
            " fora de ordem, um numero impar; nenhum movimento muda a paridade desse "
            "numero, e no objetivo ele e 0";
 }
+
+std::string sem_solucao(const Puzzle& PUZZLE, const Puzzle& objetivo) {
+    return "o tabuleiro " + texto_tabuleiro(PUZZLE) + " nao tem solucao" +
+           (objetivo == OBJETIVO ? "" : " para o objetivo " + texto_tabuleiro(objetivo));
+}

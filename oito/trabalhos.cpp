@@ -23,13 +23,6 @@ std::uint64_t codigo(const Puzzle& p) {
     return std::stoull(texto_tabuleiro(p));
 }
 
-// What a board unsolvable toward `objetivo` is called; the goal named only
-// when it is not the usual one.
-std::string sem_solucao(const Puzzle& p, const Puzzle& objetivo) {
-    return "o tabuleiro " + texto_tabuleiro(p) + " nao tem solucao" +
-           (objetivo == OBJETIVO ? "" : " para o objetivo " + texto_tabuleiro(objetivo));
-}
-
 OuErro<std::vector<Puzzle>> ler_arquivo_de_tabuleiros(const std::string& nome,
                                                       const Puzzle& objetivo) {
     const OuErro<std::string> texto = ler_arquivo(nome);
