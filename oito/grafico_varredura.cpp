@@ -24,6 +24,14 @@ std::string percentual(double v) {
     return texto;
 }
 
+// The methods whose combinations the chart draws: those that read the swept parameter.
+std::set<std::string_view> metodos_desenhados(const Varredura& v) {
+    std::set<std::string_view> metodos;
+    for (const Combinacao& c : v.combinacoes)
+        if (valor_do_variavel(c, v.variam.front())) metodos.insert(nome_do_metodo(c.metodo));
+    return metodos;
+}
+
 std::string decimal(double v) {
     char texto[32];
     std::snprintf(texto, sizeof texto, v == std::floor(v) ? "%.0f" : "%.1f", v);
@@ -33,9 +41,7 @@ std::string decimal(double v) {
 }  // namespace
 
 std::vector<SerieVarredura> series_da_varredura(const Varredura& v) {
-    std::set<std::string_view> metodos;
-    for (const Combinacao& c : v.combinacoes)
-        if (valor_do_variavel(c, v.variam.front())) metodos.insert(nome_do_metodo(c.metodo));
+    const std::set<std::string_view> metodos = metodos_desenhados(v);
     // Combinations come sorted by their values, so each line's points come
     // in the order of the x axis; the lines in the order of their values.
     std::vector<SerieVarredura> series;
@@ -194,9 +200,7 @@ void desenhar_varredura(const Varredura& v, std::ostream& out) {
     std::set<double> xs;
     double menor_excesso = 0, maior_excesso = 1;
     bool algum_excesso = false;
-    std::set<std::string_view> metodos;
-    for (const Combinacao& c : v.combinacoes)
-        if (valor_do_variavel(c, v.variam.front())) metodos.insert(nome_do_metodo(c.metodo));
+    const std::set<std::string_view> metodos = metodos_desenhados(v);
     std::size_t desenhadas = 0;  // combinations of a method that reads the swept parameter
     for (const SerieVarredura& s : series)
         for (const PontoVarredura& p : s.pontos) {
