@@ -49,34 +49,22 @@ OuErro<Parametros> parametros_do_painel(const std::string& texto) {
     const Json j = Json::parse(texto.empty() ? "{}" : texto, nullptr, false);
     if (!j.is_object()) return recusar("os parâmetros não são um objeto JSON");
     Parametros p;
-    ParametrosGeneticos& g = p.genetico;
-    const std::pair<const char*, int*> inteiros[] = {{"populacao", &g.populacao},
-                                                     {"cromossomo", &g.cromossomo},
-                                                     {"geracoes", &g.geracoes},
-                                                     {"elite", &g.elite},
-                                                     {"pares", &g.pares},
-                                                     {"corte", &g.corte},
-                                                     {"mutantes", &g.mutantes},
-                                                     {"peso_trocadas", &g.pesos.trocadas},
-                                                     {"peso_manhattan", &g.pesos.manhattan},
-                                                     {"peso_inversoes", &g.pesos.inversoes},
-                                                     {"profundidade", &p.profundidade}};
     for (const auto& [chave, valor] : j.items()) {
         if (chave == "objetivo") {
             if (!valor.is_string()) return recusar("objetivo: um tabuleiro, entre aspas");
             const auto objetivo = ler_tabuleiro(valor.get<std::string>());
             if (!objetivo) return recusar("objetivo: " + objetivo.erro().mensagem);
-            g.objetivo = *objetivo;
+            p.genetico.objetivo = *objetivo;
             continue;
         }
-        int* campo = nullptr;
-        for (const auto& [nome, destino] : inteiros)
-            if (chave == nome) campo = destino;
-        if (!campo) return recusar("parâmetro desconhecido: " + chave);
+        const auto nome =
+            std::find(NOMES_DOS_PARAMETROS.begin(), NOMES_DOS_PARAMETROS.end(), chave);
+        if (nome == NOMES_DOS_PARAMETROS.end()) return recusar("parâmetro desconhecido: " + chave);
         if (!valor.is_number_integer() || valor.get<std::int64_t>() < INT_MIN ||
             valor.get<std::int64_t>() > INT_MAX)
             return recusar(chave + ": um número inteiro");
-        *campo = valor.get<int>();
+        definir_parametro(p, static_cast<std::size_t>(nome - NOMES_DOS_PARAMETROS.begin()),
+                          valor.get<int>());
     }
     if (auto motivo = recusa(p.genetico)) return recusar(*motivo);
     if (auto motivo = recusa(p.busca())) return recusar(*motivo);
