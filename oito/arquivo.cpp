@@ -10,6 +10,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "consola/consola.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -44,12 +46,25 @@ bool escrever_direto(const std::string& nome, const std::function<void(std::ostr
 
 }  // namespace
 
+OuErro<std::string> ler_entrada(std::istream& entrada) {
+    std::string texto;
+    try {
+        std::streambuf& fonte = *entrada.rdbuf();
+        for (int c = fonte.sbumpc(); c != std::char_traits<char>::eof(); c = fonte.sbumpc())
+            texto += static_cast<char>(c);
+    } catch (const std::system_error& falha) {
+        return erro_na_entrada(falha.code().message());
+    }
+    return texto;
+}
+
 OuErro<std::string> ler_arquivo(const std::string& nome) {
     if (nome == "-") {
-        std::ostringstream texto;
-        texto << std::cin.rdbuf();
-        if (std::cin.bad()) return erro_no_arquivo("a entrada", std::strerror(EIO));
-        return texto.str();
+        // Read as the console frame reads it, so that a closed or unreadable
+        // standard input fails with its cause rather than looking empty.
+        EntradaFd descritor(0);
+        std::istream entrada(&descritor);
+        return ler_entrada(entrada);
     }
     // A folder opens as a file on some systems and fails only at the first read.
     std::error_code ignorado;
@@ -111,5 +126,8 @@ std::optional<Erro> escrever_arquivo(const std::string& nome,
 bool mesmo_arquivo(const std::string& a, const std::string& b) {
     std::error_code ec;
     if (fs::exists(a, ec) && fs::exists(b, ec)) return fs::equivalent(a, b, ec);
-    return fs::weakly_canonical(a, ec) == fs::weakly_canonical(b, ec);
+    // Absolute first: a relative name that does not exist yet has no
+    // existing part to resolve, so "X" and "./X" would differ.
+    return fs::weakly_canonical(fs::absolute(a, ec), ec) ==
+           fs::weakly_canonical(fs::absolute(b, ec), ec);
 }

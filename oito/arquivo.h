@@ -10,8 +10,14 @@
 
 #include "oito/erro.h"
 
-// The whole text of the file; "-" is standard input. Missing, a folder or unreadable: status 2, the
-// name and the cause ("No such file or directory", "Is a directory", ...).
+// The whole of a stream whose reads may fail (the console frame's input
+// throws std::system_error): standard input that cannot be read is status 1
+// with its cause, never an empty text.
+OuErro<std::string> ler_entrada(std::istream& entrada);
+
+// The whole text of the file; "-" is standard input, read as ler_entrada reads it. Missing, a
+// folder or unreadable: status 2, the name and the cause ("No such file or directory", "Is a
+// directory", ...).
 OuErro<std::string> ler_arquivo(const std::string& nome);
 
 // Writes `nome` through a temporary file beside it, renamed over it once

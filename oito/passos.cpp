@@ -2,9 +2,9 @@
 
 #include <CLI/CLI.hpp>
 #include <memory>
-#include <system_error>
 
 #include "board/heuristics.h"
+#include "oito/arquivo.h"
 #include "oito/movimentos.h"
 #include "oito/preambulo.h"
 #include "oito/texto.h"
@@ -31,15 +31,9 @@ OuErro<std::vector<int>> ler_lista(const std::string& movimentos, std::istream& 
         OuErro<std::vector<int>> lidos = ler_movimentos(movimentos);
         return lidos ? lidos : invalidos(lidos.erro());
     }
-    std::string texto;
-    try {
-        std::streambuf& entrada = *in.rdbuf();
-        for (int c = entrada.sbumpc(); c != std::char_traits<char>::eof(); c = entrada.sbumpc())
-            texto += static_cast<char>(c);
-    } catch (const std::system_error& falha) {
-        return erro_na_entrada(falha.code().message());
-    }
-    OuErro<std::vector<int>> lidos = ler_movimentos_ou_relatorio(texto);
+    const OuErro<std::string> texto = ler_entrada(in);
+    if (!texto) return texto.erro();
+    OuErro<std::vector<int>> lidos = ler_movimentos_ou_relatorio(*texto);
     return lidos ? lidos : invalidos(lidos.erro());
 }
 

@@ -99,6 +99,17 @@ TEST_F(OitoArquivo, TwoNamesOfOneFile) {
     EXPECT_TRUE(mesmo_arquivo(caminho("novo"), caminho("d/../novo")));
     EXPECT_FALSE(mesmo_arquivo(caminho("a"), caminho("novo")));
     EXPECT_FALSE(mesmo_arquivo(caminho("novo"), caminho("d/novo")));
+    // Relative names of a file not made yet: nothing on disk to resolve them by.
+    const std::string solto = "oito-nunca-feito-" + std::to_string(getpid());
+    ASSERT_FALSE(fs::exists(solto));
+    EXPECT_TRUE(mesmo_arquivo(solto, "./" + solto));
+    EXPECT_TRUE(mesmo_arquivo(solto, (fs::current_path() / solto).string()));
+    EXPECT_FALSE(mesmo_arquivo(solto, "./" + solto + "x"));
+    const std::string relativo = fs::relative(caminho("novo")).string();
+    EXPECT_TRUE(mesmo_arquivo(relativo, "./" + relativo));
+    EXPECT_TRUE(mesmo_arquivo(relativo, fs::relative(caminho("d")).string() + "/../novo"));
+    EXPECT_TRUE(mesmo_arquivo(relativo, caminho("novo")));
+    EXPECT_FALSE(mesmo_arquivo(relativo, "./" + fs::relative(caminho("d/novo")).string()));
 }
 
 TEST_F(OitoArquivo, LinesAddedToTheEndOrToAnEmptiedFile) {

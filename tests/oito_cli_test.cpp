@@ -409,6 +409,12 @@ TEST(OitoCli, FailedInputOrOutputIsReportedWithItsCause) {
          SAIDA + "No space left on device\n"},
         {R"("$PROG" passos 4 - < / > "$OUT" 2> "$ERR")", ENTRADA + "Is a directory\n"},
         {R"("$PROG" passos 4 - <&- > "$OUT" 2> "$ERR")", ENTRADA + "Bad file descriptor\n"},
+        {R"("$PROG" resumo - < / > "$OUT" 2> "$ERR")", ENTRADA + "Is a directory\n"},
+        {R"("$PROG" resumo <&- > "$OUT" 2> "$ERR")", ENTRADA + "Bad file descriptor\n"},
+        {R"("$PROG" lote --tabuleiros - < / > "$OUT" 2> "$ERR")",
+         "Erro: --tabuleiros: nao foi possivel ler a entrada: Is a directory\n"},
+        {R"("$PROG" lote --tabuleiros - <&- > "$OUT" 2> "$ERR")",
+         "Erro: --tabuleiros: nao foi possivel ler a entrada: Bad file descriptor\n"},
     };
     for (const auto& [comando, erro] : casos) {
         SCOPED_TRACE(comando);
