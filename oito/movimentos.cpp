@@ -155,10 +155,16 @@ OuErro<std::vector<int>> ler_movimentos_ou_relatorio(std::string_view texto) {
     }
     const int anunciados = movimentos_anunciados(texto);
     if (anunciados >= 0 && movimentos.size() != static_cast<std::size_t>(anunciados)) {
-        return erro_de_uso(
-            "o relatorio do evolver esta cortado: traz " + std::to_string(movimentos.size()) +
-            " dos " + std::to_string(anunciados) +
-            " movimentos que anuncia (NUMERO DE MOVIMENTOS: " + std::to_string(anunciados) + ")");
+        const std::string anuncio = " (NUMERO DE MOVIMENTOS: " + std::to_string(anunciados) + ")";
+        // More lines than announced is no cut report but one that holds some
+        // other run's lines too.
+        if (movimentos.size() > static_cast<std::size_t>(anunciados))
+            return erro_de_uso("o relatorio do evolver traz movimentos a mais: " +
+                               std::to_string(movimentos.size()) + " linhas \"MOV\" para " +
+                               contar(anunciados, "movimento", "movimentos") + anuncio);
+        return erro_de_uso("o relatorio do evolver esta cortado: traz " +
+                           std::to_string(movimentos.size()) + " dos " +
+                           std::to_string(anunciados) + " movimentos que anuncia" + anuncio);
     }
     return movimentos;
 }

@@ -48,6 +48,7 @@ std::string defeitos(const std::vector<int>& valores) {
 
 OuErro<Puzzle> ler_tabuleiro(std::string_view texto) {
     std::vector<int> valores;
+    std::size_t fechadas = 0;  // values when the last slash came
     for (std::size_t i = 0; i < texto.size(); i += tamanho_do_caractere(texto, i)) {
         const char c = texto[i];
         const std::string onde =
@@ -61,6 +62,10 @@ OuErro<Puzzle> ler_tabuleiro(std::string_view texto) {
                     "a barra" + onde + " vem depois de " +
                     contar(static_cast<long long>(valores.size()), "valor", "valores") +
                     "; ela fecha uma linha de 3, depois do 3o ou do 6o valor");
+            if (valores.size() == fechadas)
+                return erro_de_uso("a barra" + onde +
+                                   " fecha de novo a linha que a barra de antes fechou");
+            fechadas = valores.size();
         } else if (!espaco(c)) {
             return erro_de_uso("o caractere " + caractere_legivel(texto, i) + onde +
                                " nao e um algarismo");

@@ -33,6 +33,7 @@ TEST(OitoTabuleiro, EveryWrittenFormIsRead) {
         {"102 345 678", "102345678"},
         {"8 7 6 / 0 4 1 / 2 5 3", "876041253"},
         {"876/041/253", "876041253"},
+        {"876041/253", "876041253"},
         {"\t8;7;6\n0 4 1\r\n2,5,3 ", "876041253"},
         {"1", "102345678"},
         {"2", "724506831"},
@@ -86,6 +87,11 @@ TEST(OitoTabuleiro, EachFaultIsNamed) {
         {"1/",
          "a barra (posicao 2) vem depois de 1 valor; ela fecha uma linha de 3, depois do 3o ou "
          "do 6o valor"},
+        // A row is closed once.
+        {"1 0 2 // 3 4 5 / 6 7 8",
+         "a barra (posicao 8) fecha de novo a linha que a barra de antes fechou"},
+        {"1 0 2 / / 3 4 5 6 7 8",
+         "a barra (posicao 9) fecha de novo a linha que a barra de antes fechou"},
     };
     for (const auto& [entrada, esperado] : casos) {
         SCOPED_TRACE(testing::PrintToString(entrada));
@@ -169,8 +175,8 @@ TEST(OitoMovimentos, TheEvolversReportGivesItsMoveLines) {
          "o relatorio do evolver esta cortado: traz 2 dos 26 movimentos que anuncia (NUMERO DE "
          "MOVIMENTOS: 26)"},
         {"NUMERO DE MOVIMENTOS: 1\n\nMOV: [1] = MOV ->2\n\nMOV: [2] = MOV ->3\n",
-         "o relatorio do evolver esta cortado: traz 2 dos 1 movimentos que anuncia (NUMERO DE "
-         "MOVIMENTOS: 1)"},
+         "o relatorio do evolver traz movimentos a mais: 2 linhas \"MOV\" para 1 movimento "
+         "(NUMERO DE MOVIMENTOS: 1)"},
         {"resolvendo...\n-------------  resolvido!!! ---\nNUMERO DE MOVIMENTOS: 26\nNUMERO DO",
          "o relatorio do evolver nao traz nenhuma linha \"MOV: [k] = MOV ->c\" dos seus 26 "
          "movimentos: esta cortado"},
