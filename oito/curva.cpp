@@ -37,15 +37,15 @@ ObservadorGeracao observar_convergencia(Convergencia& c) {
 
 namespace {
 
-// The summary of the run, each count with its noun.
-void imprimir_resumo(const GeneticoFeito& r, std::ostream& out) {
+// The summary of a run of `geracoes` generations, each count with its noun.
+void imprimir_resumo(const GeneticoFeito& r, int geracoes, std::ostream& out) {
     if (r.resolvido) {
         out << "primeira geracao com solucao: " << r.primeira_geracao
             << "\nmelhor registro: " << contar(r.movimentos, "movimento", "movimentos") << " ("
             << r.movimentos_limpos << " sem os recusados e as voltas), geracao " << r.geracao
             << "\nregistros: " << r.registros << '\n';
     } else {
-        out << "Nao encontrou solucao em " << ParametrosGeneticos{}.geracoes << " geracoes.\n";
+        out << "Nao encontrou solucao em " << contar(geracoes, "geracao", "geracoes") << ".\n";
     }
     out << "otimo: " << contar(*r.otimo, "movimento", "movimentos") << '\n';
 }
@@ -85,7 +85,7 @@ int executar_curva(const OpcoesCurva& opcoes, Contexto& contexto) {
     if (!out.flush()) return STATUS_FALHA_ES;
     GeneticoFeito r = executar_genetico(PUZZLE, c.semente, observar_convergencia(c), parametros);
     r.otimo = distancia_otima(PUZZLE, parametros.objetivo());
-    imprimir_resumo(r, out);
+    imprimir_resumo(r, parametros.genetico.geracoes, out);
 
     const std::pair<const std::string&, std::function<void(std::ostream&)>> arquivos[] = {
         {opcoes.csv, [&](std::ostream& f) { escrever_csv(c, f); }},

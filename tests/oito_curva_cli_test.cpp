@@ -161,6 +161,20 @@ TEST(OitoCurva, ThePrintedSeedRepeatsTheRun) {
     EXPECT_EQ(de_novo.saida, primeira.saida);
 }
 
+// A run too short to solve the board says how many generations it had.
+TEST(OitoCurva, AnUnsolvedRunNamesItsOwnGenerations) {
+    const std::pair<const char*, const char*> casos[] = {
+        {"10", "Nao encontrou solucao em 10 geracoes.\n"},
+        {"1", "Nao encontrou solucao em 1 geracao.\n"},
+    };
+    for (const auto& [geracoes, frase] : casos) {
+        const Execucao r = oito(std::string("curva 2 --semente 7 --geracoes ") + geracoes);
+        EXPECT_EQ(r.status, 0) << r.erros;
+        EXPECT_EQ(r.saida, std::string("tabuleiro 724506831, semente 7\nparametros: --geracoes ") +
+                               geracoes + "\n" + frase + "otimo: 26 movimentos\n");
+    }
+}
+
 TEST(OitoCurva, WrongBoardsAndFiles) {
     struct Caso {
         const char* argumentos;

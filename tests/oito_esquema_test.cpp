@@ -139,6 +139,24 @@ TEST(OitoEsquema, ALineOfLoteIsReadBackUnchanged) {
     }
 }
 
+// A clock's reading keeps its microseconds and nothing of the float noise
+// below them, in both forms alike.
+TEST(OitoEsquema, TheCpuTimeIsRoundedToTheMicrosecond) {
+    const std::pair<double, const char*> casos[] = {
+        {0.043935431000000004, R"("tempo_cpu":0.043935})"},
+        {0.04393561, R"("tempo_cpu":0.043936})"},
+        {2.0000004, R"("tempo_cpu":2.0})"},
+        {0.0000004, R"("tempo_cpu":0.0})"},
+    };
+    for (const auto& [segundos, texto] : casos) {
+        SCOPED_TRACE(segundos);
+        ResultadoMetodo r = otimo_resolvido();
+        comum(r).tempo_cpu = segundos;
+        EXPECT_TRUE(json_do_metodo(r).dump().ends_with(texto)) << json_do_metodo(r).dump();
+        EXPECT_TRUE(json_do_trabalho(r).dump().ends_with(texto)) << json_do_trabalho(r).dump();
+    }
+}
+
 // A job's place in its batch: on its line, before the time, and read back;
 // never in the method's object of `resolver --json`.
 TEST(OitoEsquema, ALineSaysItsBatchAndJob) {
