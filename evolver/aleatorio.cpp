@@ -10,7 +10,8 @@ Relogio relogio = relogio_do_sistema;
 
 std::uint64_t relogio_do_sistema() {
     const auto agora = std::chrono::system_clock::now().time_since_epoch();
-    return static_cast<std::uint64_t>(agora.count());
+    return static_cast<std::uint64_t>(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(agora).count());
 }
 
 std::uint64_t semente_da_corrida() {

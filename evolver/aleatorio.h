@@ -15,8 +15,8 @@ using Gerador = pcg32;
 // A clock reading, as a seed.
 using Relogio = std::uint64_t (*)();
 
-// The calendar time at the system clock's full resolution (a tick is 1 ns on
-// Linux, 100 ns on Windows).
+// The calendar time in nanoseconds since the epoch, on every system (the
+// clock ticks every 100 ns on Windows): the evolver's and the lab's clock seed.
 std::uint64_t relogio_do_sistema();
 
 // The seed for a run of the program: the fixed seed if there is one, else a

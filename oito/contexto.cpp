@@ -1,12 +1,11 @@
 #include "oito/contexto.h"
 
 #include <CLI/CLI.hpp>
-#include <chrono>
+
+#include "evolver/aleatorio.h"
 
 std::uint64_t semente_do_relogio() {
-    const auto agora = std::chrono::system_clock::now().time_since_epoch();
-    return static_cast<std::uint64_t>(
-        std::chrono::duration_cast<std::chrono::nanoseconds>(agora).count());
+    return relogio_do_sistema();
 }
 
 int relatar(Contexto& contexto, std::string_view comando, const Erro& erro) {

@@ -14,7 +14,7 @@ namespace CLI {
 class App;
 }
 
-// Nanoseconds of the calendar clock, as a seed.
+// The clock seed of an unseeded run: the evolver's own (relogio_do_sistema).
 std::uint64_t semente_do_relogio();
 
 struct Contexto {

@@ -33,8 +33,8 @@ class Evolver : public testing::Test {
     Gerador gerador{SEMENTE};
 };
 
-// Replays genes with the board operations themselves, as a reader of the
-// rules would: the oracle for the fast evaluation.
+// Replays genes one move at a time with the board operations themselves,
+// scoring every board passed: the oracle for the fast evaluation.
 inline Avaliacao replay(Puzzle PUZZLE, std::span<const int> genes) {
     int cont = 0;
     for (int j = 0; j < 90; ++j) {
