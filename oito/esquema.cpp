@@ -277,17 +277,22 @@ Json json_do_trabalho(const ResultadoMetodo& r) {
     return escrever(r, CAMPOS_DO_TRABALHO);
 }
 
+Json json_das_distancias(const Puzzle& PUZZLE, const Puzzle& objetivo) {
+    Json d;
+    d["pecas_trocadas"] = pecas_trocadas(PUZZLE, objetivo);
+    d["distancia_man"] = distancia_man(PUZZLE, objetivo);
+    d["inversoes"] = inversoes(PUZZLE, objetivo);
+    return d;
+}
+
 Json json_do_resolver(const Puzzle& PUZZLE, std::optional<int> otimo,
                       const std::vector<ResultadoMetodo>& metodos, const Puzzle& objetivo) {
     Json j;
     j["tabuleiro"] = texto_tabuleiro(PUZZLE);
     j["resolvivel"] = otimo.has_value();
     if (!otimo) j["motivo"] = motivo_impossivel(PUZZLE, objetivo);
-    Json& d = j["distancias"];
-    d["pecas_trocadas"] = pecas_trocadas(PUZZLE, objetivo);
-    d["distancia_man"] = distancia_man(PUZZLE, objetivo);
-    d["inversoes"] = inversoes(PUZZLE, objetivo);
-    d["otimo"] = para_json(otimo);
+    j["distancias"] = json_das_distancias(PUZZLE, objetivo);
+    j["distancias"]["otimo"] = para_json(otimo);
     j["metodos"] = Json::array();
     for (const ResultadoMetodo& r : metodos) j["metodos"].push_back(json_do_metodo(r));
     return j;

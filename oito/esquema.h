@@ -27,6 +27,10 @@ extern const std::span<const std::string_view> CAMPOS_DO_TRABALHO;
 Json json_do_metodo(const ResultadoMetodo& r);
 Json json_do_trabalho(const ResultadoMetodo& r);
 
+// pecas_trocadas, distancia_man and inversoes toward `objetivo`: the
+// distances of `resolver --json` and of each step the page replays.
+Json json_das_distancias(const Puzzle& PUZZLE, const Puzzle& objetivo);
+
 // `resolver --json`: tabuleiro, resolvivel, motivo (only when not),
 // distancias (the three heuristics and otimo) and metodos, one object each.
 // `otimo` is the shortest solution's length; none when the board cannot be

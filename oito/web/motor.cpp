@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "board/board.h"
-#include "board/heuristics.h"
 #include "board/objetivo.h"
 #include "board/otimo.h"
 #include "board/tabuleiros.h"
@@ -83,14 +82,6 @@ std::string validar(const std::string& texto) {
     return lidos ? "{}" : Json{{"erro", lidos.erro().mensagem}}.dump();
 }
 
-Json distancias(const Puzzle& PUZZLE, const Puzzle& objetivo) {
-    Json j;
-    j["pecas_trocadas"] = pecas_trocadas(PUZZLE, objetivo);
-    j["distancia_man"] = distancia_man(PUZZLE, objetivo);
-    j["inversoes"] = inversoes(PUZZLE, objetivo);
-    return j;
-}
-
 // A board the caller has already had accepted by analisar().
 Puzzle tabuleiro_aceito(const std::string& texto) {
     const auto lido = ler_tabuleiro(texto);
@@ -119,7 +110,7 @@ std::string analisar(const std::string& texto, const std::string& parametros_tex
     j["resolvivel"] = possivel;
     j["pares_fora_de_ordem"] = pares_fora_de_ordem(PUZZLE);
     j["motivo"] = possivel ? Json(nullptr) : Json(motivo_impossivel(PUZZLE, objetivo));
-    j["distancias"] = distancias(PUZZLE, objetivo);
+    j["distancias"] = json_das_distancias(PUZZLE, objetivo);
     const auto otimo = otimo_de(PUZZLE, objetivo);
     j["otimo"] = otimo ? Json(*otimo) : Json(nullptr);
     j["caminho_otimo"] = caminho_otimo(PUZZLE, objetivo);
@@ -265,16 +256,12 @@ std::string passos(const std::string& texto, const std::string& codigos,
                {"recusado", recusado},
                {"tabuleiro", texto_tabuleiro(PUZZLE)},
                {"objetivo", PUZZLE == objetivo}};
-        p.update(distancias(PUZZLE, objetivo));
+        p.update(json_das_distancias(PUZZLE, objetivo));
         j.push_back(p);
     };
     passo(-1, false);
     for (int mov : *movimentos) {
-        int linha = 0;
-        int coluna = 0;
-        posicao_zero(PUZZLE, linha, coluna);
-        const bool possivel = movimento_possivel(mov, linha, coluna) != 0;
-        if (possivel) trocar(PUZZLE, mov, linha, coluna);
+        const bool possivel = jogar(PUZZLE, mov);
         passo(mov, !possivel);
     }
     return j.dump();
