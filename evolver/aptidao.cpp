@@ -4,13 +4,13 @@
 
 namespace {
 
-void registrar(Solucoes& s, std::span<const int> genes, Avaliacao a, int individuo, int geracao,
+void registrar(Solucoes& s, std::span<const int> genes, Avaliacao a, int linha, int geracao,
                const AoRegistrar& registrado) {
     const int k = s.cont_solucao;
     if (k > 0 && a.aptidao >= s.apt_mov[k - 1] && a.movimentos >= s.num_mov[k - 1]) return;
     if (k == CAPACIDADE_SOLUCOES) return;
     s.num_mov[k] = a.movimentos;
-    s.ind_mov[k] = individuo;
+    s.ind_mov[k] = linha;
     s.gera_mov[k] = geracao;
     s.apt_mov[k] = a.aptidao;
     if (k == 0 || a.aptidao < s.apt_mov[s.melhor]) {
