@@ -6,65 +6,9 @@
 #include <new>
 #include <system_error>
 
-#ifdef _WIN32
-#include <io.h>
-#include <windows.h>
-#else
-#include <poll.h>
-#include <unistd.h>
-#endif
+#include "consola/descritor.h"
 
 namespace {
-
-enum class Sentido { leitura, escrita };
-
-#ifdef _WIN32
-long escrever(int fd, const char* p, std::size_t n) {
-    return _write(fd, p, static_cast<unsigned>(n));
-}
-long ler(int fd, char* p, std::size_t n) {
-    return _read(fd, p, static_cast<unsigned>(n));
-}
-// The C runtime reports a write to a pipe whose reader is gone as EINVAL;
-// the system's own code, which it keeps, says what happened.
-int causa_da_falha() {
-    switch (_doserrno) {
-        case ERROR_BROKEN_PIPE:
-        case ERROR_NO_DATA:
-        case ERROR_PIPE_NOT_CONNECTED:
-            return EPIPE;
-        case ERROR_INVALID_HANDLE:
-            return EBADF;
-        case ERROR_DISK_FULL:
-        case ERROR_HANDLE_DISK_FULL:
-            return ENOSPC;
-        default:
-            return errno;
-    }
-}
-bool esperar_pronto(int, Sentido) {
-    return false;
-}
-#else
-long escrever(int fd, const char* p, std::size_t n) {
-    return write(fd, p, n);
-}
-long ler(int fd, char* p, std::size_t n) {
-    return read(fd, p, n);
-}
-int causa_da_falha() {
-    return errno;
-}
-// A descriptor that the parent left non-blocking is waited on until it is
-// ready. False when the failure was something else.
-bool esperar_pronto(int fd, Sentido sentido) {
-    if (errno != EAGAIN && errno != EWOULDBLOCK) return false;
-    pollfd p{fd, static_cast<short>(sentido == Sentido::leitura ? POLLIN : POLLOUT), 0};
-    while (poll(&p, 1, -1) < 0 && errno == EINTR) {
-    }
-    return true;
-}
-#endif
 
 // The programs' output, for the new-handler, which takes no arguments.
 SaidaFd* saida_do_programa = nullptr;
@@ -84,11 +28,12 @@ int escrever_tudo(int fd, std::string_view texto) {
     const char* p = texto.data();
     const char* const fim = p + texto.size();
     while (p < fim) {
-        const long n = escrever(fd, p, static_cast<std::size_t>(fim - p));
+        const long n = descritor::escrever(fd, p, static_cast<std::size_t>(fim - p));
         if (n > 0) {
             p += n;
-        } else if (n < 0 && errno != EINTR && !esperar_pronto(fd, Sentido::escrita)) {
-            return causa_da_falha();
+        } else if (n < 0 && errno != EINTR &&
+                   !descritor::esperar_pronto(fd, descritor::Sentido::escrita)) {
+            return descritor::causa_da_falha();
         }
     }
     return 0;
@@ -129,13 +74,13 @@ int SaidaFd::sync() {
 
 EntradaFd::int_type EntradaFd::underflow() {
     for (;;) {
-        const long n = ler(fd_, buffer_.data(), buffer_.size());
+        const long n = descritor::ler(fd_, buffer_.data(), buffer_.size());
         if (n > 0) {
             setg(buffer_.data(), buffer_.data(), buffer_.data() + n);
             return traits_type::to_int_type(buffer_[0]);
         }
         if (n == 0) return traits_type::eof();
-        if (errno != EINTR && !esperar_pronto(fd_, Sentido::leitura)) {
+        if (errno != EINTR && !descritor::esperar_pronto(fd_, descritor::Sentido::leitura)) {
             throw std::system_error(errno, std::generic_category());
         }
     }

@@ -1,26 +1,3 @@
-#include "consola/pausa.h"
-
-#ifdef _WIN32
-#include <io.h>
-#include <windows.h>
-
-#include <cstdlib>
-
-void pausar(std::ostream& out, int fd) {
-    // Asking for a console's mode answers at once, whatever the handle is: a
-    // pipe is never read, let alone waited on.
-    DWORD modo = 0;
-    const auto entrada = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
-    if (entrada == INVALID_HANDLE_VALUE || GetConsoleMode(entrada, &modo) == 0) {
-        out << PROMPT_PAUSA << '\n' << std::flush;
-        return;
-    }
-    // The system's pause prints its own prompt and ends its line after the key.
-    out << std::flush;
-    std::system("pause");
-}
-
-#else
 #include <poll.h>
 #include <signal.h>
 #include <termios.h>
@@ -30,6 +7,8 @@ void pausar(std::ostream& out, int fd) {
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+
+#include "consola/pausa.h"
 
 namespace {
 
@@ -264,4 +243,3 @@ void pausar(std::ostream& out, int fd) {
     // After the key, with the terminal as it was, as the system's pause does.
     out << '\n' << std::flush;
 }
-#endif

@@ -1,11 +1,9 @@
-#include "seeker/paginas.h"
-
-#include <new>
-
-#ifdef __linux__
 #include <sys/mman.h>
 
 #include <cstdint>
+#include <new>
+
+#include "seeker/paginas.h"
 
 void* reservar_paginas(std::size_t bytes) {
     // Map one huge page more than asked, then trim to an aligned range.
@@ -37,19 +35,3 @@ void devolver_paginas(void* inicio, std::size_t bytes) {
 void pedir_paginas_grandes(void* inicio, std::size_t bytes) {
     madvise(inicio, bytes, MADV_HUGEPAGE);  // refused where there are none: nothing lost
 }
-
-#else
-#include <cstring>
-
-void* reservar_paginas(std::size_t bytes) {
-    const std::size_t arredondado = (bytes + PAGINA_GRANDE - 1) / PAGINA_GRANDE * PAGINA_GRANDE;
-    void* inicio = ::operator new (arredondado, std::align_val_t{PAGINA_GRANDE});
-    return std::memset(inicio, 0, bytes);
-}
-
-void devolver_paginas(void* inicio, std::size_t) {
-    ::operator delete (inicio, std::align_val_t{PAGINA_GRANDE});
-}
-
-void pedir_paginas_grandes(void*, std::size_t) {}
-#endif
