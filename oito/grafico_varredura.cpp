@@ -25,10 +25,10 @@ std::string percentual(double v) {
 }
 
 // The methods whose combinations the chart draws: those that read the swept parameter.
-std::set<std::string_view> metodos_desenhados(const Varredura& v) {
-    std::set<std::string_view> metodos;
+std::set<Metodo> metodos_desenhados(const Varredura& v) {
+    std::set<Metodo> metodos;
     for (const Combinacao& c : v.combinacoes)
-        if (valor_do_variavel(c, v.variam.front())) metodos.insert(nome_do_metodo(c.metodo));
+        if (valor_do_variavel(c, v.variam.front())) metodos.insert(c.metodo);
     return metodos;
 }
 
@@ -41,7 +41,7 @@ std::string decimal(double v) {
 }  // namespace
 
 std::vector<SerieVarredura> series_da_varredura(const Varredura& v) {
-    const std::set<std::string_view> metodos = metodos_desenhados(v);
+    const std::set<Metodo> metodos = metodos_desenhados(v);
     // Combinations come sorted by their values, so each line's points come
     // in the order of the x axis; the lines in the order of their values.
     std::vector<SerieVarredura> series;
@@ -200,7 +200,7 @@ void desenhar_varredura(const Varredura& v, std::ostream& out) {
     std::set<double> xs;
     double menor_excesso = 0, maior_excesso = 1;
     bool algum_excesso = false;
-    const std::set<std::string_view> metodos = metodos_desenhados(v);
+    const std::set<Metodo> metodos = metodos_desenhados(v);
     std::size_t desenhadas = 0;  // combinations of a method that reads the swept parameter
     for (const SerieVarredura& s : series)
         for (const PontoVarredura& p : s.pontos) {
@@ -229,8 +229,9 @@ void desenhar_varredura(const Varredura& v, std::ostream& out) {
     Svg svg(out, LARGURA_VARREDURA, static_cast<int>(altura));
     svg.elemento("rect", {{"width", "100%"}, {"height", "100%"}, {"fill", "white"}});
     std::string nomes_dos_metodos;
-    for (const std::string_view m : metodos)
-        nomes_dos_metodos += (nomes_dos_metodos.empty() ? "" : ", ") + std::string(m);
+    for (const Metodo m : metodos)
+        nomes_dos_metodos +=
+            (nomes_dos_metodos.empty() ? "" : ", ") + std::string(nome_do_metodo(m));
     svg.elemento("text",
                  {{"x", num(BORDA_ESQUERDA)},
                   {"y", num(TITULO_Y)},

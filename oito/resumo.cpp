@@ -14,25 +14,6 @@
 
 namespace {
 
-// What the figures take of a job.
-ResultadoLote para_resumo(const ResultadoMetodo& resultado) {
-    const Comum& c = comum(resultado);
-    const auto se_resolvido = [&c](int valor) {
-        return c.resolvido ? std::optional<int>(valor) : std::nullopt;
-    };
-    ResultadoLote r;
-    r.tabuleiro = texto_tabuleiro(c.tabuleiro);
-    r.metodo = nome_do_metodo(metodo_de(resultado));
-    r.resolvido = c.resolvido;
-    r.movimentos = se_resolvido(c.movimentos);
-    r.excesso = c.excesso();
-    if (const auto* g = std::get_if<GeneticoFeito>(&resultado)) {
-        r.movimentos_limpos = se_resolvido(g->movimentos_limpos);
-        r.primeira_geracao = se_resolvido(g->primeira_geracao);
-    }
-    return r;
-}
-
 // Whole numbers as they are, halves (from a median of an even count) with one decimal.
 std::string numero(std::optional<double> v) {
     if (!v) return "-";
@@ -63,14 +44,10 @@ OuErro<std::vector<ResultadoLote>> ler_resultados(std::string_view texto, const 
     if (!linhas) return linhas.erro();
     std::vector<ResultadoLote> resultados;
     for (const LinhaDeLote& l : *linhas) {
-        ResultadoLote r = para_resumo(l.resultado);
         const Metodo m = metodo_de(l.resultado);
-        r.lote = chave_do_lote(m, comum(l.resultado).lote,
-                               chave_dos_parametros(comum(l.resultado).parametros, m));
-        r.trabalho = comum(l.resultado).lote.trabalho;
-        r.arquivo = nome;
-        r.linha = l.linha;
-        resultados.push_back(std::move(r));
+        const Comum& c = comum(l.resultado);
+        resultados.push_back({chave_do_lote(m, c.lote, chave_dos_parametros(c.parametros, m)), nome,
+                              l.linha, l.resultado});
     }
     return resultados;
 }
@@ -85,14 +62,15 @@ Lotes separar_lotes(std::vector<ResultadoLote> resultados) {
         std::size_t repetidas = 0;
         std::string primeira;
         for (ResultadoLote& r : linhas) {
-            if (visto[r.trabalho] != nullptr) {
+            const std::size_t trabalho = comum(r.resultado).lote.trabalho;
+            if (visto[trabalho] != nullptr) {
                 if (repetidas++ == 0)
                     primeira = r.arquivo + ":" + std::to_string(r.linha) + " repete o trabalho " +
-                               std::to_string(r.trabalho) + " de " + visto[r.trabalho]->arquivo +
-                               ":" + std::to_string(visto[r.trabalho]->linha);
+                               std::to_string(trabalho) + " de " + visto[trabalho]->arquivo + ":" +
+                               std::to_string(visto[trabalho]->linha);
                 continue;
             }
-            visto[r.trabalho] = &r;
+            visto[trabalho] = &r;
         }
         for (const ResultadoLote* r : visto)
             if (r != nullptr) unicos.push_back(*r);
@@ -120,8 +98,9 @@ constexpr const char* CABECALHO_CSV =
 
 std::string linha_csv(const Resumo& r) {
     const auto campo = [](const std::string& s) { return s == "-" ? std::string() : s; };
-    return r.metodo + ',' + (r.tabuleiro.empty() ? "todos" : r.tabuleiro) + ',' +
-           std::to_string(r.execucoes) + ',' + std::to_string(r.resolvidas) + ',' + taxa(r) + ',' +
+    return std::string(nome_do_metodo(r.metodo)) + ',' +
+           (r.tabuleiro.empty() ? "todos" : r.tabuleiro) + ',' + std::to_string(r.execucoes) + ',' +
+           std::to_string(r.resolvidas) + ',' + taxa(r) + ',' +
            campo(numero(r.mediana_movimentos)) + ',' +
            campo(inteiro_ou_traco(r.melhor_movimentos)) + ',' + campo(numero(r.mediana_limpos)) +
            ',' + campo(numero(r.mediana_excesso)) + ',' +
@@ -139,8 +118,9 @@ std::string cabecalho_alinhado() {
 std::string linha_alinhada(const Resumo& r) {
     char linha[160];
     std::snprintf(linha, sizeof linha, "%-9s %-10s %9d %8s %9s %7s %9s %9s %11s\n",
-                  r.metodo.c_str(), r.tabuleiro.empty() ? "todos" : r.tabuleiro.c_str(),
-                  r.execucoes, (taxa(r) + "%").c_str(), numero(r.mediana_movimentos).c_str(),
+                  std::string(nome_do_metodo(r.metodo)).c_str(),
+                  r.tabuleiro.empty() ? "todos" : r.tabuleiro.c_str(), r.execucoes,
+                  (taxa(r) + "%").c_str(), numero(r.mediana_movimentos).c_str(),
                   inteiro_ou_traco(r.melhor_movimentos).c_str(), numero(r.mediana_limpos).c_str(),
                   numero(r.mediana_excesso).c_str(), numero(r.mediana_primeira_geracao).c_str());
     return linha;
