@@ -121,6 +121,10 @@ TEST(OitoCli, UsageErrorsSayWhatIsWrong) {
          "Erro: a opcao -j,--threads recebeu um valor vazio (veja: oito lote --help)\n"},
         {"lote --saida ''",
          "Erro: a opcao --saida recebeu um valor vazio (veja: oito lote --help)\n"},
+        {"resumo ''",
+         "Erro: o argumento ARQUIVO recebeu um valor vazio (veja: oito resumo --help)\n"},
+        {"resumo - ''",
+         "Erro: o argumento ARQUIVO recebeu um valor vazio (veja: oito resumo --help)\n"},
         {"resolver -- 1 2", "Erro: argumento a mais: 2" + resolver},
         {"resolver 1023\xc3\xa9",
          "Erro: TABULEIRO invalido: o caractere '\xc3\xa9' (posicao 5) nao e um algarismo" +
