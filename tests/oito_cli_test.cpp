@@ -50,7 +50,13 @@ TEST(OitoCli, HelpAndVersion) {
     };
     const Caso comandos[] = {
         {"resolver --help",
-         {"Uso: oito resolver [OPCOES] TABULEIRO\n", "--metodo METODO", "--semente N", "--json"}},
+         {"Uso: oito resolver [OPCOES] TABULEIRO\n",
+          "--metodo METODO                 busca (em profundidade, limite 100), genetico, otimo ou "
+          "todos (o padrao); ou varios, separados por virgulas: busca,otimo\n",
+          "--semente N", "--json"}},
+        {"lote --help",
+         {"--metodo METODO                 busca, genetico (o padrao), otimo ou todos; ou varios, "
+          "separados por virgulas: cada um seu lote, um depois do outro\n"}},
         {"resolver -h", {"Uso: oito resolver"}},
         {"passos --help", {"Uso: oito passos [OPCOES] TABULEIRO MOVIMENTOS\n", "evolver"}},
         {"help", {"Uso: oito [OPCOES] [COMANDO]", "resolver", "passos"}},
