@@ -9,6 +9,7 @@
 #include <type_traits>
 
 #include "board/heuristics.h"
+#include "board/otimo.h"
 #include "oito/parametros.h"
 #include "oito/tabuleiro.h"
 
@@ -24,6 +25,7 @@ struct Campo {
     // Reads `valor` into `r`; false when it is of the wrong kind. A field
     // that r's method does not have is skipped.
     bool (*ler)(const Json& valor, ResultadoMetodo& r);
+    Nulo nulo;
 };
 
 template <typename>
@@ -126,7 +128,7 @@ bool ler_membro(const Json& valor, ResultadoMetodo& r) {
 
 template <auto M, Nulo N = Nulo::nunca>
 constexpr Campo membro(std::string_view nome) {
-    return {nome, &escrever_membro<M, N>, &ler_membro<M, N>};
+    return {nome, &escrever_membro<M, N>, &ler_membro<M, N>, N};
 }
 
 std::optional<Json> escrever_metodo(const ResultadoMetodo& r) {
@@ -140,13 +142,11 @@ bool ler_metodo_ja_lido(const Json&, ResultadoMetodo&) {
 std::optional<Json> escrever_excesso(const ResultadoMetodo& r) {
     return para_json(comum(r).excesso());
 }
-// Over the optimum: a line that gives no optimum gives it through the excess.
-bool ler_excesso(const Json& valor, ResultadoMetodo& r) {
+// Reckoned from the moves and the optimum, never kept: only its kind is read
+// here, and a line of `lote` has it checked against them.
+bool ler_excesso(const Json& valor, ResultadoMetodo&) {
     std::optional<int> excesso;
-    if (!de_json(valor, excesso)) return false;
-    Comum& c = comum(r);
-    if (excesso && c.resolvido && !c.otimo) c.otimo = c.movimentos - *excesso;
-    return true;
+    return de_json(valor, excesso);
 }
 
 // A field of the line's place in its batch: written only by a batch's job.
@@ -162,7 +162,7 @@ bool ler_no_lote(const Json& valor, ResultadoMetodo& r) {
 }
 template <auto M>
 constexpr Campo no_lote(std::string_view nome) {
-    return {nome, &escrever_no_lote<M>, &ler_no_lote<M>};
+    return {nome, &escrever_no_lote<M>, &ler_no_lote<M>, Nulo::nunca};
 }
 
 // Only the parameters that differ from the defaults and that the method
@@ -177,16 +177,17 @@ bool ler_parametros_do_json(const Json& valor, ResultadoMetodo& r) {
     return parametros_do_json(valor, comum(r).parametros);
 }
 
-// Each field once, in the order in which they are read: "excesso" after the
-// moves and the optimum it is reckoned from.
+// Each field once.
 constexpr std::array CAMPOS{
     membro<&Comum::tabuleiro>("tabuleiro"),
-    Campo{"metodo", escrever_metodo, ler_metodo_ja_lido},
+    Campo{"metodo", escrever_metodo, ler_metodo_ja_lido, Nulo::nunca},
     membro<&Comum::resolvido>("resolvido"),
     membro<&Comum::movimentos, Nulo::sem_solucao>("movimentos"),
     membro<&Comum::caminho>("caminho"),
     membro<&Comum::otimo>("otimo"),
-    Campo{"excesso", escrever_excesso, ler_excesso},
+    // Null when not solved, and on a line of `lote` (where the optimum is
+    // always known) a number when solved.
+    Campo{"excesso", escrever_excesso, ler_excesso, Nulo::sem_solucao},
     membro<&BuscaFeita::fechados>("fechados"),
     membro<&BuscaFeita::nos>("nos"),
     membro<&GeneticoFeito::semente>("semente"),
@@ -197,7 +198,7 @@ constexpr std::array CAMPOS{
     membro<&GeneticoFeito::registros>("registros"),
     membro<&GeneticoFeito::primeira_geracao, Nulo::sem_solucao>("primeira_geracao"),
     membro<&OtimoFeito::explorados>("explorados"),
-    Campo{"parametros", escrever_parametros, ler_parametros_do_json},
+    Campo{"parametros", escrever_parametros, ler_parametros_do_json, Nulo::nunca},
     no_lote<&NoLote::semente>("lote_semente"),
     no_lote<&NoLote::tabuleiros>("lote_tabuleiros"),
     no_lote<&NoLote::execucoes>("execucoes"),
@@ -302,6 +303,75 @@ OuErro<ResultadoMetodo> ler_trabalho(const Json& linha) {
     static constexpr std::array<std::string_view, 3> OBRIGATORIOS{"tabuleiro", "metodo",
                                                                   "resolvido"};
     return ler(linha, OBRIGATORIOS);
+}
+
+namespace {
+
+std::string o_campo(std::string_view nome) {
+    return "o campo \"" + std::string(nome) + "\"";
+}
+
+// A field that is null when the method did not reach the goal: a number
+// when "resolvido" says it did, null or missing when it says it did not.
+std::optional<std::string> nulo_contradito(const Json& linha, const ResultadoMetodo& r) {
+    const bool resolvido = comum(r).resolvido;
+    for (std::string_view nome : CAMPOS_DO_TRABALHO) {
+        const Campo& c = campo(nome);
+        if (c.nulo != Nulo::sem_solucao || !c.escrever(r)) continue;
+        const auto valor = linha.find(nome);
+        const bool ha = valor != linha.end() && !valor->is_null();
+        if (resolvido && valor == linha.end())
+            return "\"resolvido\" e true, mas falta " + o_campo(nome);
+        if (resolvido && !ha) return "\"resolvido\" e true, mas " + o_campo(nome) + " e null";
+        if (!resolvido && ha)
+            return "\"resolvido\" e false, mas " + o_campo(nome) + " e " + como_escrito(*valor);
+    }
+    return std::nullopt;
+}
+
+// `valor` as the line says it: a number, or null.
+std::string numero_ou_nulo(std::optional<int> valor) {
+    return valor ? std::to_string(*valor) : "null";
+}
+
+}  // namespace
+
+std::optional<std::string> contradicao_do_trabalho(const Json& linha, const ResultadoMetodo& r) {
+    if (std::optional<std::string> nulo = nulo_contradito(linha, r)) return nulo;
+    const Comum& c = comum(r);
+    const Puzzle& objetivo = c.parametros.objetivo();
+    const int distancia = distancia_otima(c.tabuleiro, objetivo);
+    if (distancia < 0) return sem_solucao(c.tabuleiro, objetivo);
+    if (!linha.contains("otimo")) return "falta " + o_campo("otimo");
+    if (c.otimo != distancia)
+        return o_campo("otimo") + " deveria ser " + std::to_string(distancia) +
+               ", a distancia de " + texto_tabuleiro(c.tabuleiro) + " ao objetivo" +
+               (objetivo == OBJETIVO ? "" : " " + texto_tabuleiro(objetivo)) + ", e e " +
+               numero_ou_nulo(c.otimo);
+    if (!c.resolvido) return std::nullopt;
+    // Every method's moves count at least those of a shortest path (the
+    // genetic search's refused moves included); the cleaned path is one of
+    // the paths, cut out of the moves.
+    if (c.movimentos < distancia)
+        return "\"movimentos\" " + std::to_string(c.movimentos) + " e menor que \"otimo\" " +
+               std::to_string(distancia);
+    if (const auto* g = std::get_if<GeneticoFeito>(&r)) {
+        if (g->movimentos_limpos < distancia)
+            return "\"movimentos_limpos\" " + std::to_string(g->movimentos_limpos) +
+                   " e menor que \"otimo\" " + std::to_string(distancia);
+        if (g->movimentos_limpos > c.movimentos)
+            return "\"movimentos_limpos\" " + std::to_string(g->movimentos_limpos) +
+                   " e maior que \"movimentos\" " + std::to_string(c.movimentos);
+    }
+    if (std::holds_alternative<OtimoFeito>(r) && c.movimentos != distancia)
+        return "\"movimentos\" " + std::to_string(c.movimentos) +
+               " do metodo otimo e maior que \"otimo\" " + std::to_string(distancia);
+    const int excesso = linha.at("excesso").get<int>();
+    if (excesso != c.movimentos - distancia)
+        return o_campo("excesso") + " deveria ser " + std::to_string(c.movimentos - distancia) +
+               " (\"movimentos\" " + std::to_string(c.movimentos) + " menos \"otimo\" " +
+               std::to_string(distancia) + "), e e " + std::to_string(excesso);
+    return std::nullopt;
 }
 
 OuErro<std::vector<ResultadoMetodo>> ler_resolver(const Json& documento) {

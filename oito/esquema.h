@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -45,6 +46,16 @@ Json json_do_resolver(const Puzzle& PUZZLE, std::optional<int> otimo,
 // there, the other fields may be missing. An error (status 2) says which
 // field is wrong and what it holds.
 OuErro<ResultadoMetodo> ler_trabalho(const Json& linha);
+
+// What in a line of `lote`, read by ler_trabalho, contradicts the rest of it
+// or its board (which must have a solution toward its goal): a field that is
+// null when the method did not reach the goal ("movimentos", "excesso",
+// "movimentos_limpos", ...) missing or null on a solved line, or a number on
+// one that is not; "otimo" missing or not the board's distance to its goal;
+// on a solved line, moves or cleaned moves fewer than the optimum, cleaned
+// moves more than the moves, a shortest path longer than the optimum, or
+// "excesso" not "movimentos" less "otimo". None when nothing does.
+std::optional<std::string> contradicao_do_trabalho(const Json& linha, const ResultadoMetodo& r);
 
 // The methods' results of a `resolver --json` document, each with the
 // document's board and optimum.

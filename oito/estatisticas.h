@@ -8,26 +8,20 @@
 #include <vector>
 
 #include "oito/chave.h"
+#include "oito/resultado.h"
 
 // One job of a batch, as `resumo` reads it back.
 struct ResultadoLote {
-    ChaveDoLote lote;          // the batch it belongs to
-    std::size_t trabalho = 0;  // its job in that batch
-    std::string arquivo;       // where it was read: file and line
+    ChaveDoLote lote;     // the batch it belongs to
+    std::string arquivo;  // where it was read: file and line
     int linha = 0;
-    std::string tabuleiro;  // "102345678"
-    std::string metodo;
-    bool resolvido = false;
-    std::optional<int> movimentos;         // as the method counts them
-    std::optional<int> movimentos_limpos;  // genetico: refused moves and loops cut out
-    std::optional<int> excesso;            // over the optimum
-    std::optional<int> primeira_geracao;
+    ResultadoMetodo resultado;  // its job in the batch: comum(resultado).lote.trabalho
 };
 
 // Figures of a group of jobs. Moves, excess and first generation are taken
 // over the solved jobs that carry them; a group with none has no median.
 struct Resumo {
-    std::string metodo;
+    Metodo metodo = Metodo::genetico;
     std::string tabuleiro;  // empty for the whole method
     int execucoes = 0;
     int resolvidas = 0;
@@ -44,7 +38,7 @@ std::optional<double> mediana(std::vector<int> valores);
 // Figures of all the jobs given, whatever their board.
 Resumo resumir(const std::vector<ResultadoLote>& resultados);
 
-// For each method (in name order): one Resumo per board, menu boards first in
+// For each method (in Metodo's order): one Resumo per board, menu boards first in
 // menu order and the rest in text order, then the method's overall Resumo
 // (empty `tabuleiro`). The order of the input does not matter.
 std::vector<Resumo> resumir_lote(const std::vector<ResultadoLote>& resultados);

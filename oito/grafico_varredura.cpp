@@ -25,10 +25,10 @@ std::string percentual(double v) {
 }
 
 // The methods whose combinations the chart draws: those that read the swept parameter.
-std::set<std::string_view> metodos_desenhados(const Varredura& v) {
-    std::set<std::string_view> metodos;
+std::set<Metodo> metodos_desenhados(const Varredura& v) {
+    std::set<Metodo> metodos;
     for (const Combinacao& c : v.combinacoes)
-        if (valor_do_variavel(c, v.variam.front())) metodos.insert(nome_do_metodo(c.metodo));
+        if (valor_do_variavel(c, v.variam.front())) metodos.insert(c.metodo);
     return metodos;
 }
 
@@ -41,7 +41,7 @@ std::string decimal(double v) {
 }  // namespace
 
 std::vector<SerieVarredura> series_da_varredura(const Varredura& v) {
-    const std::set<std::string_view> metodos = metodos_desenhados(v);
+    const std::set<Metodo> metodos = metodos_desenhados(v);
     // Combinations come sorted by their values, so each line's points come
     // in the order of the x axis; the lines in the order of their values.
     std::vector<SerieVarredura> series;
@@ -193,55 +193,78 @@ void desenhar_painel(const Painel& p, const std::vector<SerieVarredura>& series,
     svg.fechar();
 }
 
-}  // namespace
+// What the lines span: the swept values and the excess's range.
+struct Extensao {
+    std::vector<double> valores;                  // every x of a point, in order
+    double menor_excesso = 0, maior_excesso = 1;  // 0 and 1 when no point has an excess
+    std::size_t pontos = 0;  // combinations of a method that reads the swept parameter
+};
 
-void desenhar_varredura(const Varredura& v, std::ostream& out) {
-    const std::vector<SerieVarredura> series = series_da_varredura(v);
+Extensao extensao_de(const std::vector<SerieVarredura>& series) {
+    Extensao e;
     std::set<double> xs;
-    double menor_excesso = 0, maior_excesso = 1;
     bool algum_excesso = false;
-    const std::set<std::string_view> metodos = metodos_desenhados(v);
-    std::size_t desenhadas = 0;  // combinations of a method that reads the swept parameter
     for (const SerieVarredura& s : series)
         for (const PontoVarredura& p : s.pontos) {
-            ++desenhadas;
+            ++e.pontos;
             xs.insert(p.x);
             if (!p.excesso) continue;
-            menor_excesso = algum_excesso ? std::min(menor_excesso, *p.excesso) : *p.excesso;
-            maior_excesso = algum_excesso ? std::max(maior_excesso, *p.excesso) : *p.excesso;
+            e.menor_excesso = algum_excesso ? std::min(e.menor_excesso, *p.excesso) : *p.excesso;
+            e.maior_excesso = algum_excesso ? std::max(e.maior_excesso, *p.excesso) : *p.excesso;
             algum_excesso = true;
         }
-    const std::string nome_x = nome_do_variavel(v.variam.front());
-    const std::vector<Lugar> legenda = lugares_da_legenda(series);
-    const double fim_da_legenda = legenda.empty() ? LEGENDA_Y : legenda.back().y;
+    e.valores.assign(xs.begin(), xs.end());
+    return e;
+}
+
+// Where the parts stand, top to bottom: the title, the legend's rows, the
+// success panel, the excess panel, the x axis's name.
+struct Disposicao {
+    std::vector<Lugar> legenda;
     Painel sucesso{"sucesso", "Taxa de sucesso", "sucesso (%)", {}};
-    sucesso.area = {BORDA_ESQUERDA, BORDA_DIREITA, fim_da_legenda + ANTES_DO_PAINEL,
-                    fim_da_legenda + ANTES_DO_PAINEL + ALTURA_PAINEL};
     Painel excesso{"excesso",
                    "Excesso mediano sobre o otimo (execucoes resolvidas)",
                    "excesso (movimentos)",
                    {}};
-    excesso.area = {BORDA_ESQUERDA, BORDA_DIREITA,
-                    sucesso.area.base + DEPOIS_DO_PAINEL + ANTES_DO_PAINEL,
-                    sucesso.area.base + DEPOIS_DO_PAINEL + ANTES_DO_PAINEL + ALTURA_PAINEL};
-    const double altura = excesso.area.base + PE;
+    double altura = 0;
+};
 
-    Svg svg(out, LARGURA_VARREDURA, static_cast<int>(altura));
+Disposicao dispor(const std::vector<SerieVarredura>& series) {
+    Disposicao d;
+    d.legenda = lugares_da_legenda(series);
+    const double fim_da_legenda = d.legenda.empty() ? LEGENDA_Y : d.legenda.back().y;
+    const double topo_do_sucesso = fim_da_legenda + ANTES_DO_PAINEL;
+    d.sucesso.area = {BORDA_ESQUERDA, BORDA_DIREITA, topo_do_sucesso,
+                      topo_do_sucesso + ALTURA_PAINEL};
+    const double topo_do_excesso = d.sucesso.area.base + DEPOIS_DO_PAINEL + ANTES_DO_PAINEL;
+    d.excesso.area = {BORDA_ESQUERDA, BORDA_DIREITA, topo_do_excesso,
+                      topo_do_excesso + ALTURA_PAINEL};
+    d.altura = d.excesso.area.base + PE;
+    return d;
+}
+
+// The background and, over the legend, what is swept, by which methods, in
+// how many combinations.
+void desenhar_titulo(const Varredura& v, std::size_t combinacoes, Svg& svg) {
     svg.elemento("rect", {{"width", "100%"}, {"height", "100%"}, {"fill", "white"}});
-    std::string nomes_dos_metodos;
-    for (const std::string_view m : metodos)
-        nomes_dos_metodos += (nomes_dos_metodos.empty() ? "" : ", ") + std::string(m);
+    std::string metodos;
+    for (const Metodo m : metodos_desenhados(v))
+        metodos += (metodos.empty() ? "" : ", ") + std::string(nome_do_metodo(m));
     svg.elemento("text",
                  {{"x", num(BORDA_ESQUERDA)},
                   {"y", num(TITULO_Y)},
                   {"font-size", "17"},
                   {"font-weight", "bold"}},
-                 "Sucesso e excesso por " + nome_x + " (" + nomes_dos_metodos + ", " +
-                     std::to_string(desenhadas) + " combinacoes)");
+                 "Sucesso e excesso por " + nome_do_variavel(v.variam.front()) + " (" + metodos +
+                     ", " + std::to_string(combinacoes) + " combinacoes)");
+}
 
+// Each line's colour and dash, a point on it, and its name.
+void desenhar_legenda(const std::vector<SerieVarredura>& series, const std::vector<Lugar>& lugares,
+                      Svg& svg) {
     svg.abrir("g", {{"id", "legenda"}, {"font-size", "13"}, {"fill", COR_TEXTO}});
     for (std::size_t i = 0; i < series.size(); ++i) {
-        const Lugar& l = legenda[i];
+        const Lugar& l = lugares[i];
         if (atributo_traco(i).empty())
             svg.elemento("line", {{"x1", num(l.x)},
                                   {"y1", num(l.y)},
@@ -265,14 +288,22 @@ void desenhar_varredura(const Varredura& v, std::ostream& out) {
                      series[i].nome);
     }
     svg.fechar();
+}
 
-    const std::vector<double> valores(xs.begin(), xs.end());
-    const Eixo x_sucesso = eixo_x(valores, sucesso.area, nome_x);
-    const Eixo x_excesso = eixo_x(valores, excesso.area, nome_x);
-    desenhar_painel(sucesso, series, x_sucesso, eixo_y(0, 100, sucesso.area, sucesso.nome_y), "",
-                    true, svg);
-    desenhar_painel(
-        excesso, series, x_excesso,
-        eixo_y(algum_excesso ? menor_excesso : 0, maior_excesso, excesso.area, excesso.nome_y),
-        nome_x, false, svg);
+}  // namespace
+
+void desenhar_varredura(const Varredura& v, std::ostream& out) {
+    const std::vector<SerieVarredura> series = series_da_varredura(v);
+    const Extensao e = extensao_de(series);
+    const Disposicao d = dispor(series);
+    const std::string nome_x = nome_do_variavel(v.variam.front());
+
+    Svg svg(out, LARGURA_VARREDURA, static_cast<int>(d.altura));
+    desenhar_titulo(v, e.pontos, svg);
+    desenhar_legenda(series, d.legenda, svg);
+    desenhar_painel(d.sucesso, series, eixo_x(e.valores, d.sucesso.area, nome_x),
+                    eixo_y(0, 100, d.sucesso.area, d.sucesso.nome_y), "", true, svg);
+    desenhar_painel(d.excesso, series, eixo_x(e.valores, d.excesso.area, nome_x),
+                    eixo_y(e.menor_excesso, e.maior_excesso, d.excesso.area, d.excesso.nome_y),
+                    nome_x, false, svg);
 }

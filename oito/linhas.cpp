@@ -6,7 +6,8 @@
 
 namespace {
 
-// What a job's line must hold beyond its fields' kinds.
+// What a job's line must hold beyond its fields' kinds and before they are
+// checked against each other: a board with a solution, a place in its batch.
 std::optional<std::string> invalido(const ResultadoMetodo& r) {
     const Comum& c = comum(r);
     if (!resolvivel(c.tabuleiro, c.parametros.objetivo()))
@@ -37,9 +38,11 @@ OuErro<std::vector<LinhaDeLote>> ler_linhas_de_lote(std::string_view texto, cons
         std::string_view linha = texto.substr(0, fim);
         texto.remove_prefix(fim == std::string_view::npos ? texto.size() : fim + 1);
         if (linha.find_first_not_of(" \t\r") == std::string_view::npos) continue;
+        Json j;
         OuErro<ResultadoMetodo> r = erro_de_uso("");
         try {
-            r = ler_trabalho(Json::parse(linha));
+            j = Json::parse(linha);
+            r = ler_trabalho(j);
         } catch (const Json::parse_error& e) {
             r = erro_de_uso("nao e JSON valido (erro no caractere " + std::to_string(e.byte) + ")");
         }
@@ -48,8 +51,9 @@ OuErro<std::vector<LinhaDeLote>> ler_linhas_de_lote(std::string_view texto, cons
                 nome,
                 "nao e um trabalho de lote (tabuleiro, metodo, resolvido): " + r.erro().mensagem,
                 numero);
-        if (const std::optional<std::string> causa = invalido(*r))
-            return erro_no_arquivo(nome, "nao e um trabalho de lote: " + *causa, numero);
+        std::optional<std::string> causa = invalido(*r);
+        if (!causa) causa = contradicao_do_trabalho(j, *r);
+        if (causa) return erro_no_arquivo(nome, "nao e um trabalho de lote: " + *causa, numero);
         linhas.push_back({std::move(*r), numero});
     }
     return linhas;

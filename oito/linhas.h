@@ -16,7 +16,8 @@ struct LinhaDeLote {
 
 // Every job of a JSON Lines text, the file `nome` (blank lines skipped). At
 // the first line that is no job of a batch (not JSON, a field missing or of
-// the wrong kind, an unsolvable board, a job outside its batch), or, with
+// the wrong kind, an unsolvable board, a job outside its batch, fields that
+// contradict each other or the board: contradicao_do_trabalho), or, with
 // `inteiro`, a last line without its newline (cut): an error (status 2),
 // "nome:linha: " and what is wrong.
 OuErro<std::vector<LinhaDeLote>> ler_linhas_de_lote(std::string_view texto, const std::string& nome,

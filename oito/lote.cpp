@@ -268,6 +268,17 @@ int executar_lote(const OpcoesLote& opcoes, Contexto& contexto) {
     return STATUS_FEITO;
 }
 
+namespace {
+
+std::string ajuda_do_metodo() {
+    NotasDosMetodos notas;
+    notas[static_cast<std::size_t>(METODO_PADRAO_DO_LOTE)] = "(o padrao)";
+    return nomes_dos_metodos(TODOS_OS_METODOS, notas) +
+           "; ou varios, separados por virgulas: cada um seu lote, um depois do outro";
+}
+
+}  // namespace
+
 void registrar_lote(CLI::App& app, Contexto& contexto) {
     auto opcoes = std::make_shared<OpcoesLote>();
     CLI::App* comando = app.add_subcommand(
@@ -275,11 +286,7 @@ void registrar_lote(CLI::App& app, Contexto& contexto) {
         "Executa um lote: cada tabuleiro, tantas vezes quantas pedidas, com um metodo, em todos os "
         "nucleos; uma linha JSON por execucao. Com --parte K/N, so a parte K de N do lote, para "
         "dividi-lo entre processos ou maquinas (oito resumo junta as partes).");
-    comando
-        ->add_option("--metodo", opcoes->metodo,
-                     "busca, genetico (o padrao), otimo ou todos; ou varios, separados por "
-                     "virgulas: cada um seu lote, um depois do outro")
-        ->type_name("METODO");
+    comando->add_option("--metodo", opcoes->metodo, ajuda_do_metodo())->type_name("METODO");
     comando
         ->add_option("--tabuleiros", opcoes->tabuleiros,
                      "menu (os 8 do menu, o padrao), aleatorios:N (N tabuleiros com solucao "

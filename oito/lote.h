@@ -7,6 +7,7 @@
 #include <string>
 
 #include "oito/contexto.h"
+#include "oito/metodo.h"
 #include "oito/parametros.h"
 #include "oito/trabalhos.h"
 
@@ -14,8 +15,11 @@ namespace CLI {
 class App;
 }
 
+inline constexpr Metodo METODO_PADRAO_DO_LOTE = Metodo::genetico;
+
 struct OpcoesLote {
-    std::string metodo = "genetico";  // a Metodo's name, several separated by commas, or todos
+    // A Metodo's name, several separated by commas, or TODOS_OS_METODOS.
+    std::string metodo{nome_do_metodo(METODO_PADRAO_DO_LOTE)};
     std::string tabuleiros = "menu";  // menu, aleatorios:N, todos, a file or - (standard input)
     int execucoes = 1;                // runs of each board
     std::string semente = "1";        // the batch's seed

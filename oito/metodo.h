@@ -24,10 +24,18 @@ inline std::string_view nome_do_metodo(Metodo m) {
 // The method of that name; none for any other text.
 std::optional<Metodo> ler_metodo(std::string_view nome);
 
-// The names in order, separated by commas, the last one by " ou " (and
-// `mais`, when given, after them): "busca, genetico ou otimo".
-std::string nomes_dos_metodos(std::string_view mais = {});
+// What names every method at once where a method's name is asked for.
+inline constexpr std::string_view TODOS_OS_METODOS = "todos";
 
-// Methods named by `texto`: one name, several separated by commas, or todos;
-// true for each named, by Metodo. An error (status 2) naming the unknown one.
+// A few words after a method's name, by Metodo; empty: none.
+using NotasDosMetodos = std::array<std::string, METODOS.size()>;
+
+// The names in order, each followed by its note when it has one, separated by
+// commas, the last one by " ou " (and `mais`, when given, after them):
+// "busca, genetico ou otimo", "busca, genetico (o padrao), otimo ou todos".
+std::string nomes_dos_metodos(std::string_view mais = {}, const NotasDosMetodos& notas = {});
+
+// Methods named by `texto`: one name, several separated by commas, or
+// TODOS_OS_METODOS; true for each named, by Metodo. An error (status 2)
+// naming the unknown one.
 OuErro<std::array<bool, METODOS.size()>> ler_metodos(std::string_view texto);

@@ -137,8 +137,8 @@ void imprimir_caminhos(const std::vector<ResultadoMetodo>& resultados, std::ostr
             out << nome << ": Nao encontrou solucao\n";
         } else if (genetico) {
             out << nome << ", " << lista(genetico->genes, "gene", "genes") << '\n'
-                << "genetico, caminho limpo, " << lista(r.caminho, "movimento", "movimentos")
-                << '\n';
+                << nome_do_metodo(Metodo::genetico) << ", caminho limpo, "
+                << lista(r.caminho, "movimento", "movimentos") << '\n';
         } else {
             out << nome << ", " << lista(r.caminho, "movimento", "movimentos") << '\n';
         }
@@ -186,6 +186,19 @@ int executar_resolver(const OpcoesResolver& opcoes, Contexto& contexto) {
     return out.flush() ? STATUS_FEITO : STATUS_FALHA_ES;
 }
 
+namespace {
+
+std::string ajuda_do_metodo() {
+    NotasDosMetodos notas;
+    notas[static_cast<std::size_t>(Metodo::busca)] =
+        "(em profundidade, limite " + std::to_string(ParametrosBusca{}.profundidade) + ")";
+    return nomes_dos_metodos(std::string(TODOS_OS_METODOS) + " (o padrao)", notas) +
+           "; ou varios, separados por virgulas: " + std::string(nome_do_metodo(Metodo::busca)) +
+           "," + std::string(nome_do_metodo(Metodo::otimo));
+}
+
+}  // namespace
+
 void registrar_resolver(CLI::App& app, Contexto& contexto) {
     auto opcoes = std::make_shared<OpcoesResolver>();
     CLI::App* comando = app.add_subcommand(
@@ -193,13 +206,7 @@ void registrar_resolver(CLI::App& app, Contexto& contexto) {
         "Resolve um tabuleiro com cada metodo e os mostra lado a lado: movimentos, excesso sobre o "
         "otimo, trabalho e tempo de CPU, e depois os movimentos de cada um por extenso.");
     comando->add_option("TABULEIRO", opcoes->tabuleiro, "O tabuleiro a resolver")->required();
-    comando
-        ->add_option("--metodo", opcoes->metodo,
-                     "busca (em profundidade, limite " +
-                         std::to_string(ParametrosBusca{}.profundidade) +
-                         "), genetico, otimo ou todos (o padrao); ou varios, separados por "
-                         "virgulas: busca,otimo")
-        ->type_name("METODO");
+    comando->add_option("--metodo", opcoes->metodo, ajuda_do_metodo())->type_name("METODO");
     comando
         ->add_option("--semente", opcoes->semente,
                      "Semente do gerador do algoritmo genetico; sem ela, o relogio, e a "

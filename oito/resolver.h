@@ -9,8 +9,8 @@
 
 struct OpcoesResolver {
     std::string tabuleiro;
-    std::string metodo = "todos";  // a method, several separated by commas, or todos
-    std::string semente;           // empty: the clock's
+    std::string metodo{TODOS_OS_METODOS};  // a method, several separated by commas, or todos
+    std::string semente;                   // empty: the clock's
     bool json = false;
     OpcoesParametros parametros;
 };

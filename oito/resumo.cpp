@@ -14,25 +14,6 @@
 
 namespace {
 
-// What the figures take of a job.
-ResultadoLote para_resumo(const ResultadoMetodo& resultado) {
-    const Comum& c = comum(resultado);
-    const auto se_resolvido = [&c](int valor) {
-        return c.resolvido ? std::optional<int>(valor) : std::nullopt;
-    };
-    ResultadoLote r;
-    r.tabuleiro = texto_tabuleiro(c.tabuleiro);
-    r.metodo = nome_do_metodo(metodo_de(resultado));
-    r.resolvido = c.resolvido;
-    r.movimentos = se_resolvido(c.movimentos);
-    r.excesso = c.excesso();
-    if (const auto* g = std::get_if<GeneticoFeito>(&resultado)) {
-        r.movimentos_limpos = se_resolvido(g->movimentos_limpos);
-        r.primeira_geracao = se_resolvido(g->primeira_geracao);
-    }
-    return r;
-}
-
 // Whole numbers as they are, halves (from a median of an even count) with one decimal.
 std::string numero(std::optional<double> v) {
     if (!v) return "-";
@@ -63,14 +44,10 @@ OuErro<std::vector<ResultadoLote>> ler_resultados(std::string_view texto, const 
     if (!linhas) return linhas.erro();
     std::vector<ResultadoLote> resultados;
     for (const LinhaDeLote& l : *linhas) {
-        ResultadoLote r = para_resumo(l.resultado);
         const Metodo m = metodo_de(l.resultado);
-        r.lote = chave_do_lote(m, comum(l.resultado).lote,
-                               chave_dos_parametros(comum(l.resultado).parametros, m));
-        r.trabalho = comum(l.resultado).lote.trabalho;
-        r.arquivo = nome;
-        r.linha = l.linha;
-        resultados.push_back(std::move(r));
+        const Comum& c = comum(l.resultado);
+        resultados.push_back({chave_do_lote(m, c.lote, chave_dos_parametros(c.parametros, m)), nome,
+                              l.linha, l.resultado});
     }
     return resultados;
 }
@@ -85,14 +62,15 @@ Lotes separar_lotes(std::vector<ResultadoLote> resultados) {
         std::size_t repetidas = 0;
         std::string primeira;
         for (ResultadoLote& r : linhas) {
-            if (visto[r.trabalho] != nullptr) {
+            const std::size_t trabalho = comum(r.resultado).lote.trabalho;
+            if (visto[trabalho] != nullptr) {
                 if (repetidas++ == 0)
                     primeira = r.arquivo + ":" + std::to_string(r.linha) + " repete o trabalho " +
-                               std::to_string(r.trabalho) + " de " + visto[r.trabalho]->arquivo +
-                               ":" + std::to_string(visto[r.trabalho]->linha);
+                               std::to_string(trabalho) + " de " + visto[trabalho]->arquivo + ":" +
+                               std::to_string(visto[trabalho]->linha);
                 continue;
             }
-            visto[r.trabalho] = &r;
+            visto[trabalho] = &r;
         }
         for (const ResultadoLote* r : visto)
             if (r != nullptr) unicos.push_back(*r);
@@ -120,8 +98,9 @@ constexpr const char* CABECALHO_CSV =
 
 std::string linha_csv(const Resumo& r) {
     const auto campo = [](const std::string& s) { return s == "-" ? std::string() : s; };
-    return r.metodo + ',' + (r.tabuleiro.empty() ? "todos" : r.tabuleiro) + ',' +
-           std::to_string(r.execucoes) + ',' + std::to_string(r.resolvidas) + ',' + taxa(r) + ',' +
+    return std::string(nome_do_metodo(r.metodo)) + ',' +
+           (r.tabuleiro.empty() ? "todos" : r.tabuleiro) + ',' + std::to_string(r.execucoes) + ',' +
+           std::to_string(r.resolvidas) + ',' + taxa(r) + ',' +
            campo(numero(r.mediana_movimentos)) + ',' +
            campo(inteiro_ou_traco(r.melhor_movimentos)) + ',' + campo(numero(r.mediana_limpos)) +
            ',' + campo(numero(r.mediana_excesso)) + ',' +
@@ -139,8 +118,9 @@ std::string cabecalho_alinhado() {
 std::string linha_alinhada(const Resumo& r) {
     char linha[160];
     std::snprintf(linha, sizeof linha, "%-9s %-10s %9d %8s %9s %7s %9s %9s %11s\n",
-                  r.metodo.c_str(), r.tabuleiro.empty() ? "todos" : r.tabuleiro.c_str(),
-                  r.execucoes, (taxa(r) + "%").c_str(), numero(r.mediana_movimentos).c_str(),
+                  std::string(nome_do_metodo(r.metodo)).c_str(),
+                  r.tabuleiro.empty() ? "todos" : r.tabuleiro.c_str(), r.execucoes,
+                  (taxa(r) + "%").c_str(), numero(r.mediana_movimentos).c_str(),
                   inteiro_ou_traco(r.melhor_movimentos).c_str(), numero(r.mediana_limpos).c_str(),
                   numero(r.mediana_excesso).c_str(), numero(r.mediana_primeira_geracao).c_str());
     return linha;
@@ -183,34 +163,58 @@ void imprimir_varredura(const Varredura& v, bool csv, bool por_tabuleiro, std::o
     }
 }
 
-int executar_resumo(const OpcoesResumo& opcoes, Contexto& contexto) {
+namespace {
+
+// The files to read, in order ("-": standard input), once the command line
+// is checked: no empty name, and no chart written over an input.
+OuErro<std::vector<std::string>> ler_pedido(const OpcoesResumo& opcoes) {
     std::vector<std::string> arquivos = opcoes.arquivos;
     if (arquivos.empty()) arquivos.push_back("-");
     for (const std::string& nome : arquivos)
+        if (nome.empty()) return erro_de_uso("o argumento ARQUIVO recebeu um valor vazio");
+    for (const std::string& nome : arquivos)
         if (!opcoes.svg.empty() && opcoes.svg != "-" && nome != "-" &&
             mesmo_arquivo(nome, opcoes.svg))
-            return relatar(contexto, "resumo",
-                           erro_de_uso("--svg e a entrada sao o mesmo arquivo (" + opcoes.svg +
-                                       "): o grafico apagaria as linhas"));
+            return erro_de_uso("--svg e a entrada sao o mesmo arquivo (" + opcoes.svg +
+                               "): o grafico apagaria as linhas");
+    return arquivos;
+}
+
+// Every job of every file, in order; an error at the first file that cannot
+// be read or holds a line that is no job, or when there is no job at all.
+OuErro<std::vector<ResultadoLote>> ler_entrada(const std::vector<std::string>& arquivos) {
     std::vector<ResultadoLote> resultados;
     for (const std::string& nome : arquivos) {
         const OuErro<std::string> texto = ler_arquivo(nome);
-        if (!texto) return relatar(contexto, "resumo", texto.erro());
+        if (!texto) return texto.erro();
         const OuErro<std::vector<ResultadoLote>> lidos =
             ler_resultados(*texto, nome == "-" ? "(entrada)" : nome);
-        if (!lidos) return relatar(contexto, "resumo", lidos.erro());
+        if (!lidos) return lidos.erro();
         resultados.insert(resultados.end(), lidos->begin(), lidos->end());
     }
-    if (resultados.empty())
-        return relatar(contexto, "resumo", Erro{STATUS_USO, "nenhum resultado de lote na entrada"});
-    const Lotes lotes = separar_lotes(std::move(resultados));
-    for (const std::string& aviso : lotes.avisos) contexto.err << "Aviso: " << aviso << '\n';
-    contexto.err.flush();
-    // Batches that differ in their method alone share one table, a row per
-    // method; those of one study that differ in their parameters too (a
-    // sweep) share one, a row per combination and method.
+    if (resultados.empty()) return Erro{STATUS_USO, "nenhum resultado de lote na entrada"};
+    return resultados;
+}
+
+// One table of the output: a sweep, or the batches of one set of parameters
+// (a row per method), under the key they share.
+struct Tabela {
+    ChaveDoLote chave;
+    Varredura varredura;                // no `variam`: not a sweep
+    std::vector<ResultadoLote> linhas;  // when not a sweep
+};
+
+struct Tabelas {
+    std::size_t estudos = 0;  // seeds, boards and runs told apart
+    std::vector<Tabela> tabelas;
+};
+
+// Batches that differ in their method alone share one table, a row per
+// method; those of one study that differ in their parameters too (a sweep)
+// share one, a row per combination and method.
+Tabelas agrupar(const std::map<ChaveDoLote, std::vector<ResultadoLote>>& lotes) {
     std::map<ChaveDoLote, std::map<ChaveDoLote, std::vector<ResultadoLote>>> estudos;
-    for (const auto& [chave, linhas] : lotes.lotes) {
+    for (const auto& [chave, linhas] : lotes) {
         ChaveDoLote estudo = chave;
         estudo.metodo = Metodo{};
         estudo.parametros.clear();
@@ -218,16 +222,11 @@ int executar_resumo(const OpcoesResumo& opcoes, Contexto& contexto) {
     }
     // Each study with its sweep, or, when no parameter varies in it, a table
     // per set of parameters as batches of different methods state them.
-    struct Tabela {
-        ChaveDoLote chave;
-        Varredura varredura;
-        std::vector<ResultadoLote> linhas;
-    };
-    std::vector<Tabela> tabelas;
+    Tabelas t{estudos.size(), {}};
     for (const auto& [estudo, lotes_do_estudo] : estudos) {
         Varredura varredura = juntar_varredura(lotes_do_estudo);
         if (!varredura.variam.empty()) {
-            tabelas.push_back({estudo, std::move(varredura), {}});
+            t.tabelas.push_back({estudo, std::move(varredura), {}});
             continue;
         }
         std::map<ChaveDoLote, std::vector<ResultadoLote>> sem_metodo;
@@ -236,24 +235,30 @@ int executar_resumo(const OpcoesResumo& opcoes, Contexto& contexto) {
             k.metodo = Metodo{};
             sem_metodo[k].insert(sem_metodo[k].end(), linhas.begin(), linhas.end());
         }
-        for (auto& [k, linhas] : sem_metodo) tabelas.push_back({k, {}, std::move(linhas)});
+        for (auto& [k, linhas] : sem_metodo) t.tabelas.push_back({k, {}, std::move(linhas)});
     }
-    if (!opcoes.svg.empty()) {
-        std::string motivo;
-        std::size_t varreduras = 0;
-        for (const Tabela& t : tabelas) varreduras += t.varredura.variam.empty() ? 0 : 1;
-        if (estudos.size() > 1)
-            motivo = "as linhas lidas sao de " + std::to_string(estudos.size()) +
-                     " estudos (sementes, tabuleiros ou execucoes diferentes), e o grafico "
-                     "desenha um";
-        else if (varreduras == 0)
-            motivo = *recusa_do_grafico(Varredura{});
-        else if (const auto recusa = recusa_do_grafico(tabelas.front().varredura))
-            motivo = *recusa;
-        if (!motivo.empty()) return relatar(contexto, "resumo", erro_de_uso("--svg: " + motivo));
-    }
-    // The chart on standard output leaves the table to standard error.
-    std::ostream& out = opcoes.svg == "-" ? contexto.err : contexto.out;
+    return t;
+}
+
+// Why the tables hold no chart to draw: more than one study, no sweep, or a
+// sweep the chart refuses; none when the first table is one it draws.
+std::optional<Erro> recusa_do_svg(const Tabelas& t) {
+    std::size_t varreduras = 0;
+    for (const Tabela& tabela : t.tabelas) varreduras += tabela.varredura.variam.empty() ? 0 : 1;
+    std::optional<std::string> motivo;
+    if (t.estudos > 1)
+        motivo = "as linhas lidas sao de " + std::to_string(t.estudos) +
+                 " estudos (sementes, tabuleiros ou execucoes diferentes), e o grafico desenha um";
+    else if (varreduras == 0)
+        motivo = recusa_do_grafico(Varredura{});
+    else
+        motivo = recusa_do_grafico(t.tabelas.front().varredura);
+    if (!motivo) return std::nullopt;
+    return erro_de_uso("--svg: " + *motivo);
+}
+
+void imprimir_tabelas(const std::vector<Tabela>& tabelas, const OpcoesResumo& opcoes,
+                      std::ostream& out) {
     for (const Tabela& t : tabelas) {
         std::string titulo = descrever_lote(t.chave);
         titulo = titulo.substr(titulo.find(", ") + 2);  // no method: the rows name it
@@ -271,18 +276,46 @@ int executar_resumo(const OpcoesResumo& opcoes, Contexto& contexto) {
         if (tabelas.size() > 1 || !fixos.empty()) out << "lote: " << titulo << '\n';
         imprimir_varredura(t.varredura, opcoes.csv, opcoes.por_tabuleiro && !opcoes.geral, out);
     }
-    if (!out.flush()) return STATUS_FALHA_ES;
-    if (!opcoes.svg.empty()) {
-        const Varredura& v = tabelas.front().varredura;
-        const auto escrever = [&v](std::ostream& f) { desenhar_varredura(v, f); };
-        if (opcoes.svg == "-") {
-            escrever(contexto.out);
-        } else {
-            if (const std::optional<Erro> erro = escrever_arquivo(opcoes.svg, escrever))
-                return relatar(contexto, "resumo", *erro);
-            out << "grafico: " << opcoes.svg << '\n';
-        }
+}
+
+// The chart of the sweep to `svg` ("-": `out`), and under the table
+// (`tabela`) the line that names its file.
+std::optional<Erro> escrever_grafico(const Varredura& v, const std::string& svg, std::ostream& out,
+                                     std::ostream& tabela) {
+    const auto escrever = [&v](std::ostream& f) { desenhar_varredura(v, f); };
+    if (svg == "-") {
+        escrever(out);
+        return std::nullopt;
     }
+    if (std::optional<Erro> erro = escrever_arquivo(svg, escrever)) return erro;
+    tabela << "grafico: " << svg << '\n';
+    return std::nullopt;
+}
+
+}  // namespace
+
+int executar_resumo(const OpcoesResumo& opcoes, Contexto& contexto) {
+    const OuErro<std::vector<std::string>> arquivos = ler_pedido(opcoes);
+    if (!arquivos) return relatar(contexto, "resumo", arquivos.erro());
+    OuErro<std::vector<ResultadoLote>> resultados = ler_entrada(*arquivos);
+    if (!resultados) return relatar(contexto, "resumo", resultados.erro());
+
+    const Lotes lotes = separar_lotes(std::move(*resultados));
+    for (const std::string& aviso : lotes.avisos) contexto.err << "Aviso: " << aviso << '\n';
+    contexto.err.flush();
+    const Tabelas tabelas = agrupar(lotes.lotes);
+    if (!opcoes.svg.empty())
+        if (const std::optional<Erro> recusa = recusa_do_svg(tabelas))
+            return relatar(contexto, "resumo", *recusa);
+
+    // The chart on standard output leaves the table to standard error.
+    std::ostream& out = opcoes.svg == "-" ? contexto.err : contexto.out;
+    imprimir_tabelas(tabelas.tabelas, opcoes, out);
+    if (!out.flush()) return STATUS_FALHA_ES;
+    if (!opcoes.svg.empty())
+        if (const std::optional<Erro> erro =
+                escrever_grafico(tabelas.tabelas.front().varredura, opcoes.svg, contexto.out, out))
+            return relatar(contexto, "resumo", *erro);
     return contexto.out.flush() ? STATUS_FEITO : STATUS_FALHA_ES;
 }
 

@@ -52,8 +52,9 @@ void imprimir_varredura(const Varredura& v, bool csv, bool por_tabuleiro, std::o
 // each batch (batches that differ in more than their method each under a
 // title line "lote: ...", except the batches of one sweep, which share a
 // table), with a warning on `err` for repeated and missing jobs; with `svg`,
-// draws the sweep. Returns the exit status: 0; 2 when a file cannot be read,
-// holds something that is not a job (one line on `err`), when the input
+// draws the sweep. Returns the exit status: 0; 2 when a file name is empty,
+// when a file cannot be read, holds something that is not a job or a line
+// that contradicts itself (one line on `err`), when the input
 // holds no job at all, or when `svg` is asked of input that holds no single
 // sweep; 1 when the output or the chart's file fails.
 int executar_resumo(const OpcoesResumo& opcoes, Contexto& contexto);

@@ -50,7 +50,7 @@ Varredura juntar_varredura(const std::map<ChaveDoLote, std::vector<ResultadoLote
                              const auto oa = ordem(a, variavel), ob = ordem(b, variavel);
                              if (oa != ob) return oa < ob;
                          }
-                         return nome_do_metodo(a.metodo) < nome_do_metodo(b.metodo);
+                         return a.metodo < b.metodo;
                      });
     // Each parameter that does not vary as a method that reads it has it.
     for (std::size_t variavel = 0; variavel < OBJETIVO_VARIA; ++variavel) {

@@ -50,7 +50,13 @@ TEST(OitoCli, HelpAndVersion) {
     };
     const Caso comandos[] = {
         {"resolver --help",
-         {"Uso: oito resolver [OPCOES] TABULEIRO\n", "--metodo METODO", "--semente N", "--json"}},
+         {"Uso: oito resolver [OPCOES] TABULEIRO\n",
+          "--metodo METODO                 busca (em profundidade, limite 100), genetico, otimo ou "
+          "todos (o padrao); ou varios, separados por virgulas: busca,otimo\n",
+          "--semente N", "--json"}},
+        {"lote --help",
+         {"--metodo METODO                 busca, genetico (o padrao), otimo ou todos; ou varios, "
+          "separados por virgulas: cada um seu lote, um depois do outro\n"}},
         {"resolver -h", {"Uso: oito resolver"}},
         {"passos --help", {"Uso: oito passos [OPCOES] TABULEIRO MOVIMENTOS\n", "evolver"}},
         {"help", {"Uso: oito [OPCOES] [COMANDO]", "resolver", "passos"}},
@@ -121,6 +127,10 @@ TEST(OitoCli, UsageErrorsSayWhatIsWrong) {
          "Erro: a opcao -j,--threads recebeu um valor vazio (veja: oito lote --help)\n"},
         {"lote --saida ''",
          "Erro: a opcao --saida recebeu um valor vazio (veja: oito lote --help)\n"},
+        {"resumo ''",
+         "Erro: o argumento ARQUIVO recebeu um valor vazio (veja: oito resumo --help)\n"},
+        {"resumo - ''",
+         "Erro: o argumento ARQUIVO recebeu um valor vazio (veja: oito resumo --help)\n"},
         {"resolver -- 1 2", "Erro: argumento a mais: 2" + resolver},
         {"resolver 1023\xc3\xa9",
          "Erro: TABULEIRO invalido: o caractere '\xc3\xa9' (posicao 5) nao e um algarismo" +

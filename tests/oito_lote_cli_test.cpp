@@ -36,10 +36,13 @@ std::vector<std::string> chaves(const json& j) {
 
 // Distance to the goal of every board reachable from it, by a breadth-first
 // search over boards as nine-character strings.
-const std::map<std::string, int>& distancias() {
-    static const std::map<std::string, int> d = [] {
-        std::map<std::string, int> dist{{"012345678", 0}};
-        std::deque<std::string> fila{"012345678"};
+const std::map<std::string, int>& distancias(const std::string& objetivo = "012345678") {
+    static std::map<std::string, std::map<std::string, int>> por_objetivo;
+    const auto [lugar, novo] = por_objetivo.try_emplace(objetivo);
+    if (novo) {
+        std::map<std::string, int>& dist = lugar->second;
+        dist.emplace(objetivo, 0);
+        std::deque<std::string> fila{objetivo};
         while (!fila.empty()) {
             const std::string b = fila.front();
             fila.pop_front();
@@ -51,9 +54,8 @@ const std::map<std::string, int>& distancias() {
                 if (dist.emplace(c, dist.at(b) + 1).second) fila.push_back(c);
             }
         }
-        return dist;
-    }();
-    return d;
+    }
+    return lugar->second;
 }
 
 const std::vector<std::string> MENU = {"102345678", "724506831", "806547231", "312405678",
@@ -294,6 +296,137 @@ TEST(OitoLoteCli, WrongCommandLinesAndFiles) {
         executar_shell(OITO_PATH, "", R"("$PROG" lote --metodo otimo > /dev/full 2> "$ERR")");
     EXPECT_EQ(cheio.status, 1);
     EXPECT_EQ(cheio.erros, "Erro: nao foi possivel escrever a saida: No space left on device\n");
+}
+
+// Lines written by `oito lote` itself, each then put one field off, the
+// rest of the batch around it: refused with the file, its line and what it
+// contradicts (the optimum from a breadth-first search of our own), while the
+// lines as written, of every method, solved or not, on the goal itself
+// (optimum 0) and toward another goal, are all taken.
+TEST(OitoLoteCli, ResumoRefusesALineThatContradictsItself) {
+    const Arquivo tabuleiros("012345678\n724506831\n102345678\n");
+    const std::string lote = "lote --tabuleiros " + tabuleiros.nome + " -j2 ";
+    // Every method solves every board; then the depth-first and the genetic
+    // search too short to solve 724506831; then the optimum toward another goal.
+    const Execucao resolvidas = oito(lote + "--metodo todos --semente 3 --geracoes 200");
+    const Execucao sem_solucao = oito(
+        lote + "--metodo busca,genetico --profundidade 5 --geracoes 1 --populacao 50 --elite 5");
+    const Execucao outro_objetivo = oito(lote + "--metodo otimo --objetivo 123456780");
+    ASSERT_EQ(resolvidas.status + sem_solucao.status + outro_objetivo.status, 0);
+    const std::vector<json> lotes[] = {linhas(resolvidas.saida), linhas(sem_solucao.saida),
+                                       linhas(outro_objetivo.saida)};
+    ASSERT_EQ(lotes[0].size(), 9u);
+    ASSERT_EQ(lotes[1].size(), 6u);
+    ASSERT_EQ(lotes[2].size(), 3u);
+    for (const json& j : lotes[0]) EXPECT_EQ(j["resolvido"], true) << j.dump();
+    for (const json& j : lotes[2])
+        EXPECT_EQ(j["otimo"], distancias("123456780").at(j["tabuleiro"])) << j.dump();
+
+    const Arquivo todas(resolvidas.saida + sem_solucao.saida + outro_objetivo.saida);
+    const Execucao aceitas = oito("resumo --csv --geral " + todas.nome);
+    EXPECT_EQ(aceitas.status, 0) << aceitas.erros;
+    EXPECT_EQ(aceitas.erros, "");
+    // Each method's line of each batch: "busca,todos,3,...", its runs third.
+    int execucoes = 0;
+    std::stringstream tabelas(aceitas.saida);
+    for (std::string l; std::getline(tabelas, l);)
+        if (l.find(",todos,") != std::string::npos)
+            execucoes += std::stoi(l.substr(l.find(",todos,") + 7));
+    EXPECT_EQ(execucoes, 9 + 6 + 3) << aceitas.saida;
+
+    // Batch b's line of `metodo` on board `tabuleiro`, and its index there.
+    const auto achar = [&lotes](int b, const std::string& metodo, const std::string& tabuleiro) {
+        for (std::size_t k = 0; k < lotes[b].size(); ++k)
+            if (lotes[b][k]["metodo"] == metodo && lotes[b][k]["tabuleiro"] == tabuleiro) return k;
+        ADD_FAILURE() << metodo << " " << tabuleiro;
+        return std::size_t{0};
+    };
+    const auto numero = [&](int b, const std::string& metodo, const std::string& tabuleiro,
+                            const char* campo) {
+        return lotes[b][achar(b, metodo, tabuleiro)][campo].get<int>();
+    };
+    const int otimo2 = distancias().at("724506831");  // 26
+    const int mov_genetico2 = numero(0, "genetico", "724506831", "movimentos");
+    const json SEM_O_CAMPO = json::value_t::discarded;
+    struct Caso {
+        int lote;
+        std::string metodo, tabuleiro, campo;
+        json valor;  // SEM_O_CAMPO: the field left out
+        std::string motivo;
+    };
+    const Caso casos[] = {
+        // The optimum: the board's distance to its goal.
+        {0, "busca", "724506831", "otimo", otimo2 - 1,
+         "o campo \"otimo\" deveria ser 26, a distancia de 724506831 ao objetivo, e e 25"},
+        {0, "otimo", "012345678", "otimo", 1,
+         "o campo \"otimo\" deveria ser 0, a distancia de 012345678 ao objetivo, e e 1"},
+        {0, "genetico", "102345678", "otimo", nullptr,
+         "o campo \"otimo\" deveria ser 1, a distancia de 102345678 ao objetivo, e e null"},
+        {0, "busca", "102345678", "otimo", SEM_O_CAMPO, "falta o campo \"otimo\""},
+        {2, "otimo", "724506831", "otimo", otimo2,
+         "o campo \"otimo\" deveria ser " +
+             std::to_string(distancias("123456780").at("724506831")) +
+             ", a distancia de 724506831 ao objetivo 123456780, e e 26"},
+        // The excess: the moves less the optimum.
+        {0, "busca", "724506831", "excesso", 67,
+         "o campo \"excesso\" deveria ser 68 (\"movimentos\" 94 menos \"otimo\" 26), e e 67"},
+        {0, "busca", "012345678", "excesso", 1,
+         "o campo \"excesso\" deveria ser 0 (\"movimentos\" 0 menos \"otimo\" 0), e e 1"},
+        {0, "genetico", "724506831", "excesso", mov_genetico2 - otimo2 + 1,
+         "o campo \"excesso\" deveria ser " + std::to_string(mov_genetico2 - otimo2) +
+             " (\"movimentos\" " + std::to_string(mov_genetico2) + " menos \"otimo\" 26), e e " +
+             std::to_string(mov_genetico2 - otimo2 + 1)},
+        // No method's moves, refused ones included, fewer than the optimum; the
+        // cleaned path no shorter than it and no longer than the moves; a
+        // shortest path exactly as long.
+        {0, "busca", "724506831", "movimentos", otimo2 - 1,
+         "\"movimentos\" 25 e menor que \"otimo\" 26"},
+        {0, "genetico", "724506831", "movimentos", otimo2 - 1,
+         "\"movimentos\" 25 e menor que \"otimo\" 26"},
+        {0, "genetico", "724506831", "movimentos_limpos", otimo2 - 1,
+         "\"movimentos_limpos\" 25 e menor que \"otimo\" 26"},
+        {0, "genetico", "724506831", "movimentos_limpos", mov_genetico2 + 1,
+         "\"movimentos_limpos\" " + std::to_string(mov_genetico2 + 1) +
+             " e maior que \"movimentos\" " + std::to_string(mov_genetico2)},
+        {0, "otimo", "724506831", "movimentos", otimo2 + 2,
+         "\"movimentos\" 28 do metodo otimo e maior que \"otimo\" 26"},
+        // Solved with no moves, or not solved with them.
+        {0, "busca", "724506831", "resolvido", false,
+         "\"resolvido\" e false, mas o campo \"movimentos\" e 94"},
+        {1, "busca", "724506831", "resolvido", true,
+         "\"resolvido\" e true, mas o campo \"movimentos\" e null"},
+        {0, "busca", "102345678", "movimentos", SEM_O_CAMPO,
+         "\"resolvido\" e true, mas falta o campo \"movimentos\""},
+        {1, "genetico", "724506831", "movimentos", 30,
+         "\"resolvido\" e false, mas o campo \"movimentos\" e 30"},
+        {1, "genetico", "724506831", "excesso", 4,
+         "\"resolvido\" e false, mas o campo \"excesso\" e 4"},
+        {1, "genetico", "724506831", "primeira_geracao", 3,
+         "\"resolvido\" e false, mas o campo \"primeira_geracao\" e 3"},
+        {0, "genetico", "102345678", "geracao", nullptr,
+         "\"resolvido\" e true, mas o campo \"geracao\" e null"},
+        {0, "otimo", "724506831", "excesso", nullptr,
+         "\"resolvido\" e true, mas o campo \"excesso\" e null"},
+    };
+    for (const Caso& c : casos) {
+        const std::size_t k = achar(c.lote, c.metodo, c.tabuleiro);
+        std::vector<json> linhas_do_lote = lotes[c.lote];
+        json& ruim = linhas_do_lote[k];
+        if (c.valor.is_discarded())
+            ruim.erase(c.campo);
+        else
+            ruim[c.campo] = c.valor;
+        SCOPED_TRACE(ruim.dump());
+        std::string texto;
+        for (const json& j : linhas_do_lote) texto += j.dump() + "\n";
+        const Arquivo arquivo(texto);
+        const Execucao r = oito("resumo " + arquivo.nome);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.saida, "");
+        EXPECT_EQ(r.erros, "Erro: " + arquivo.nome + ":" + std::to_string(k + 1) +
+                               ": nao e um trabalho de lote: " + c.motivo +
+                               " (veja: oito resumo --help)\n");
+    }
 }
 
 // Standard error on a terminal: the line rewrites itself and ends with the

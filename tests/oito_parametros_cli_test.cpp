@@ -24,19 +24,6 @@ namespace {
 
 using json = nlohmann::ordered_json;
 
-// A file of boards for `lote --tabuleiros`, removed at the end.
-struct Arquivo {
-    std::string nome;
-    // The process's own name: CTest runs the tests of this file at once.
-    explicit Arquivo(const std::string& texto)
-        : nome(testing::TempDir() + "parametros_tab_" + std::to_string(getpid()) + ".txt") {
-        std::FILE* f = std::fopen(nome.c_str(), "w");
-        std::fputs(texto.c_str(), f);
-        std::fclose(f);
-    }
-    ~Arquivo() { std::remove(nome.c_str()); }
-};
-
 TEST(OitoParametros, ValoresRecusadosAntesDeQualquerExecucao) {
     struct Caso {
         std::string argumentos, motivo;

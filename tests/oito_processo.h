@@ -1,12 +1,33 @@
 // The lab run as a user runs it, and its JSON lines read back.
 #pragma once
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "processo.h"
+
+// A file holding `texto` under a name of its own (tests of one file run at
+// once, and one test may hold several), removed at the end.
+struct Arquivo {
+    std::string nome;
+    explicit Arquivo(const std::string& texto) {
+        char modelo[] = "/tmp/oito-teste-XXXXXX";
+        const int fd = mkstemp(modelo);
+        nome = modelo;
+        std::FILE* f = fdopen(fd, "w");
+        std::fputs(texto.c_str(), f);
+        std::fclose(f);
+    }
+    Arquivo(const Arquivo&) = delete;
+    Arquivo& operator=(const Arquivo&) = delete;
+    ~Arquivo() { std::remove(nome.c_str()); }
+};
 
 // `oito ARGUMENTOS` with nothing on standard input; its output and its errors kept apart.
 inline Execucao oito(const std::string& argumentos) {

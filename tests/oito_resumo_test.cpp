@@ -13,12 +13,12 @@ namespace {
 const std::vector<std::string> LOTE = {
     R"({"tabuleiro":"724506831","metodo":"busca","resolvido":true,"movimentos":94,"otimo":26,"excesso":68,"fechados":10,"tempo_cpu":0.01,"lote_semente":1,"lote_tabuleiros":"00000000000000ab","execucoes":1,"trabalho":0,"trabalhos":2})",
     R"({"tabuleiro":"120345678","metodo":"busca","resolvido":true,"movimentos":2,"otimo":2,"excesso":0,"fechados":3,"tempo_cpu":0.0,"lote_semente":1,"lote_tabuleiros":"00000000000000ab","execucoes":1,"trabalho":1,"trabalhos":2})",
-    R"({"tabuleiro":"102345678","metodo":"genetico","semente":5,"resolvido":true,"movimentos":1,"movimentos_limpos":1,"excesso":0,"primeira_geracao":0,"lote_semente":1,"lote_tabuleiros":"00000000000000ab","execucoes":1,"trabalho":0,"trabalhos":5})",
-    R"({"tabuleiro":"102345678","metodo":"genetico","semente":6,"resolvido":true,"movimentos":3,"movimentos_limpos":1,"excesso":2,"primeira_geracao":2,"lote_semente":1,"lote_tabuleiros":"00000000000000ab","execucoes":1,"trabalho":1,"trabalhos":5})",
-    R"({"tabuleiro":"724506831","metodo":"genetico","semente":7,"resolvido":false,"movimentos":null,"movimentos_limpos":null,"excesso":null,"primeira_geracao":null,"lote_semente":1,"lote_tabuleiros":"00000000000000ab","execucoes":1,"trabalho":2,"trabalhos":5})",
-    R"({"tabuleiro":"724506831","metodo":"genetico","semente":8,"resolvido":true,"movimentos":40,"movimentos_limpos":30,"excesso":14,"primeira_geracao":700,"lote_semente":1,"lote_tabuleiros":"00000000000000ab","execucoes":1,"trabalho":3,"trabalhos":5})",
+    R"({"tabuleiro":"102345678","metodo":"genetico","semente":5,"resolvido":true,"movimentos":1,"movimentos_limpos":1,"otimo":1,"excesso":0,"geracao":0,"primeira_geracao":0,"lote_semente":1,"lote_tabuleiros":"00000000000000ab","execucoes":1,"trabalho":0,"trabalhos":5})",
+    R"({"tabuleiro":"102345678","metodo":"genetico","semente":6,"resolvido":true,"movimentos":3,"movimentos_limpos":1,"otimo":1,"excesso":2,"geracao":2,"primeira_geracao":2,"lote_semente":1,"lote_tabuleiros":"00000000000000ab","execucoes":1,"trabalho":1,"trabalhos":5})",
+    R"({"tabuleiro":"724506831","metodo":"genetico","semente":7,"resolvido":false,"movimentos":null,"movimentos_limpos":null,"otimo":26,"excesso":null,"geracao":null,"primeira_geracao":null,"lote_semente":1,"lote_tabuleiros":"00000000000000ab","execucoes":1,"trabalho":2,"trabalhos":5})",
+    R"({"tabuleiro":"724506831","metodo":"genetico","semente":8,"resolvido":true,"movimentos":40,"movimentos_limpos":30,"otimo":26,"excesso":14,"geracao":700,"primeira_geracao":700,"lote_semente":1,"lote_tabuleiros":"00000000000000ab","execucoes":1,"trabalho":3,"trabalhos":5})",
     "",
-    R"({"tabuleiro":"724506831","metodo":"genetico","semente":9,"resolvido":true,"movimentos":30,"movimentos_limpos":28,"excesso":4,"primeira_geracao":100,"lote_semente":1,"lote_tabuleiros":"00000000000000ab","execucoes":1,"trabalho":4,"trabalhos":5})",
+    R"({"tabuleiro":"724506831","metodo":"genetico","semente":9,"resolvido":true,"movimentos":30,"movimentos_limpos":28,"otimo":26,"excesso":4,"geracao":100,"primeira_geracao":100,"lote_semente":1,"lote_tabuleiros":"00000000000000ab","execucoes":1,"trabalho":4,"trabalhos":5})",
 };
 
 // Menu board 2 (724506831) sorts before the other busca board, which is no

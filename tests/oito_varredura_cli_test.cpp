@@ -25,8 +25,9 @@ std::string pasta_temporaria() {
 
 // One genetico job of the sweep: its parameters as the line states them
 // (nothing for the defaults, populacao 1000 and elite 100), job 0 on menu
-// board 2 (724506831) and job 1 on menu board 1 (102345678); a solved job with its moves, cleaned
-// moves, excess and first generation.
+// board 2 (724506831, 26 moves from the goal) and job 1 on menu board 1
+// (102345678, 1 move); a solved job with its moves, cleaned moves, excess and
+// first generation (the best record's too).
 struct Job {
     std::string parametros;
     int trabalho;
@@ -39,8 +40,9 @@ std::string linha(const Job& j) {
     return std::string(R"({"tabuleiro":")") + (j.trabalho == 0 ? "724506831" : "102345678") +
            R"(","metodo":"genetico","semente":)" + std::to_string(10 + j.trabalho) +
            R"(,"resolvido":)" + (j.resolvido ? "true" : "false") + R"(,"movimentos":)" +
-           n(j.movimentos) + R"(,"movimentos_limpos":)" + n(j.limpos) + R"(,"excesso":)" +
-           n(j.excesso) + R"(,"primeira_geracao":)" + n(j.primeira) +
+           n(j.movimentos) + R"(,"movimentos_limpos":)" + n(j.limpos) + R"(,"otimo":)" +
+           (j.trabalho == 0 ? "26" : "1") + R"(,"excesso":)" + n(j.excesso) + R"(,"geracao":)" +
+           n(j.primeira) + R"(,"primeira_geracao":)" + n(j.primeira) +
            (j.parametros.empty() ? "" : R"(,"parametros":)" + j.parametros) +
            R"(,"lote_semente":1,"lote_tabuleiros":"00000000000000ab","execucoes":1,"trabalho":)" +
            std::to_string(j.trabalho) + R"(,"trabalhos":2})";
