@@ -110,7 +110,7 @@ std::string pontos(const std::vector<EstadoGeracao>& geracoes, const Escala& x, 
     for (const EstadoGeracao& g : geracoes) {
         const double v = campo_double ? g.*campo_double : g.*campo_int;
         if (!p.empty()) p += ' ';
-        p += num(x.pixel(g.geracao)) + "," + num(y.pixel(v));
+        p += numero_svg(x.pixel(g.geracao)) + "," + numero_svg(y.pixel(v));
     }
     return p;
 }
@@ -161,8 +161,8 @@ void desenhar_titulo(const Convergencia& c, Svg& svg) {
     svg.elemento("rect", {{"width", "100%"}, {"height", "100%"}, {"fill", "white"}});
     svg.elemento(
         "text",
-        {{"x", num(PLOTAGEM.esquerda)},
-         {"y", num(TITULO_Y)},
+        {{"x", numero_svg(PLOTAGEM.esquerda)},
+         {"y", numero_svg(TITULO_Y)},
          {"font-size", "17"},
          {"font-weight", "bold"}},
         "Busca genetica: tabuleiro " + c.tabuleiro + ", semente " + std::to_string(c.semente));
@@ -172,24 +172,26 @@ void desenhar_titulo(const Convergencia& c, Svg& svg) {
 void desenhar_legenda(const Convergencia& c, Svg& svg) {
     svg.abrir("g", {{"id", "legenda"}, {"font-size", "13"}});
     const auto traco = [&svg](double x, const char* cor, const char* largura, const char* nome) {
-        svg.elemento("line", {{"x1", num(x)},
-                              {"y1", num(LEGENDA_Y)},
-                              {"x2", num(x + TRACO_LEGENDA)},
-                              {"y2", num(LEGENDA_Y)},
+        svg.elemento("line", {{"x1", numero_svg(x)},
+                              {"y1", numero_svg(LEGENDA_Y)},
+                              {"x2", numero_svg(x + TRACO_LEGENDA)},
+                              {"y2", numero_svg(LEGENDA_Y)},
                               {"stroke", cor},
                               {"stroke-width", largura}});
-        svg.elemento("text", {{"x", num(x + TRACO_LEGENDA + 6)}, {"y", num(LEGENDA_TEXTO_Y)}},
+        svg.elemento("text",
+                     {{"x", numero_svg(x + TRACO_LEGENDA + 6)}, {"y", numero_svg(LEGENDA_TEXTO_Y)}},
                      nome);
     };
     traco(LEGENDA_MELHOR_X, COR_MELHOR, "2.5", "melhor aptidao");
     traco(LEGENDA_MEDIA_X, COR_MEDIA, "1.5", "aptidao media da populacao");
-    svg.elemento("circle", {{"cx", num(LEGENDA_REGISTRO_X)},
-                            {"cy", num(LEGENDA_Y)},
+    svg.elemento("circle", {{"cx", numero_svg(LEGENDA_REGISTRO_X)},
+                            {"cy", numero_svg(LEGENDA_Y)},
                             {"r", "4"},
                             {"fill", "white"},
                             {"stroke", COR_REGISTRO},
                             {"stroke-width", "1.5"}});
-    svg.elemento("text", {{"x", num(LEGENDA_REGISTRO_X + 10)}, {"y", num(LEGENDA_TEXTO_Y)}},
+    svg.elemento("text",
+                 {{"x", numero_svg(LEGENDA_REGISTRO_X + 10)}, {"y", numero_svg(LEGENDA_TEXTO_Y)}},
                  "registro de solucao (" + std::to_string(c.registros.size()) + ")");
     svg.fechar();
 }
@@ -226,9 +228,9 @@ void desenhar_registros(const Convergencia& c, const Quadro& q, Svg& svg) {
                     {"stroke-width", "1.5"}});
     for (std::size_t k = 0; k < c.registros.size(); ++k) {
         const RegistroSolucao& r = c.registros[k];
-        svg.abrir(
-            "circle",
-            {{"cx", num(q.x.pixel(r.geracao))}, {"cy", num(q.y.pixel(r.aptidao))}, {"r", "4"}});
+        svg.abrir("circle", {{"cx", numero_svg(q.x.pixel(r.geracao))},
+                             {"cy", numero_svg(q.y.pixel(r.aptidao))},
+                             {"r", "4"}});
         svg.elemento("title", {},
                      "registro " + std::to_string(k + 1) + ": geracao " +
                          std::to_string(r.geracao) + ", " +
@@ -244,59 +246,60 @@ void desenhar_registros(const Convergencia& c, const Quadro& q, Svg& svg) {
 void desenhar_eixos(const Area& area, const Eixo& x, const Eixo& y, std::string_view id, Svg& svg) {
     svg.abrir("g", {{"id", std::string(id)}, {"font-size", "12"}, {"fill", COR_EIXO}});
     for (double v : y.marcas.valores) {
-        const std::string py = num(y.escala.pixel(v));
-        svg.elemento("line", {{"x1", num(area.esquerda)},
+        const std::string py = numero_svg(y.escala.pixel(v));
+        svg.elemento("line", {{"x1", numero_svg(area.esquerda)},
                               {"y1", py},
-                              {"x2", num(area.direita)},
+                              {"x2", numero_svg(area.direita)},
                               {"y2", py},
                               {"stroke", COR_GRADE}});
-        svg.elemento("line", {{"x1", num(area.esquerda - TICK)},
+        svg.elemento("line", {{"x1", numero_svg(area.esquerda - TICK)},
                               {"y1", py},
-                              {"x2", num(area.esquerda)},
+                              {"x2", numero_svg(area.esquerda)},
                               {"y2", py},
                               {"stroke", COR_EIXO}});
         svg.elemento("text",
-                     {{"x", num(area.esquerda - ROTULO_Y_X)},
-                      {"y", num(y.escala.pixel(v) + 4)},
+                     {{"x", numero_svg(area.esquerda - ROTULO_Y_X)},
+                      {"y", numero_svg(y.escala.pixel(v) + 4)},
                       {"text-anchor", "end"}},
                      rotulo(v));
     }
     for (double v : x.marcas.valores) {
-        const std::string px = num(x.escala.pixel(v));
+        const std::string px = numero_svg(x.escala.pixel(v));
         svg.elemento("line", {{"x1", px},
-                              {"y1", num(area.topo)},
+                              {"y1", numero_svg(area.topo)},
                               {"x2", px},
-                              {"y2", num(area.base)},
+                              {"y2", numero_svg(area.base)},
                               {"stroke", COR_GRADE}});
         svg.elemento("line", {{"x1", px},
-                              {"y1", num(area.base)},
+                              {"y1", numero_svg(area.base)},
                               {"x2", px},
-                              {"y2", num(area.base + TICK)},
+                              {"y2", numero_svg(area.base + TICK)},
                               {"stroke", COR_EIXO}});
-        svg.elemento("text",
-                     {{"x", px}, {"y", num(area.base + ROTULO_X_Y)}, {"text-anchor", "middle"}},
-                     rotulo(v));
+        svg.elemento(
+            "text",
+            {{"x", px}, {"y", numero_svg(area.base + ROTULO_X_Y)}, {"text-anchor", "middle"}},
+            rotulo(v));
     }
-    svg.elemento("rect", {{"x", num(area.esquerda)},
-                          {"y", num(area.topo)},
-                          {"width", num(area.largura())},
-                          {"height", num(area.altura())},
+    svg.elemento("rect", {{"x", numero_svg(area.esquerda)},
+                          {"y", numero_svg(area.topo)},
+                          {"width", numero_svg(area.largura())},
+                          {"height", numero_svg(area.altura())},
                           {"fill", "none"},
                           {"stroke", COR_EIXO}});
     if (!x.nome.empty())
         svg.elemento("text",
-                     {{"x", num((area.esquerda + area.direita) / 2)},
-                      {"y", num(area.base + NOME_X_Y)},
+                     {{"x", numero_svg((area.esquerda + area.direita) / 2)},
+                      {"y", numero_svg(area.base + NOME_X_Y)},
                       {"text-anchor", "middle"},
                       {"font-size", "14"}},
                      x.nome);
-    const std::string meio_y = num((area.topo + area.base) / 2);
+    const std::string meio_y = numero_svg((area.topo + area.base) / 2);
     svg.elemento("text",
-                 {{"x", num(NOME_Y_X)},
+                 {{"x", numero_svg(NOME_Y_X)},
                   {"y", meio_y},
                   {"text-anchor", "middle"},
                   {"font-size", "14"},
-                  {"transform", "rotate(-90 " + num(NOME_Y_X) + " " + meio_y + ")"}},
+                  {"transform", "rotate(-90 " + numero_svg(NOME_Y_X) + " " + meio_y + ")"}},
                  y.nome);
     svg.fechar();
 }

@@ -147,8 +147,8 @@ struct Painel {
 void desenhar_painel(const Painel& p, const std::vector<SerieVarredura>& series, const Eixo& x,
                      const Eixo& y, std::string_view nome_x, bool sucesso, Svg& svg) {
     svg.elemento("text",
-                 {{"x", num(p.area.esquerda)},
-                  {"y", num(p.area.topo - 10)},
+                 {{"x", numero_svg(p.area.esquerda)},
+                  {"y", numero_svg(p.area.topo - 10)},
                   {"font-size", "14"},
                   {"font-weight", "bold"}},
                  p.titulo);
@@ -166,9 +166,9 @@ void desenhar_painel(const Painel& p, const std::vector<SerieVarredura>& series,
             const std::optional<double> v = sucesso ? std::optional(q.sucesso) : q.excesso;
             if (!v) continue;
             if (!pontos.empty()) pontos += ' ';
-            pontos += num(x.escala.pixel(q.x) + desvio);
+            pontos += numero_svg(x.escala.pixel(q.x) + desvio);
             pontos += ',';
-            pontos += num(y.escala.pixel(*v));
+            pontos += numero_svg(y.escala.pixel(*v));
         }
         svg.abrir("g", {{"class", "serie"}, {"stroke", cor}});
         if (atributo_traco(i).empty())
@@ -178,8 +178,8 @@ void desenhar_painel(const Painel& p, const std::vector<SerieVarredura>& series,
         for (const PontoVarredura& q : s.pontos) {
             const std::optional<double> v = sucesso ? std::optional(q.sucesso) : q.excesso;
             if (!v) continue;
-            svg.abrir("circle", {{"cx", num(x.escala.pixel(q.x) + desvio)},
-                                 {"cy", num(y.escala.pixel(*v))},
+            svg.abrir("circle", {{"cx", numero_svg(x.escala.pixel(q.x) + desvio)},
+                                 {"cy", numero_svg(y.escala.pixel(*v))},
                                  {"r", "4"},
                                  {"fill", cor}});
             svg.elemento(
@@ -251,8 +251,8 @@ void desenhar_titulo(const Varredura& v, std::size_t combinacoes, Svg& svg) {
     for (const Metodo m : metodos_desenhados(v))
         metodos += (metodos.empty() ? "" : ", ") + std::string(nome_do_metodo(m));
     svg.elemento("text",
-                 {{"x", num(BORDA_ESQUERDA)},
-                  {"y", num(TITULO_Y)},
+                 {{"x", numero_svg(BORDA_ESQUERDA)},
+                  {"y", numero_svg(TITULO_Y)},
                   {"font-size", "17"},
                   {"font-weight", "bold"}},
                  "Sucesso e excesso por " + nome_do_variavel(v.variam.front()) + " (" + metodos +
@@ -266,25 +266,26 @@ void desenhar_legenda(const std::vector<SerieVarredura>& series, const std::vect
     for (std::size_t i = 0; i < series.size(); ++i) {
         const Lugar& l = lugares[i];
         if (atributo_traco(i).empty())
-            svg.elemento("line", {{"x1", num(l.x)},
-                                  {"y1", num(l.y)},
-                                  {"x2", num(l.x + TRACO_LEGENDA)},
-                                  {"y2", num(l.y)},
+            svg.elemento("line", {{"x1", numero_svg(l.x)},
+                                  {"y1", numero_svg(l.y)},
+                                  {"x2", numero_svg(l.x + TRACO_LEGENDA)},
+                                  {"y2", numero_svg(l.y)},
                                   {"stroke", CORES[i % N_CORES]},
                                   {"stroke-width", "2"}});
         else
-            svg.elemento("line", {{"x1", num(l.x)},
-                                  {"y1", num(l.y)},
-                                  {"x2", num(l.x + TRACO_LEGENDA)},
-                                  {"y2", num(l.y)},
+            svg.elemento("line", {{"x1", numero_svg(l.x)},
+                                  {"y1", numero_svg(l.y)},
+                                  {"x2", numero_svg(l.x + TRACO_LEGENDA)},
+                                  {"y2", numero_svg(l.y)},
                                   {"stroke", CORES[i % N_CORES]},
                                   {"stroke-width", "2"},
                                   {"stroke-dasharray", atributo_traco(i)}});
-        svg.elemento("circle", {{"cx", num(l.x + TRACO_LEGENDA / 2)},
-                                {"cy", num(l.y)},
+        svg.elemento("circle", {{"cx", numero_svg(l.x + TRACO_LEGENDA / 2)},
+                                {"cy", numero_svg(l.y)},
                                 {"r", "4"},
                                 {"fill", CORES[i % N_CORES]}});
-        svg.elemento("text", {{"x", num(l.x + TRACO_LEGENDA + 6)}, {"y", num(l.y + 4)}},
+        svg.elemento("text",
+                     {{"x", numero_svg(l.x + TRACO_LEGENDA + 6)}, {"y", numero_svg(l.y + 4)}},
                      series[i].nome);
     }
     svg.fechar();

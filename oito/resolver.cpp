@@ -78,8 +78,9 @@ void imprimir_cabecalho(const Puzzle& PUZZLE, const Parametros& parametros, std:
         << "\ninversoes: " << inversoes(PUZZLE, objetivo) << "\n";
 }
 
-// The work column: what each method counts of its own.
-std::string trabalho_feito(const ResultadoMetodo& resultado) {
+// The work column ("trabalho" in the table, not a batch's job): what each
+// method counts of its own.
+std::string esforco(const ResultadoMetodo& resultado) {
     struct {
         std::string operator()(const BuscaFeita& r) const {
             return contar(r.fechados, "fechado", "fechados") + ", " +
@@ -95,8 +96,8 @@ std::string trabalho_feito(const ResultadoMetodo& resultado) {
         std::string operator()(const OtimoFeito& r) const {
             return contar(static_cast<long long>(r.explorados), "explorado", "explorados");
         }
-    } trabalho;
-    return std::visit(trabalho, resultado);
+    } contagens;
+    return std::visit(contagens, resultado);
 }
 
 void imprimir_tabela(const std::vector<ResultadoMetodo>& resultados, std::ostream& out) {
@@ -114,7 +115,7 @@ void imprimir_tabela(const std::vector<ResultadoMetodo>& resultados, std::ostrea
             out << std::setw(11) << "-" << std::setw(8) << "-" << std::setw(9) << "-";
         }
         out << std::setw(12) << std::fixed << std::setprecision(3) << r.tempo_cpu << " s"
-            << "  " << trabalho_feito(resultado) << '\n';
+            << "  " << esforco(resultado) << '\n';
     }
 }
 

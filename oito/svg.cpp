@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-std::string num(double v) {
+std::string numero_svg(double v) {
     char texto[32];
     const double arredondado = std::round(v * 10) / 10;
     if (arredondado == std::floor(arredondado))

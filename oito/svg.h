@@ -12,7 +12,7 @@ using Atributos = std::initializer_list<std::pair<std::string_view, std::string>
 
 // A coordinate or length with at most one decimal: small files, and finer
 // than a pixel.
-std::string num(double v);
+std::string numero_svg(double v);
 
 // Text with &, <, > and quotes as entities.
 std::string escapar(std::string_view texto);

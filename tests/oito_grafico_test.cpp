@@ -56,9 +56,9 @@ TEST(OitoGrafico, ScaleMapsEndsAndTheLogarithmicMiddle) {
 
 TEST(OitoGrafico, WriterEscapesAndNests) {
     EXPECT_EQ(escapar(R"(a<b & "c" 'd'>)"), "a&lt;b &amp; &quot;c&quot; &apos;d&apos;&gt;");
-    EXPECT_EQ(num(12.345), "12.3");
-    EXPECT_EQ(num(-0.04), "0");
-    EXPECT_EQ(num(440), "440");
+    EXPECT_EQ(numero_svg(12.345), "12.3");
+    EXPECT_EQ(numero_svg(-0.04), "0");
+    EXPECT_EQ(numero_svg(440), "440");
     std::ostringstream out;
     {
         Svg svg(out, 80, 50);
