@@ -364,7 +364,12 @@ TEST(OitoLote, AJobsExceptionStopsTheOthersAndIsThrownAgain) {
                      [&] {
                          return FazerTrabalho([&](const Trabalho& t) {
                              ++feitos;
-                             if (t.indice == 5) throw std::bad_alloc();
+                             if (t.indice == 5) {
+                                 // Slow: the other thread waits behind it,
+                                 // and must not wait for it for ever.
+                                 std::this_thread::sleep_for(std::chrono::milliseconds(30));
+                                 throw std::bad_alloc();
+                             }
                              std::this_thread::sleep_for(std::chrono::milliseconds(1));
                              return std::string("x");
                          });
