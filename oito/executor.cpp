@@ -155,10 +155,13 @@ FimDosTrabalhos executar_trabalhos(const Lote& lote, const std::vector<std::size
     };
     const std::size_t pedidas = static_cast<std::size_t>(std::max(1, threads));
     const std::size_t n = std::max<std::size_t>(1, std::min(pedidas, indices.size()));
-    // Jobs begun and not yet written: at most one per thread that runs, so
-    // that a kill loses no more than that. It shrinks with each thread that
-    // could not start, before any job begins.
-    std::atomic<std::size_t> janela = n;
+    // Jobs begun and not yet written: at most two per thread that runs, so
+    // that a kill loses no more than that. One per thread would bound it
+    // tighter, but a thread would then idle whenever the other's job is the
+    // longer, a fifth or more of the depth-first batch's speed on two
+    // threads; two per thread cost none that could be measured. It shrinks
+    // with each thread that could not start, before any job begins.
+    std::atomic<std::size_t> janela = 2 * n;
     std::latch todos_prontos(static_cast<std::ptrdiff_t>(n));
     std::atomic<int> sem_memoria = 0;  // threads that could not get what their jobs reuse
     std::exception_ptr erro_sem_memoria;
@@ -172,7 +175,7 @@ FimDosTrabalhos executar_trabalhos(const Lote& lote, const std::vector<std::size
             const std::lock_guard trava(mutex_erro);
             if (!erro_sem_memoria) erro_sem_memoria = std::current_exception();
             ++sem_memoria;
-            --janela;
+            janela -= 2;
             todos_prontos.count_down();
             return;
         }
@@ -203,7 +206,7 @@ FimDosTrabalhos executar_trabalhos(const Lote& lote, const std::vector<std::size
         } catch (const std::exception&) {
             // The system has no thread to give (a process limit, memory for
             // its stack): the batch goes on with those that started.
-            janela -= n - t;
+            janela -= 2 * (n - t);
             todos_prontos.count_down(static_cast<std::ptrdiff_t>(n - t));
             break;
         }

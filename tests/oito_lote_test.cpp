@@ -251,10 +251,10 @@ TEST(OitoLote, EachLineGoesOutWholeAsSoonAsTheLinesBeforeItAreOut) {
     EXPECT_EQ(uma.blocos, std::vector<std::string>(3, std::string(5000, 'y') + "\n"));
 }
 
-// Job 0 slow, the rest fast: the threads done ahead of it wait, so that a
-// kill while it runs loses no more jobs than the threads that run, finished
-// or not. Job 0 holds on until every job has begun, or half a second at most
-// when the others are (rightly) waiting for it.
+// Job 0 slow, the rest fast: the threads done two jobs each ahead of it
+// wait, so that a kill while it runs loses no more than twice the threads
+// that run, finished or not. Job 0 holds on until every job has begun, or
+// half a second at most when the others are (rightly) waiting for it.
 TEST(OitoLote, JobsBegunAndNotWrittenNeverOutnumberTheThreads) {
     struct Caso {
         int threads;
@@ -268,8 +268,8 @@ TEST(OitoLote, JobsBegunAndNotWrittenNeverOutnumberTheThreads) {
     for (std::size_t i = 0; i < 450; ++i)
         if (i % 3 != 1) faltam.push_back(i);
     const Lote lote{{OBJETIVO}, 450, 1};
-    for (const Caso& caso : {Caso{2, todos, 0, 2}, Caso{4, todos, 0, 4}, Caso{2, faltam, 0, 2},
-                             Caso{4, todos, 2, 2}}) {
+    for (const Caso& caso : {Caso{2, todos, 0, 4}, Caso{4, todos, 0, 8}, Caso{2, faltam, 0, 4},
+                             Caso{4, todos, 2, 4}}) {
         SCOPED_TRACE(std::to_string(caso.threads) + " threads, " +
                      std::to_string(caso.indices.size()) + " jobs, " +
                      std::to_string(caso.sem_memoria) + " out of memory");
