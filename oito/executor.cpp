@@ -158,9 +158,9 @@ FimDosTrabalhos executar_trabalhos(const Lote& lote, const std::vector<std::size
     // Jobs begun and not yet written: at most two per thread that runs, so
     // that a kill loses no more than that. One per thread would bound it
     // tighter, but a thread would then idle whenever the other's job is the
-    // longer, a fifth or more of the depth-first batch's speed on two
-    // threads; two per thread cost none that could be measured. It shrinks
-    // with each thread that could not start, before any job begins.
+    // longer: about a fifth of the depth-first batch's speed on two threads,
+    // against a few per cent for two per thread. It shrinks with each thread
+    // that could not start, before any job begins.
     std::atomic<std::size_t> janela = 2 * n;
     std::latch todos_prontos(static_cast<std::ptrdiff_t>(n));
     std::atomic<int> sem_memoria = 0;  // threads that could not get what their jobs reuse
