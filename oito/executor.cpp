@@ -4,11 +4,14 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <exception>
+#include <latch>
 #include <map>
 #include <mutex>
 #include <new>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -17,7 +20,9 @@ using Relogio = std::chrono::steady_clock;
 
 // Lines finished ahead of their turn wait here; the thread that finishes the
 // line whose turn it is writes it and every waiting one that follows, at
-// once, in groups of whole lines.
+// once, in groups of whole lines. A thread takes a job only within `janela`
+// jobs of the first line not yet written, so that a process killed outright
+// loses no more jobs than the window: the held lines are few.
 class Saida {
   public:
     Saida(const EscreverLinhas& escrever, std::ostream* progresso, std::size_t total)
@@ -36,10 +41,29 @@ class Saida {
             ++prontas_;
         }
         if (!grupo.empty()) despejar(grupo);
+        vez_.notify_all();
         if (progresso_ && Relogio::now() - ultimo_aviso_ > std::chrono::milliseconds(250)) {
             ultimo_aviso_ = Relogio::now();
             avisar();
         }
+    }
+
+    // The position of the next job to begin, in order: once it is within
+    // `janela` jobs of the first line not written (or a write failed, or
+    // `desistir` says so: whoever makes it say so calls acordar()), and when
+    // `comecar`, asked once each time, agrees. None when the jobs are over.
+    template <class Desistir, class Comecar>
+    std::optional<std::size_t> tomar(std::size_t janela, std::size_t total, Desistir desistir,
+                                     Comecar comecar) {
+        std::unique_lock trava(mutex_);
+        vez_.wait(trava, [&] { return tomadas_ < proxima_ + janela || erro_ != 0 || desistir(); });
+        if (!comecar() || tomadas_ >= total) return std::nullopt;
+        return tomadas_++;
+    }
+
+    void acordar() {
+        const std::lock_guard trava(mutex_);
+        vez_.notify_all();
     }
 
     void terminar() {
@@ -76,6 +100,7 @@ class Saida {
     }
 
     std::mutex mutex_;
+    std::condition_variable vez_;
     const EscreverLinhas& escrever_;
     std::ostream* progresso_;
     std::size_t total_;
@@ -84,6 +109,7 @@ class Saida {
     std::map<std::size_t, std::string> esperando_;
     std::size_t proxima_ = 0;  // lines written
     std::size_t prontas_ = 0;  // lines of the group being gathered
+    std::size_t tomadas_ = 0;  // jobs begun
     std::atomic<int> erro_ = 0;
 };
 
@@ -117,7 +143,6 @@ FimDosTrabalhos executar_trabalhos(const Lote& lote, const std::vector<std::size
                                    const EscreverLinhas& escrever,
                                    const std::function<bool()>& parar, std::ostream* progresso) {
     Saida saida(escrever, progresso, indices.size());
-    std::atomic<std::size_t> proxima{0};
     std::atomic<bool> abortar = false;
     std::atomic<bool> parado = false;
     std::exception_ptr erro;
@@ -128,6 +153,16 @@ FimDosTrabalhos executar_trabalhos(const Lote& lote, const std::vector<std::size
         if (parar && parar()) parado = true;
         return !parado;
     };
+    const std::size_t pedidas = static_cast<std::size_t>(std::max(1, threads));
+    const std::size_t n = std::max<std::size_t>(1, std::min(pedidas, indices.size()));
+    // Jobs begun and not yet written: at most two per thread that runs, so
+    // that a kill loses no more than that. One per thread would bound it
+    // tighter, but a thread would then idle whenever the other's job is the
+    // longer: about a fifth of the depth-first batch's speed on two threads,
+    // against a few per cent for two per thread. It shrinks with each thread
+    // that could not start, before any job begins.
+    std::atomic<std::size_t> janela = 2 * n;
+    std::latch todos_prontos(static_cast<std::ptrdiff_t>(n));
     std::atomic<int> sem_memoria = 0;  // threads that could not get what their jobs reuse
     std::exception_ptr erro_sem_memoria;
     const auto trabalhar = [&] {
@@ -140,22 +175,29 @@ FimDosTrabalhos executar_trabalhos(const Lote& lote, const std::vector<std::size
             const std::lock_guard trava(mutex_erro);
             if (!erro_sem_memoria) erro_sem_memoria = std::current_exception();
             ++sem_memoria;
+            janela -= 2;
+            todos_prontos.count_down();
             return;
         }
+        todos_prontos.arrive_and_wait();
         try {
-            while (pode_comecar()) {
-                const std::size_t k = proxima++;
-                if (k >= indices.size()) break;
-                saida.entregar(k, fazer(trabalho(lote, indices[k])));
-            }
+            // A thread done ahead of a slow job waits here for it; a stop, a
+            // failed write or another job's exception meanwhile is seen once
+            // it may go on.
+            while (const std::optional<std::size_t> k = saida.tomar(
+                       janela, indices.size(), [&] { return abortar.load(); }, pode_comecar))
+                saida.entregar(*k, fazer(trabalho(lote, indices[*k])));
         } catch (...) {
-            const std::lock_guard trava(mutex_erro);
-            if (!erro) erro = std::current_exception();
-            abortar = true;
+            {
+                const std::lock_guard trava(mutex_erro);
+                if (!erro) erro = std::current_exception();
+                abortar = true;
+            }
+            // The job that failed will never be written: no thread may wait
+            // for it.
+            saida.acordar();
         }
     };
-    const std::size_t pedidas = static_cast<std::size_t>(std::max(1, threads));
-    const std::size_t n = std::max<std::size_t>(1, std::min(pedidas, indices.size()));
     std::vector<std::jthread> ajudantes;
     ajudantes.reserve(n - 1);
     for (std::size_t t = 1; t < n; ++t) {
@@ -164,6 +206,8 @@ FimDosTrabalhos executar_trabalhos(const Lote& lote, const std::vector<std::size
         } catch (const std::exception&) {
             // The system has no thread to give (a process limit, memory for
             // its stack): the batch goes on with those that started.
+            janela -= 2 * (n - t);
+            todos_prontos.count_down(static_cast<std::ptrdiff_t>(n - t));
             break;
         }
     }

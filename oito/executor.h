@@ -47,7 +47,10 @@ std::string linha_de_progresso(std::size_t feitos, std::size_t total, double seg
 // the jobs; a thread the system refuses to start, or whose `novo` runs out of
 // memory, is one fewer; when none can begin, that exception is thrown here)
 // and writes
-// their lines through `escrever`, in the order of `indices`. Before each job
+// their lines through `escrever`, in the order of `indices`. Jobs begun and
+// not yet written are never more than twice the threads that run: a thread
+// done that far ahead of a slow job waits for it, so that a kill loses at
+// most that many jobs, finished or not. Before each job
 // a thread asks `parar` (when given): once it says so no job starts, and the
 // jobs under way finish and are written. Stops taking jobs when a write
 // fails. With `progresso`, a progress line goes there a few times a second

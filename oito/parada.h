@@ -7,8 +7,9 @@
 
 // While one exists, SIGINT, SIGTERM and SIGHUP (SIGINT, SIGTERM and Ctrl-Break
 // on Windows) no longer end the process: the first is kept for `sinal()`,
-// a second of any of them ends the process as that signal would. The
-// previous handlers come back when it goes. One at a time.
+// a second of any of them ends the process as that signal would. One the
+// process was started ignoring (nohup) stays ignored. The previous handlers
+// come back when it goes. One at a time.
 class PedidoDeParada {
   public:
     PedidoDeParada();

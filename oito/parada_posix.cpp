@@ -38,8 +38,13 @@ PedidoDeParada::PedidoDeParada() {
     for (const SinalDeParada& s : SINAIS_DE_PARADA) sigaddset(&acao.sa_mask, s.numero);
     // Writes and waits go on after the handler: a stop is seen between jobs.
     acao.sa_flags = SA_RESTART;
-    for (std::size_t i = 0; i < N_SINAIS; ++i)
-        sigaction(SINAIS_DE_PARADA[i].numero, &acao, &estado.anteriores[i]);
+    for (std::size_t i = 0; i < N_SINAIS; ++i) {
+        // A signal ignored when the program began (nohup, a background job
+        // of a shell without job control) stays ignored: the user asked so.
+        sigaction(SINAIS_DE_PARADA[i].numero, nullptr, &estado.anteriores[i]);
+        if (estado.anteriores[i].sa_handler != SIG_IGN)
+            sigaction(SINAIS_DE_PARADA[i].numero, &acao, nullptr);
+    }
 }
 
 PedidoDeParada::~PedidoDeParada() {

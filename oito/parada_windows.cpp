@@ -10,9 +10,11 @@ const std::array<SinalDeParada, 3> SINAIS_DE_PARADA{
 
 namespace {
 
-// A handler reaches no object: the signal asked for lives here, for the one
-// PedidoDeParada there is.
+// A handler reaches no object: the signal asked for and the handlers it
+// replaced live here, for the one PedidoDeParada there is.
 std::atomic<int> pedido{0};
+using Tratador = void (*)(int);
+std::array<Tratador, 3> anteriores{};
 
 void ao_sinal(int sinal) {
     int nenhum = 0;
@@ -25,11 +27,18 @@ void ao_sinal(int sinal) {
 
 PedidoDeParada::PedidoDeParada() {
     pedido = 0;
-    for (const SinalDeParada& s : SINAIS_DE_PARADA) std::signal(s.numero, ao_sinal);
+    for (std::size_t i = 0; i < SINAIS_DE_PARADA.size(); ++i) {
+        const int numero = SINAIS_DE_PARADA[i].numero;
+        anteriores[i] = std::signal(numero, ao_sinal);
+        // A signal ignored when the program began stays ignored: the user
+        // asked so.
+        if (anteriores[i] == SIG_IGN) std::signal(numero, SIG_IGN);
+    }
 }
 
 PedidoDeParada::~PedidoDeParada() {
-    for (const SinalDeParada& s : SINAIS_DE_PARADA) std::signal(s.numero, SIG_DFL);
+    for (std::size_t i = 0; i < SINAIS_DE_PARADA.size(); ++i)
+        if (anteriores[i] != SIG_ERR) std::signal(SINAIS_DE_PARADA[i].numero, anteriores[i]);
 }
 
 int PedidoDeParada::sinal() const {

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <new>
 #include <numeric>
@@ -250,6 +251,58 @@ TEST(OitoLote, EachLineGoesOutWholeAsSoonAsTheLinesBeforeItAreOut) {
     EXPECT_EQ(uma.blocos, std::vector<std::string>(3, std::string(5000, 'y') + "\n"));
 }
 
+// Job 0 slow, the rest fast: the threads done two jobs each ahead of it
+// wait, so that a kill while it runs loses no more than twice the threads
+// that run, finished or not. Job 0 holds on until every job has begun, or
+// half a second at most when the others are (rightly) waiting for it.
+TEST(OitoLote, JobsBegunAndNotWrittenNeverOutnumberTheThreads) {
+    struct Caso {
+        int threads;
+        std::vector<std::size_t> indices;  // those a resumed batch runs, or all
+        int sem_memoria;                   // threads whose `novo` runs out of memory
+        std::size_t janela;
+    };
+    std::vector<std::size_t> todos(300);
+    std::iota(todos.begin(), todos.end(), 0);
+    std::vector<std::size_t> faltam;  // a resumed batch: a third already written
+    for (std::size_t i = 0; i < 450; ++i)
+        if (i % 3 != 1) faltam.push_back(i);
+    const Lote lote{{OBJETIVO}, 450, 1};
+    for (const Caso& caso : {Caso{2, todos, 0, 4}, Caso{4, todos, 0, 8}, Caso{2, faltam, 0, 4},
+                             Caso{4, todos, 2, 4}}) {
+        SCOPED_TRACE(std::to_string(caso.threads) + " threads, " +
+                     std::to_string(caso.indices.size()) + " jobs, " +
+                     std::to_string(caso.sem_memoria) + " out of memory");
+        std::mutex mutex;
+        std::condition_variable todos_comecaram;
+        std::size_t comecados = 0;
+        std::size_t comecados_sob_o_lento = 0;
+        std::atomic<int> falhas = caso.sem_memoria;
+        Escritas escritas;
+        const FimDosTrabalhos fim = executar_trabalhos(
+            lote, caso.indices, caso.threads,
+            [&] {
+                if (falhas-- > 0) throw std::bad_alloc();
+                return FazerTrabalho([&](const Trabalho& t) {
+                    std::unique_lock trava(mutex);
+                    ++comecados;
+                    todos_comecaram.notify_all();
+                    if (t.indice == caso.indices[0]) {
+                        todos_comecaram.wait_for(trava, std::chrono::milliseconds(500),
+                                                 [&] { return comecados == caso.indices.size(); });
+                        comecados_sob_o_lento = comecados;
+                        EXPECT_EQ(escritas.escritas(), 0u);
+                    }
+                    return std::to_string(t.indice);
+                });
+            },
+            escritas.escrever());
+        EXPECT_EQ(fim.escritos, caso.indices.size());
+        EXPECT_GE(comecados_sob_o_lento, 1u);
+        EXPECT_LE(comecados_sob_o_lento, caso.janela);
+    }
+}
+
 TEST(OitoLote, AStopStartsNoMoreJobsAndWritesEveryStartedOne) {
     const Lote lote{{OBJETIVO}, 400, 1};
     for (int threads : {1, 3}) {
@@ -311,7 +364,12 @@ TEST(OitoLote, AJobsExceptionStopsTheOthersAndIsThrownAgain) {
                      [&] {
                          return FazerTrabalho([&](const Trabalho& t) {
                              ++feitos;
-                             if (t.indice == 5) throw std::bad_alloc();
+                             if (t.indice == 5) {
+                                 // Slow: the other thread waits behind it,
+                                 // and must not wait for it for ever.
+                                 std::this_thread::sleep_for(std::chrono::milliseconds(30));
+                                 throw std::bad_alloc();
+                             }
                              std::this_thread::sleep_for(std::chrono::milliseconds(1));
                              return std::string("x");
                          });

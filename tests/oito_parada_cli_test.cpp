@@ -61,10 +61,12 @@ struct Parado {
 };
 
 // Starts the batch with its lines to `saida` (a file, or standard output
-// sent there), sends `sinais` at `ms` milliseconds, the next ones `entre` ms
-// apart, and waits for its end.
+// sent there) and the signals `ignorados` ignored, as nohup leaves them;
+// sends `sinais` at `ms` milliseconds (or, when negative, once a first line
+// is out), the next ones `entre` ms apart, and waits for its end.
 Parado parar(const std::string& saida, bool com_saida, const std::vector<int>& sinais, int ms,
-             int entre = 0, const std::vector<std::string>& lote = LOTE, bool apagar = true) {
+             int entre = 0, const std::vector<std::string>& lote = LOTE, bool apagar = true,
+             const std::vector<int>& ignorados = {}) {
     const std::string erros = saida + ".err";
     const pid_t pid = fork();
     if (pid == 0) {
@@ -73,6 +75,7 @@ Parado parar(const std::string& saida, bool com_saida, const std::vector<int>& s
         const int err = open(erros.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         dup2(out, 1);
         dup2(err, 2);
+        for (const int s : ignorados) signal(s, SIG_IGN);
         std::vector<std::string> args = lote;
         if (com_saida) args.insert(args.end(), {"--saida", saida});
         std::vector<char*> argv{const_cast<char*>(OITO_PATH)};
@@ -162,6 +165,38 @@ TEST(OitoParada, EachSignalAtRandomMomentsLeavesTheFirstLinesWholeAndSaysHowFar)
     }
     EXPECT_GT(parados, 9) << "too few runs were stopped midway to tell";
     EXPECT_LE(cedo_demais, 3) << "a signal the program let go by unhandled";
+}
+
+// A stop signal the batch was started ignoring (`nohup`, a background job
+// of a script) does nothing: the batch ends whole, status 0. One not
+// ignored still stops it.
+TEST(OitoParada, ASignalIgnoredAtTheStartStaysIgnored) {
+    struct Caso {
+        std::vector<int> ignorados;
+        int sinal;
+    };
+    for (const Caso& caso : {Caso{{SIGINT}, SIGINT}, Caso{{SIGTERM}, SIGTERM},
+                             Caso{{SIGHUP}, SIGHUP}, Caso{{SIGINT, SIGHUP}, SIGHUP},
+                             Caso{{SIGHUP}, SIGINT}, Caso{{SIGINT, SIGHUP}, SIGTERM}}) {
+        const bool ignorado = std::find(caso.ignorados.begin(), caso.ignorados.end(), caso.sinal) !=
+                              caso.ignorados.end();
+        SCOPED_TRACE(nome_do_sinal(caso.sinal) + (ignorado ? " ignored" : " not ignored"));
+        const std::string arquivo = "/tmp/oito-ignorado-" + std::to_string(getpid()) + ".jsonl";
+        const Parado p = parar(arquivo, true, {caso.sinal}, -1, 0, LOTE, true, caso.ignorados);
+        const std::size_t escritas = verificar_inicio(p.saida);
+        if (ignorado) {
+            ASSERT_TRUE(WIFEXITED(p.status)) << p.status;
+            EXPECT_EQ(WEXITSTATUS(p.status), 0) << p.erros;
+            EXPECT_EQ(escritas, 800u);
+            EXPECT_EQ(p.erros, "");
+        } else {
+            ASSERT_TRUE(WIFSIGNALED(p.status)) << p.status << p.erros;
+            EXPECT_EQ(WTERMSIG(p.status), caso.sinal);
+            EXPECT_LT(escritas, 800u);
+            EXPECT_TRUE(p.erros.starts_with("Interrompido por " + nome_do_sinal(caso.sinal)))
+                << p.erros;
+        }
+    }
 }
 
 TEST(OitoParada, SigkillLeavesOnlyWholeLines) {
