@@ -16,7 +16,7 @@
 
 namespace {
 
-using Relogio = std::chrono::steady_clock;
+using Cronometro = std::chrono::steady_clock;
 
 // Lines finished ahead of their turn wait here; the thread that finishes the
 // line whose turn it is writes it and every waiting one that follows, at
@@ -26,7 +26,7 @@ using Relogio = std::chrono::steady_clock;
 class Saida {
   public:
     Saida(const EscreverLinhas& escrever, std::ostream* progresso, std::size_t total)
-        : escrever_(escrever), progresso_(progresso), total_(total), inicio_(Relogio::now()) {}
+        : escrever_(escrever), progresso_(progresso), total_(total), inicio_(Cronometro::now()) {}
 
     void entregar(std::size_t posicao, std::string linha) {
         const std::lock_guard trava(mutex_);
@@ -42,8 +42,8 @@ class Saida {
         }
         if (!grupo.empty()) despejar(grupo);
         vez_.notify_all();
-        if (progresso_ && Relogio::now() - ultimo_aviso_ > std::chrono::milliseconds(250)) {
-            ultimo_aviso_ = Relogio::now();
+        if (progresso_ && Cronometro::now() - ultimo_aviso_ > std::chrono::milliseconds(250)) {
+            ultimo_aviso_ = Cronometro::now();
             avisar();
         }
     }
@@ -95,7 +95,7 @@ class Saida {
     }
 
     void avisar() {
-        const std::chrono::duration<double> passado = Relogio::now() - inicio_;
+        const std::chrono::duration<double> passado = Cronometro::now() - inicio_;
         *progresso_ << linha_de_progresso(proxima_, total_, passado.count()) << std::flush;
     }
 
@@ -104,8 +104,8 @@ class Saida {
     const EscreverLinhas& escrever_;
     std::ostream* progresso_;
     std::size_t total_;
-    Relogio::time_point inicio_;
-    Relogio::time_point ultimo_aviso_{};
+    Cronometro::time_point inicio_;
+    Cronometro::time_point ultimo_aviso_{};
     std::map<std::size_t, std::string> esperando_;
     std::size_t proxima_ = 0;  // lines written
     std::size_t prontas_ = 0;  // lines of the group being gathered
