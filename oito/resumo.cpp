@@ -182,7 +182,7 @@ OuErro<std::vector<std::string>> ler_pedido(const OpcoesResumo& opcoes) {
 
 // Every job of every file, in order; an error at the first file that cannot
 // be read or holds a line that is no job, or when there is no job at all.
-OuErro<std::vector<ResultadoLote>> ler_entrada(const std::vector<std::string>& arquivos) {
+OuErro<std::vector<ResultadoLote>> ler_os_arquivos(const std::vector<std::string>& arquivos) {
     std::vector<ResultadoLote> resultados;
     for (const std::string& nome : arquivos) {
         const OuErro<std::string> texto = ler_arquivo(nome);
@@ -297,7 +297,7 @@ std::optional<Erro> escrever_grafico(const Varredura& v, const std::string& svg,
 int executar_resumo(const OpcoesResumo& opcoes, Contexto& contexto) {
     const OuErro<std::vector<std::string>> arquivos = ler_pedido(opcoes);
     if (!arquivos) return relatar(contexto, "resumo", arquivos.erro());
-    OuErro<std::vector<ResultadoLote>> resultados = ler_entrada(*arquivos);
+    OuErro<std::vector<ResultadoLote>> resultados = ler_os_arquivos(*arquivos);
     if (!resultados) return relatar(contexto, "resumo", resultados.erro());
 
     const Lotes lotes = separar_lotes(std::move(*resultados));
