@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "oito/arquivo.h"
+#include "oito/sistema/arquivo.h"
 
 namespace {
 

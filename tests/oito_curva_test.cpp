@@ -6,7 +6,7 @@
 #include <numeric>
 #include <sstream>
 
-#include "oito/curva.h"
+#include "oito/comandos/curva.h"
 
 namespace {
 

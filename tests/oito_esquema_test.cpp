@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "board/tabuleiros.h"
-#include "oito/esquema.h"
-#include "oito/tabuleiro.h"
+#include "oito/modelo/esquema.h"
+#include "oito/modelo/tabuleiro.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <sstream>
 
-#include "oito/grafico.h"
-#include "oito/svg.h"
+#include "oito/graficos/grafico.h"
+#include "oito/graficos/svg.h"
 
 namespace {
 

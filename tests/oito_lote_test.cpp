@@ -17,8 +17,8 @@
 
 #include "board/otimo.h"
 #include "board/tabuleiros.h"
-#include "oito/executor.h"
-#include "oito/trabalhos.h"
+#include "oito/lotes/executor.h"
+#include "oito/lotes/trabalhos.h"
 
 namespace {
 

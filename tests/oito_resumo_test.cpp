@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <sstream>
 
-#include "oito/resumo.h"
+#include "oito/comandos/resumo.h"
 
 namespace {
 

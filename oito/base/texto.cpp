@@ -1,0 +1,33 @@
+#include "oito/base/texto.h"
+
+std::string contar(long long n, std::string_view singular, std::string_view plural) {
+    std::string texto = std::to_string(n);
+    texto.append(" ").append(n == 1 ? singular : plural);
+    return texto;
+}
+
+std::size_t tamanho_do_caractere(std::string_view texto, std::size_t i) {
+    const auto u = static_cast<unsigned char>(texto[i]);
+    const std::size_t n = u >= 0xf0 && u < 0xf8 ? 4 : u >= 0xe0 ? 3 : u >= 0xc2 && u < 0xe0 ? 2 : 1;
+    if (n == 1 || i + n > texto.size()) return 1;
+    for (std::size_t k = 1; k < n; ++k)
+        if ((static_cast<unsigned char>(texto[i + k]) & 0xc0) != 0x80) return 1;
+    return n;
+}
+
+std::string caractere_legivel(std::string_view texto, std::size_t i) {
+    const auto u = static_cast<unsigned char>(texto[i]);
+    const std::size_t n = tamanho_do_caractere(texto, i);
+    if (n > 1 || (u >= 0x20 && u < 0x7f)) {
+        std::string legivel = "'";
+        legivel.append(texto.substr(i, n)).append("'");
+        return legivel;
+    }
+    return "de codigo " + std::to_string(u);
+}
+
+std::size_t posicao_do_caractere(std::string_view texto, std::size_t i) {
+    std::size_t posicao = 1;
+    for (std::size_t k = 0; k < i; k += tamanho_do_caractere(texto, k)) ++posicao;
+    return posicao;
+}

@@ -1,0 +1,326 @@
+#include "oito/comandos/lote.h"
+
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+#include "board/otimo.h"
+#include "consola/consola.h"
+#include "oito/base/numeros.h"
+#include "oito/lotes/executor.h"
+#include "oito/lotes/linhas.h"
+#include "oito/modelo/esquema.h"
+#include "oito/modelo/execucao.h"
+#include "oito/modelo/parametros.h"
+#include "oito/sistema/arquivo.h"
+#include "oito/sistema/nucleos.h"
+#include "oito/sistema/parada.h"
+
+namespace {
+
+// What each thread owns: a search's memory, reused from job to job.
+NovoTrabalhador trabalhador(Metodo metodo, const Parametros& p, const NoLote& lote) {
+    return [metodo, p, lote]() -> FazerTrabalho {
+        auto buscador = metodo == Metodo::busca ? std::make_shared<Buscador>(p.busca()) : nullptr;
+        return [metodo, buscador, p, lote](const Trabalho& t) {
+            ResultadoMetodo r;
+            switch (metodo) {
+                case Metodo::busca:
+                    r = executar_busca(t.tabuleiro, *buscador, p);
+                    break;
+                case Metodo::genetico:
+                    r = executar_genetico(t.tabuleiro, t.semente, {}, p);
+                    break;
+                case Metodo::otimo:
+                    r = executar_otimo(t.tabuleiro, p);
+                    break;
+            }
+            // A board of the other parity than the goal has no optimum.
+            const int otimo = distancia_otima(t.tabuleiro, p.objetivo());
+            comum(r).otimo = otimo >= 0 ? std::optional<int>(otimo) : std::nullopt;
+            comum(r).lote = lote;
+            comum(r).lote.trabalho = t.indice;
+            return json_do_trabalho(r).dump();
+        };
+    };
+}
+
+// The file descriptor of the lines, closed on every way out when the batch
+// opened it.
+struct Destino {
+    int fd = -1;
+    bool proprio = false;
+    Destino() = default;
+    Destino(const Destino&) = delete;
+    Destino& operator=(const Destino&) = delete;
+    ~Destino() {
+        if (proprio) fechar_arquivo(fd);
+    }
+};
+
+bool na_saida(const OpcoesLote& opcoes) {
+    return opcoes.saida.empty() || opcoes.saida == "-";
+}
+
+// What a stopped batch says after how many of its lines it wrote.
+std::string como_continuar(const OpcoesLote& opcoes) {
+    if (na_saida(opcoes))
+        return "para poder continuar um lote, de --saida ARQUIVO e, depois de uma parada, o mesmo "
+               "comando com --continuar";
+    return "para completa-lo, o mesmo comando com --continuar";
+}
+
+// What the command line asks for.
+struct PedidoLote {
+    std::vector<Metodo> metodos;          // in Metodo's order
+    std::vector<Parametros> combinacoes;  // of the parameters' values
+    Lote lote;
+    NoLote no;  // what every line of the batch says of it
+    Parte parte;
+    int threads = 1;
+};
+
+OuErro<PedidoLote> ler_pedido(const OpcoesLote& opcoes) {
+    PedidoLote pedido;
+    const auto metodos = ler_metodos(opcoes.metodo);
+    if (!metodos) return metodos.erro();
+    for (Metodo m : METODOS)
+        if ((*metodos)[static_cast<std::size_t>(m)]) pedido.metodos.push_back(m);
+    if (opcoes.continuar && na_saida(opcoes))
+        return erro_de_uso("--continuar precisa de --saida ARQUIVO: as linhas ja escritas");
+    OuErro<std::vector<Parametros>> combinacoes = ler_parametros(opcoes.parametros);
+    if (!combinacoes) return combinacoes.erro();
+    pedido.combinacoes = std::move(*combinacoes);
+    if (opcoes.execucoes < 1) return erro_de_uso("--execucoes espera um numero a partir de 1");
+    if (opcoes.threads < 0 || opcoes.threads > 1024)
+        return erro_de_uso("-j espera um numero de 0 a 1024");
+    const std::optional<std::uint64_t> semente = ler_semente(opcoes.semente);
+    if (!semente) return erro_de_uso(semente_invalida(opcoes.semente));
+    const OuErro<Parte> parte = ler_parte(opcoes.parte);
+    if (!parte) return parte.erro();
+    pedido.parte = *parte;
+    if (!na_saida(opcoes) && opcoes.tabuleiros != "-" && fonte_e_arquivo(opcoes.tabuleiros) &&
+        mesmo_arquivo(opcoes.tabuleiros, opcoes.saida))
+        return erro_de_uso("--saida " + opcoes.saida +
+                           " e o arquivo de --tabuleiros: os resultados apagariam os tabuleiros");
+    // Every combination has the one goal that --objetivo names.
+    const OuErro<std::vector<Puzzle>> tabuleiros =
+        ler_tabuleiros(opcoes.tabuleiros, *semente, pedido.combinacoes.front().objetivo());
+    if (!tabuleiros)
+        return Erro{tabuleiros.erro().status, "--tabuleiros: " + tabuleiros.erro().mensagem};
+    pedido.lote = Lote{*tabuleiros, opcoes.execucoes, *semente, vezes_antes(*tabuleiros)};
+    pedido.no = NoLote{*semente, impressao_dos_tabuleiros(*tabuleiros), opcoes.execucoes, 0,
+                       pedido.lote.total()};
+    // More threads than the CPUs the process may use only when asked for.
+    pedido.threads = opcoes.threads > 0 ? opcoes.threads : nucleos_disponiveis();
+    return pedido;
+}
+
+// One batch of a request: a method with one combination of the parameters,
+// its jobs' seeds mixed with the combination's (the request's own for the
+// defaults), and what its lines say of it.
+struct UmLote {
+    Metodo metodo;
+    Parametros parametros;
+    Lote lote;
+    ChaveDoLote chave;
+};
+
+// Each method with each combination, in that order; combinations that differ
+// only in what the method does not use are one batch.
+std::vector<UmLote> lotes_do_pedido(const PedidoLote& pedido) {
+    std::vector<UmLote> lotes;
+    for (Metodo m : pedido.metodos) {
+        for (const Parametros& p : pedido.combinacoes) {
+            const std::string texto = chave_dos_parametros(p, m);
+            const bool repetido = std::any_of(lotes.begin(), lotes.end(), [&](const UmLote& l) {
+                return l.metodo == m && l.chave.parametros == texto;
+            });
+            if (repetido) continue;
+            Lote lote = pedido.lote;
+            lote.semente ^= impressao_dos_parametros(p);
+            lotes.push_back({m, p, std::move(lote), chave_do_lote(m, pedido.no, texto)});
+        }
+    }
+    return lotes;
+}
+
+// The jobs that `nome` already holds, per batch of `lotes`: every line must
+// be whole, of one of those batches and of this shard, and there once. A
+// file that does not exist yet holds none.
+OuErro<std::vector<std::vector<bool>>> ja_feitos(const PedidoLote& pedido,
+                                                 const std::vector<UmLote>& lotes,
+                                                 const std::string& nome) {
+    std::vector<std::vector<bool>> feitos(lotes.size(),
+                                          std::vector<bool>(pedido.lote.total(), false));
+    std::error_code ec;
+    if (!std::filesystem::exists(nome, ec)) return feitos;
+    const OuErro<std::string> texto = ler_arquivo(nome);
+    if (!texto) return texto.erro();
+    const auto linhas = ler_linhas_de_lote(*texto, nome, true);
+    if (!linhas) return linhas.erro();
+    for (const LinhaDeLote& l : *linhas) {
+        const Metodo m = metodo_de(l.resultado);
+        const NoLote& no = comum(l.resultado).lote;
+        const ChaveDoLote chave =
+            chave_do_lote(m, no, chave_dos_parametros(comum(l.resultado).parametros, m));
+        const auto deste = std::find_if(lotes.begin(), lotes.end(),
+                                        [&](const UmLote& u) { return u.chave == chave; });
+        if (deste == lotes.end())
+            return erro_no_arquivo(nome,
+                                   "linha de outro lote (" + descrever_lote(chave) +
+                                       "), e nao deste (" + descrever_lote(lotes.front().chave) +
+                                       ")",
+                                   l.linha);
+        if (no.trabalho % pedido.parte.n != pedido.parte.k)
+            return erro_no_arquivo(nome,
+                                   "o trabalho " + std::to_string(no.trabalho) +
+                                       " e de outra parte que " + std::to_string(pedido.parte.k) +
+                                       "/" + std::to_string(pedido.parte.n),
+                                   l.linha);
+        if (comum(l.resultado).tabuleiro != trabalho(pedido.lote, no.trabalho).tabuleiro)
+            return erro_no_arquivo(
+                nome,
+                "o trabalho " + std::to_string(no.trabalho) + " nao e deste tabuleiro neste lote",
+                l.linha);
+        auto&& feito = feitos[static_cast<std::size_t>(deste - lotes.begin())][no.trabalho];
+        if (feito)
+            return erro_no_arquivo(nome, "o trabalho " + std::to_string(no.trabalho) + " repetido",
+                                   l.linha);
+        feito = true;
+    }
+    return feitos;
+}
+
+}  // namespace
+
+int executar_lote(const OpcoesLote& opcoes, Contexto& contexto) {
+    const OuErro<PedidoLote> pedido = ler_pedido(opcoes);
+    if (!pedido) return relatar(contexto, "lote", pedido.erro());
+    const std::vector<std::size_t> da_parte = indices_da_parte(pedido->lote.total(), pedido->parte);
+    const std::vector<UmLote> lotes = lotes_do_pedido(*pedido);
+    std::vector<std::vector<bool>> feitos(lotes.size(),
+                                          std::vector<bool>(pedido->lote.total(), false));
+    if (opcoes.continuar) {
+        auto lidos = ja_feitos(*pedido, lotes, opcoes.saida);
+        if (!lidos) return relatar(contexto, "lote", lidos.erro());
+        feitos = std::move(*lidos);
+    }
+
+    Destino destino;
+    if (!na_saida(opcoes)) {
+        std::string erro;
+        destino.fd = abrir_para_linhas(opcoes.saida, opcoes.continuar, erro);
+        if (destino.fd < 0) {
+            return relatar(
+                contexto, "lote",
+                Erro{STATUS_FALHA_ES, "nao foi possivel escrever " + opcoes.saida + ": " + erro});
+        }
+        destino.proprio = true;
+    } else {
+        destino.fd = contexto.fd_saida;
+        if (!contexto.out.flush()) return STATUS_FALHA_ES;
+    }
+    const EscreverLinhas escrever =
+        destino.fd >= 0 ? EscreverLinhas([fd = destino.fd](std::string_view linhas) {
+            return escrever_tudo(fd, linhas);
+        })
+                        : escrever_em(contexto.out);
+
+    const PedidoDeParada parada;
+    const std::size_t total = da_parte.size() * lotes.size();
+    std::size_t escritos = 0;
+    for (std::size_t l = 0; l < lotes.size(); ++l) {
+        const UmLote& um = lotes[l];
+        const std::vector<bool>& feito = feitos[l];
+        std::vector<std::size_t> indices;
+        for (std::size_t i : da_parte)
+            if (!feito[i]) indices.push_back(i);
+        escritos += da_parte.size() - indices.size();
+        if (indices.empty()) continue;
+        const FimDosTrabalhos fim = executar_trabalhos(
+            um.lote, indices, pedido->threads, trabalhador(um.metodo, um.parametros, pedido->no),
+            escrever, [&parada] { return parada.sinal() != 0; },
+            opcoes.progresso ? &contexto.err : nullptr);
+        escritos += fim.escritos;
+        if (fim.erro_saida != 0)
+            return relatar(
+                contexto, "lote",
+                erro_de_escrita(na_saida(opcoes) ? "a saida" : opcoes.saida, fim.erro_saida));
+        const auto pedidas = static_cast<std::size_t>(pedido->threads);
+        if (static_cast<std::size_t>(fim.threads) < std::min(pedidas, indices.size()))
+            contexto.err << "Aviso: so " << fim.threads << " de "
+                         << std::min(pedidas, indices.size()) << " threads puderam comecar"
+                         << std::endl;
+        if (fim.parado) {
+            contexto.err << "Interrompido por " << PedidoDeParada::nome(parada.sinal()) << ": "
+                         << escritos << " de " << total << " trabalhos escritos "
+                         << (na_saida(opcoes) ? "na saida" : "em " + opcoes.saida) << "; "
+                         << como_continuar(opcoes) << std::endl;
+            PedidoDeParada::encerrar_como(parada.sinal());
+        }
+    }
+    return STATUS_FEITO;
+}
+
+namespace {
+
+std::string ajuda_do_metodo() {
+    NotasDosMetodos notas;
+    notas[static_cast<std::size_t>(METODO_PADRAO_DO_LOTE)] = "(o padrao)";
+    return nomes_dos_metodos(TODOS_OS_METODOS, notas) +
+           "; ou varios, separados por virgulas: cada um seu lote, um depois do outro";
+}
+
+}  // namespace
+
+void registrar_lote(CLI::App& app, Contexto& contexto) {
+    auto opcoes = std::make_shared<OpcoesLote>();
+    CLI::App* comando = app.add_subcommand(
+        "lote",
+        "Executa um lote: cada tabuleiro, tantas vezes quantas pedidas, com um metodo, em todos os "
+        "nucleos; uma linha JSON por execucao. Com --parte K/N, so a parte K de N do lote, para "
+        "dividi-lo entre processos ou maquinas (oito resumo junta as partes).");
+    comando->add_option("--metodo", opcoes->metodo, ajuda_do_metodo())->type_name("METODO");
+    comando
+        ->add_option("--tabuleiros", opcoes->tabuleiros,
+                     "menu (os 8 do menu, o padrao), aleatorios:N (N tabuleiros com solucao "
+                     "sorteados da semente), todos (os " +
+                         std::to_string(TABULEIROS_ALCANCAVEIS) +
+                         " com solucao), um ARQUIVO com um tabuleiro por linha ou - (a entrada)")
+        ->type_name("FONTE");
+    comando->add_option("--execucoes", opcoes->execucoes, "Execucoes de cada tabuleiro (padrao 1)")
+        ->type_name("N");
+    comando
+        ->add_option("--semente", opcoes->semente,
+                     "Semente do lote (padrao 1): a de cada execucao vem dela, do tabuleiro e do "
+                     "numero da execucao")
+        ->type_name("N");
+    comando
+        ->add_option("-j,--threads", opcoes->threads,
+                     "Threads (padrao, ou 0: uma por nucleo que o processo pode usar); nunca mais "
+                     "que os trabalhos")
+        ->type_name("N");
+    comando
+        ->add_option("--parte", opcoes->parte,
+                     "So as execucoes K, K+N, K+2N... do lote (K de 0 a N-1; padrao 0/1)")
+        ->type_name("K/N");
+    comando->add_option("--saida", opcoes->saida, "Arquivo das linhas JSON (padrao, ou -: a saida)")
+        ->type_name("ARQUIVO");
+    comando->add_flag("--continuar", opcoes->continuar,
+                      "Guarda as linhas que o arquivo de --saida ja tem (do mesmo lote e parte), "
+                      "roda so os trabalhos que faltam e acrescenta as suas linhas");
+    registrar_parametros(*comando, opcoes->parametros,
+                         {.genetico = true, .busca = true, .varredura = true});
+    ao_executar(*comando, contexto, [opcoes, &contexto] {
+        OpcoesLote o = *opcoes;
+        // Only a person watching a terminal wants the progress line.
+        o.progresso = &contexto.err == &std::cerr && isatty(2);
+        return executar_lote(o, contexto);
+    });
+}

@@ -1,0 +1,22 @@
+#include "oito/comandos/preambulo.h"
+
+#include "board/otimo.h"
+#include "oito/base/numeros.h"
+#include "oito/modelo/tabuleiro.h"
+
+OuErro<Preambulo> ler_preambulo(std::string_view tabuleiro, std::string_view semente,
+                                const OpcoesParametros& parametros) {
+    const OuErro<Puzzle> lido = ler_tabuleiro(tabuleiro);
+    if (!lido) return erro_de_uso("TABULEIRO invalido: " + lido.erro().mensagem);
+    Preambulo p;
+    p.PUZZLE = *lido;
+    if (!semente.empty()) {
+        p.semente = ler_semente(semente);
+        if (!p.semente) return erro_de_uso(semente_invalida(semente));
+    }
+    const OuErro<std::vector<Parametros>> lidos = ler_parametros(parametros);
+    if (!lidos) return lidos.erro();
+    p.parametros = lidos->front();
+    p.resolvivel = resolvivel(p.PUZZLE, p.parametros.objetivo());
+    return p;
+}

@@ -1,0 +1,220 @@
+#include "oito/comandos/resolver.h"
+
+#include <CLI/CLI.hpp>
+#include <array>
+#include <iomanip>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <vector>
+
+#include "board/heuristics.h"
+#include "oito/base/texto.h"
+#include "oito/comandos/preambulo.h"
+#include "oito/modelo/esquema.h"
+#include "oito/modelo/execucao.h"
+#include "oito/modelo/movimentos.h"
+#include "oito/modelo/tabuleiro.h"
+#include "seeker/busca.h"
+
+namespace {
+
+// What the command line asks for.
+struct Pedido {
+    Preambulo preambulo;
+    std::array<bool, METODOS.size()> metodos{};  // by Metodo, run in that order
+    bool json = false;
+};
+
+OuErro<Pedido> ler_pedido(const OpcoesResolver& opcoes) {
+    if (opcoes.tabuleiro.empty()) return erro_de_uso("falta o TABULEIRO");
+    OuErro<Preambulo> preambulo =
+        ler_preambulo(opcoes.tabuleiro, opcoes.semente, opcoes.parametros);
+    if (!preambulo) return preambulo.erro();
+    const auto metodos = ler_metodos(opcoes.metodo);
+    if (!metodos) return metodos.erro();
+    return Pedido{*preambulo, *metodos, opcoes.json};
+}
+
+// Runs the methods asked for, in their order. The optimum comes first, from
+// IDA*, which takes well under a millisecond on any board where the table of
+// every board's distance takes some 15; the method `otimo` is that same
+// result.
+std::vector<ResultadoMetodo> executar(const Pedido& pedido, const OtimoFeito& otimo,
+                                      Contexto& contexto) {
+    const Puzzle& PUZZLE = pedido.preambulo.PUZZLE;
+    const Parametros& parametros = pedido.preambulo.parametros;
+    std::vector<ResultadoMetodo> resultados;
+    for (Metodo m : METODOS) {
+        if (!pedido.metodos[static_cast<std::size_t>(m)]) continue;
+        switch (m) {
+            case Metodo::busca:
+                resultados.push_back(executar_busca(
+                    PUZZLE, *std::make_unique<Buscador>(parametros.busca()), parametros));
+                break;
+            case Metodo::genetico:
+                resultados.push_back(executar_genetico(
+                    PUZZLE,
+                    pedido.preambulo.semente ? *pedido.preambulo.semente : contexto.relogio(), {},
+                    parametros));
+                break;
+            case Metodo::otimo:
+                resultados.push_back(otimo);
+                break;
+        }
+        comum(resultados.back()).otimo = otimo.otimo;
+    }
+    return resultados;
+}
+
+// With another goal, the goal and the parameters are said first.
+void imprimir_cabecalho(const Puzzle& PUZZLE, const Parametros& parametros, std::ostream& out) {
+    const std::string dados = texto_dos_parametros(parametros);
+    if (!dados.empty()) out << "parametros: " << dados << "\n\n";
+    const Puzzle& objetivo = parametros.objetivo();
+    imprimir_puzzle(PUZZLE, out);
+    out << "\npecas trocadas: " << pecas_trocadas(PUZZLE, objetivo)
+        << "\ndistancia de manhatan: " << distancia_man(PUZZLE, objetivo)
+        << "\ninversoes: " << inversoes(PUZZLE, objetivo) << "\n";
+}
+
+// The work column ("trabalho" in the table, not a batch's job): what each
+// method counts of its own.
+std::string esforco(const ResultadoMetodo& resultado) {
+    struct {
+        std::string operator()(const BuscaFeita& r) const {
+            return contar(r.fechados, "fechado", "fechados") + ", " +
+                   contar(static_cast<long long>(r.nos), "no", "nos");
+        }
+        std::string operator()(const GeneticoFeito& r) const {
+            std::string texto;
+            if (r.resolvido)
+                texto = "geracao " + std::to_string(r.geracao) + ", linha " +
+                        std::to_string(r.linha) + ", ";
+            return texto + contar(r.registros, "registro", "registros");
+        }
+        std::string operator()(const OtimoFeito& r) const {
+            return contar(static_cast<long long>(r.explorados), "explorado", "explorados");
+        }
+    } contagens;
+    return std::visit(contagens, resultado);
+}
+
+void imprimir_tabela(const std::vector<ResultadoMetodo>& resultados, std::ostream& out) {
+    out << '\n'
+        << std::left << std::setw(10) << "metodo" << std::right << std::setw(11) << "movimentos"
+        << std::setw(8) << "limpos" << std::setw(9) << "excesso" << std::setw(14) << "tempo de CPU"
+        << "  trabalho\n";
+    for (const ResultadoMetodo& resultado : resultados) {
+        const Comum& r = comum(resultado);
+        out << std::left << std::setw(10) << nome_do_metodo(metodo_de(resultado)) << std::right;
+        if (r.resolvido) {
+            out << std::setw(11) << r.movimentos << std::setw(8) << r.caminho.size() << std::setw(9)
+                << r.excesso().value_or(0);
+        } else {
+            out << std::setw(11) << "-" << std::setw(8) << "-" << std::setw(9) << "-";
+        }
+        out << std::setw(12) << std::fixed << std::setprecision(3) << r.tempo_cpu << " s"
+            << "  " << esforco(resultado) << '\n';
+    }
+}
+
+// "N movimentos: cima, baixo", or what an empty list means.
+std::string lista(const std::vector<int>& movimentos, std::string_view singular,
+                  std::string_view plural) {
+    const std::string quantos = contar(static_cast<long long>(movimentos.size()), singular, plural);
+    if (movimentos.empty()) return quantos + " (o tabuleiro ja e o objetivo)";
+    return quantos + ": " + movimentos_em_palavras(movimentos);
+}
+
+void imprimir_caminhos(const std::vector<ResultadoMetodo>& resultados, std::ostream& out) {
+    out << '\n';
+    for (const ResultadoMetodo& resultado : resultados) {
+        const Comum& r = comum(resultado);
+        std::string nome(nome_do_metodo(metodo_de(resultado)));
+        const auto* genetico = std::get_if<GeneticoFeito>(&resultado);
+        if (genetico) nome += ", semente " + std::to_string(genetico->semente);
+        if (!r.resolvido) {
+            out << nome << ": Nao encontrou solucao\n";
+        } else if (genetico) {
+            out << nome << ", " << lista(genetico->genes, "gene", "genes") << '\n'
+                << nome_do_metodo(Metodo::genetico) << ", caminho limpo, "
+                << lista(r.caminho, "movimento", "movimentos") << '\n';
+        } else {
+            out << nome << ", " << lista(r.caminho, "movimento", "movimentos") << '\n';
+        }
+    }
+}
+
+int imprimir_impossivel(const Pedido& pedido, std::ostream& out) {
+    const Puzzle& PUZZLE = pedido.preambulo.PUZZLE;
+    const Parametros& parametros = pedido.preambulo.parametros;
+    if (pedido.json) {
+        out << json_do_resolver(PUZZLE, std::nullopt, {}, parametros.objetivo()).dump() << '\n';
+    } else {
+        imprimir_cabecalho(PUZZLE, parametros, out);
+        out << "\nImpossivel resolver: " << motivo_impossivel(PUZZLE, parametros.objetivo())
+            << ".\n";
+    }
+    return out.flush() ? STATUS_IMPOSSIVEL : STATUS_FALHA_ES;
+}
+
+}  // namespace
+
+int executar_resolver(const OpcoesResolver& opcoes, Contexto& contexto) {
+    const OuErro<Pedido> pedido = ler_pedido(opcoes);
+    if (!pedido) return relatar(contexto, "resolver", pedido.erro());
+    std::ostream& out = contexto.out;
+    if (!pedido->preambulo.resolvivel) return imprimir_impossivel(*pedido, out);
+
+    const Puzzle& PUZZLE = pedido->preambulo.PUZZLE;
+    const Parametros& parametros = pedido->preambulo.parametros;
+    const OtimoFeito otimo = executar_otimo(PUZZLE, parametros);
+    if (!pedido->json) {
+        imprimir_cabecalho(PUZZLE, parametros, out);
+        out << "distancia otima: " << otimo.movimentos << '\n';
+        // Nobody would see the results of searches whose output has failed.
+        if (!out.flush()) return STATUS_FALHA_ES;
+    }
+    const std::vector<ResultadoMetodo> resultados = executar(*pedido, otimo, contexto);
+    if (pedido->json) {
+        out << json_do_resolver(PUZZLE, otimo.otimo, resultados, parametros.objetivo()).dump()
+            << '\n';
+    } else {
+        imprimir_tabela(resultados, out);
+        imprimir_caminhos(resultados, out);
+    }
+    return out.flush() ? STATUS_FEITO : STATUS_FALHA_ES;
+}
+
+namespace {
+
+std::string ajuda_do_metodo() {
+    NotasDosMetodos notas;
+    notas[static_cast<std::size_t>(Metodo::busca)] =
+        "(em profundidade, limite " + std::to_string(ParametrosBusca{}.profundidade) + ")";
+    return nomes_dos_metodos(std::string(TODOS_OS_METODOS) + " (o padrao)", notas) +
+           "; ou varios, separados por virgulas: " + std::string(nome_do_metodo(Metodo::busca)) +
+           "," + std::string(nome_do_metodo(Metodo::otimo));
+}
+
+}  // namespace
+
+void registrar_resolver(CLI::App& app, Contexto& contexto) {
+    auto opcoes = std::make_shared<OpcoesResolver>();
+    CLI::App* comando = app.add_subcommand(
+        "resolver",
+        "Resolve um tabuleiro com cada metodo e os mostra lado a lado: movimentos, excesso sobre o "
+        "otimo, trabalho e tempo de CPU, e depois os movimentos de cada um por extenso.");
+    comando->add_option("TABULEIRO", opcoes->tabuleiro, "O tabuleiro a resolver")->required();
+    comando->add_option("--metodo", opcoes->metodo, ajuda_do_metodo())->type_name("METODO");
+    comando
+        ->add_option("--semente", opcoes->semente,
+                     "Semente do gerador do algoritmo genetico; sem ela, o relogio, e a "
+                     "semente usada e mostrada")
+        ->type_name("N");
+    comando->add_flag("--json", opcoes->json, "Um objeto JSON em vez do texto");
+    registrar_parametros(*comando, opcoes->parametros, {.genetico = true, .busca = true});
+    ao_executar(*comando, contexto,
+                [opcoes, &contexto] { return executar_resolver(*opcoes, contexto); });
+}

@@ -1,0 +1,350 @@
+#include "oito/comandos/resumo.h"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <sstream>
+
+#include "oito/graficos/grafico_varredura.h"
+#include "oito/lotes/linhas.h"
+#include "oito/modelo/esquema.h"
+#include "oito/sistema/arquivo.h"
+
+namespace {
+
+// Whole numbers as they are, halves (from a median of an even count) with one decimal.
+std::string numero(std::optional<double> v) {
+    if (!v) return "-";
+    char texto[32];
+    if (*v == std::floor(*v))
+        std::snprintf(texto, sizeof texto, "%.0f", *v);
+    else
+        std::snprintf(texto, sizeof texto, "%.1f", *v);
+    return texto;
+}
+
+// Percentage of the runs that reached the goal, one decimal.
+std::string taxa(const Resumo& r) {
+    char texto[32];
+    std::snprintf(texto, sizeof texto, "%.1f",
+                  r.execucoes ? 100.0 * r.resolvidas / r.execucoes : 0.0);
+    return texto;
+}
+
+std::string inteiro_ou_traco(std::optional<int> v) {
+    return v ? std::to_string(*v) : "-";
+}
+
+}  // namespace
+
+OuErro<std::vector<ResultadoLote>> ler_resultados(std::string_view texto, const std::string& nome) {
+    const auto linhas = ler_linhas_de_lote(texto, nome, false);
+    if (!linhas) return linhas.erro();
+    std::vector<ResultadoLote> resultados;
+    for (const LinhaDeLote& l : *linhas) {
+        const Metodo m = metodo_de(l.resultado);
+        const Comum& c = comum(l.resultado);
+        resultados.push_back({chave_do_lote(m, c.lote, chave_dos_parametros(c.parametros, m)), nome,
+                              l.linha, l.resultado});
+    }
+    return resultados;
+}
+
+Lotes separar_lotes(std::vector<ResultadoLote> resultados) {
+    std::map<ChaveDoLote, std::vector<ResultadoLote>> todos;
+    for (ResultadoLote& r : resultados) todos[r.lote].push_back(std::move(r));
+    Lotes lotes;
+    for (auto& [chave, linhas] : todos) {
+        std::vector<const ResultadoLote*> visto(chave.trabalhos, nullptr);
+        std::vector<ResultadoLote>& unicos = lotes.lotes[chave];
+        std::size_t repetidas = 0;
+        std::string primeira;
+        for (ResultadoLote& r : linhas) {
+            const std::size_t trabalho = comum(r.resultado).lote.trabalho;
+            if (visto[trabalho] != nullptr) {
+                if (repetidas++ == 0)
+                    primeira = r.arquivo + ":" + std::to_string(r.linha) + " repete o trabalho " +
+                               std::to_string(trabalho) + " de " + visto[trabalho]->arquivo + ":" +
+                               std::to_string(visto[trabalho]->linha);
+                continue;
+            }
+            visto[trabalho] = &r;
+        }
+        for (const ResultadoLote* r : visto)
+            if (r != nullptr) unicos.push_back(*r);
+        const std::string lote = "lote " + descrever_lote(chave) + ": ";
+        if (repetidas > 0)
+            lotes.avisos.push_back(lote + std::to_string(repetidas) +
+                                   " linhas repetidas, contadas uma vez (" + primeira + ")");
+        if (unicos.size() < chave.trabalhos) {
+            std::size_t primeiro = 0;
+            while (visto[primeiro] != nullptr) ++primeiro;
+            lotes.avisos.push_back(lote + "faltam " +
+                                   std::to_string(chave.trabalhos - unicos.size()) + " de " +
+                                   std::to_string(chave.trabalhos) +
+                                   " trabalhos (o primeiro: " + std::to_string(primeiro) + ")");
+        }
+    }
+    return lotes;
+}
+
+namespace {
+
+constexpr const char* CABECALHO_CSV =
+    "metodo,tabuleiro,execucoes,resolvidas,sucesso,movimentos_mediana,"
+    "movimentos_melhor,limpos_mediana,excesso_mediana,primeira_geracao_mediana\n";
+
+std::string linha_csv(const Resumo& r) {
+    const auto campo = [](const std::string& s) { return s == "-" ? std::string() : s; };
+    return std::string(nome_do_metodo(r.metodo)) + ',' +
+           (r.tabuleiro.empty() ? "todos" : r.tabuleiro) + ',' + std::to_string(r.execucoes) + ',' +
+           std::to_string(r.resolvidas) + ',' + taxa(r) + ',' +
+           campo(numero(r.mediana_movimentos)) + ',' +
+           campo(inteiro_ou_traco(r.melhor_movimentos)) + ',' + campo(numero(r.mediana_limpos)) +
+           ',' + campo(numero(r.mediana_excesso)) + ',' +
+           campo(numero(r.mediana_primeira_geracao)) + '\n';
+}
+
+std::string cabecalho_alinhado() {
+    char linha[160];
+    std::snprintf(linha, sizeof linha, "%-9s %-10s %9s %8s %9s %7s %9s %9s %11s\n", "metodo",
+                  "tabuleiro", "execucoes", "sucesso", "mov.med.", "melhor", "limp.med.",
+                  "exc.med.", "1a ger.med.");
+    return linha;
+}
+
+std::string linha_alinhada(const Resumo& r) {
+    char linha[160];
+    std::snprintf(linha, sizeof linha, "%-9s %-10s %9d %8s %9s %7s %9s %9s %11s\n",
+                  std::string(nome_do_metodo(r.metodo)).c_str(),
+                  r.tabuleiro.empty() ? "todos" : r.tabuleiro.c_str(), r.execucoes,
+                  (taxa(r) + "%").c_str(), numero(r.mediana_movimentos).c_str(),
+                  inteiro_ou_traco(r.melhor_movimentos).c_str(), numero(r.mediana_limpos).c_str(),
+                  numero(r.mediana_excesso).c_str(), numero(r.mediana_primeira_geracao).c_str());
+    return linha;
+}
+
+}  // namespace
+
+void imprimir_resumos(const std::vector<Resumo>& resumos, bool csv, std::ostream& out) {
+    out << (csv ? CABECALHO_CSV : cabecalho_alinhado());
+    for (const Resumo& r : resumos) out << (csv ? linha_csv(r) : linha_alinhada(r));
+}
+
+void imprimir_varredura(const Varredura& v, bool csv, bool por_tabuleiro, std::ostream& out) {
+    // A column per varying parameter, as wide as its name or its widest value.
+    std::vector<std::size_t> larguras;
+    for (std::size_t variavel : v.variam) {
+        std::size_t largura = nome_do_variavel(variavel).size();
+        for (const Combinacao& c : v.combinacoes)
+            largura = std::max(largura, valor_do_variavel(c, variavel).value_or("-").size());
+        larguras.push_back(largura);
+    }
+    const auto colunas = [&](const auto& texto_de) {
+        std::string linha;
+        for (std::size_t k = 0; k < v.variam.size(); ++k) {
+            const std::string texto = texto_de(v.variam[k]);
+            if (csv)
+                linha += texto + ',';
+            else
+                linha += std::string(larguras[k] - texto.size(), ' ') + texto + ' ';
+        }
+        return linha;
+    };
+    out << colunas(nome_do_variavel) << (csv ? CABECALHO_CSV : cabecalho_alinhado());
+    for (const Combinacao& c : v.combinacoes) {
+        const std::string parametros = colunas(
+            [&c](std::size_t variavel) { return valor_do_variavel(c, variavel).value_or("-"); });
+        for (const Resumo& r : resumir_lote(c.linhas))
+            if (por_tabuleiro || r.tabuleiro.empty())
+                out << parametros << (csv ? linha_csv(r) : linha_alinhada(r));
+    }
+}
+
+namespace {
+
+// The files to read, in order ("-": standard input), once the command line
+// is checked: no empty name, and no chart written over an input.
+OuErro<std::vector<std::string>> ler_pedido(const OpcoesResumo& opcoes) {
+    std::vector<std::string> arquivos = opcoes.arquivos;
+    if (arquivos.empty()) arquivos.push_back("-");
+    for (const std::string& nome : arquivos)
+        if (nome.empty()) return erro_de_uso("o argumento ARQUIVO recebeu um valor vazio");
+    for (const std::string& nome : arquivos)
+        if (!opcoes.svg.empty() && opcoes.svg != "-" && nome != "-" &&
+            mesmo_arquivo(nome, opcoes.svg))
+            return erro_de_uso("--svg e a entrada sao o mesmo arquivo (" + opcoes.svg +
+                               "): o grafico apagaria as linhas");
+    return arquivos;
+}
+
+// Every job of every file, in order; an error at the first file that cannot
+// be read or holds a line that is no job, or when there is no job at all.
+OuErro<std::vector<ResultadoLote>> ler_os_arquivos(const std::vector<std::string>& arquivos) {
+    std::vector<ResultadoLote> resultados;
+    for (const std::string& nome : arquivos) {
+        const OuErro<std::string> texto = ler_arquivo(nome);
+        if (!texto) return texto.erro();
+        const OuErro<std::vector<ResultadoLote>> lidos =
+            ler_resultados(*texto, nome == "-" ? "(entrada)" : nome);
+        if (!lidos) return lidos.erro();
+        resultados.insert(resultados.end(), lidos->begin(), lidos->end());
+    }
+    if (resultados.empty()) return Erro{STATUS_USO, "nenhum resultado de lote na entrada"};
+    return resultados;
+}
+
+// One table of the output: a sweep, or the batches of one set of parameters
+// (a row per method), under the key they share.
+struct Tabela {
+    ChaveDoLote chave;
+    Varredura varredura;                // no `variam`: not a sweep
+    std::vector<ResultadoLote> linhas;  // when not a sweep
+};
+
+struct Tabelas {
+    std::size_t estudos = 0;  // seeds, boards and runs told apart
+    std::vector<Tabela> tabelas;
+};
+
+// Batches that differ in their method alone share one table, a row per
+// method; those of one study that differ in their parameters too (a sweep)
+// share one, a row per combination and method.
+Tabelas agrupar(const std::map<ChaveDoLote, std::vector<ResultadoLote>>& lotes) {
+    std::map<ChaveDoLote, std::map<ChaveDoLote, std::vector<ResultadoLote>>> estudos;
+    for (const auto& [chave, linhas] : lotes) {
+        ChaveDoLote estudo = chave;
+        estudo.metodo = Metodo{};
+        estudo.parametros.clear();
+        estudos[estudo][chave] = linhas;
+    }
+    // Each study with its sweep, or, when no parameter varies in it, a table
+    // per set of parameters as batches of different methods state them.
+    Tabelas t{estudos.size(), {}};
+    for (const auto& [estudo, lotes_do_estudo] : estudos) {
+        Varredura varredura = juntar_varredura(lotes_do_estudo);
+        if (!varredura.variam.empty()) {
+            t.tabelas.push_back({estudo, std::move(varredura), {}});
+            continue;
+        }
+        std::map<ChaveDoLote, std::vector<ResultadoLote>> sem_metodo;
+        for (const auto& [chave, linhas] : lotes_do_estudo) {
+            ChaveDoLote k = chave;
+            k.metodo = Metodo{};
+            sem_metodo[k].insert(sem_metodo[k].end(), linhas.begin(), linhas.end());
+        }
+        for (auto& [k, linhas] : sem_metodo) t.tabelas.push_back({k, {}, std::move(linhas)});
+    }
+    return t;
+}
+
+// Why the tables hold no chart to draw: more than one study, no sweep, or a
+// sweep the chart refuses; none when the first table is one it draws.
+std::optional<Erro> recusa_do_svg(const Tabelas& t) {
+    std::size_t varreduras = 0;
+    for (const Tabela& tabela : t.tabelas) varreduras += tabela.varredura.variam.empty() ? 0 : 1;
+    std::optional<std::string> motivo;
+    if (t.estudos > 1)
+        motivo = "as linhas lidas sao de " + std::to_string(t.estudos) +
+                 " estudos (sementes, tabuleiros ou execucoes diferentes), e o grafico desenha um";
+    else if (varreduras == 0)
+        motivo = recusa_do_grafico(Varredura{});
+    else
+        motivo = recusa_do_grafico(t.tabelas.front().varredura);
+    if (!motivo) return std::nullopt;
+    return erro_de_uso("--svg: " + *motivo);
+}
+
+void imprimir_tabelas(const std::vector<Tabela>& tabelas, const OpcoesResumo& opcoes,
+                      std::ostream& out) {
+    for (const Tabela& t : tabelas) {
+        std::string titulo = descrever_lote(t.chave);
+        titulo = titulo.substr(titulo.find(", ") + 2);  // no method: the rows name it
+        if (t.varredura.variam.empty()) {
+            if (tabelas.size() > 1) out << "lote: " << titulo << '\n';
+            std::vector<Resumo> resumos = resumir_lote(t.linhas);
+            if (opcoes.geral)
+                std::erase_if(resumos, [](const Resumo& r) { return !r.tabuleiro.empty(); });
+            imprimir_resumos(resumos, opcoes.csv, out);
+            continue;
+        }
+        // The parameters every combination shares: the rows say the others.
+        const nlohmann::ordered_json fixos = json_dos_parametros(t.varredura.fixos);
+        if (!fixos.empty()) titulo += ", parametros fixos " + fixos.dump();
+        if (tabelas.size() > 1 || !fixos.empty()) out << "lote: " << titulo << '\n';
+        imprimir_varredura(t.varredura, opcoes.csv, opcoes.por_tabuleiro && !opcoes.geral, out);
+    }
+}
+
+// The chart of the sweep to `svg` ("-": `out`), and under the table
+// (`tabela`) the line that names its file.
+std::optional<Erro> escrever_grafico(const Varredura& v, const std::string& svg, std::ostream& out,
+                                     std::ostream& tabela) {
+    const auto escrever = [&v](std::ostream& f) { desenhar_varredura(v, f); };
+    if (svg == "-") {
+        escrever(out);
+        return std::nullopt;
+    }
+    if (std::optional<Erro> erro = escrever_arquivo(svg, escrever)) return erro;
+    tabela << "grafico: " << svg << '\n';
+    return std::nullopt;
+}
+
+}  // namespace
+
+int executar_resumo(const OpcoesResumo& opcoes, Contexto& contexto) {
+    const OuErro<std::vector<std::string>> arquivos = ler_pedido(opcoes);
+    if (!arquivos) return relatar(contexto, "resumo", arquivos.erro());
+    OuErro<std::vector<ResultadoLote>> resultados = ler_os_arquivos(*arquivos);
+    if (!resultados) return relatar(contexto, "resumo", resultados.erro());
+
+    const Lotes lotes = separar_lotes(std::move(*resultados));
+    for (const std::string& aviso : lotes.avisos) contexto.err << "Aviso: " << aviso << '\n';
+    contexto.err.flush();
+    const Tabelas tabelas = agrupar(lotes.lotes);
+    if (!opcoes.svg.empty())
+        if (const std::optional<Erro> recusa = recusa_do_svg(tabelas))
+            return relatar(contexto, "resumo", *recusa);
+
+    // The chart on standard output leaves the table to standard error.
+    std::ostream& out = opcoes.svg == "-" ? contexto.err : contexto.out;
+    imprimir_tabelas(tabelas.tabelas, opcoes, out);
+    if (!out.flush()) return STATUS_FALHA_ES;
+    if (!opcoes.svg.empty())
+        if (const std::optional<Erro> erro =
+                escrever_grafico(tabelas.tabelas.front().varredura, opcoes.svg, contexto.out, out))
+            return relatar(contexto, "resumo", *erro);
+    return contexto.out.flush() ? STATUS_FEITO : STATUS_FALHA_ES;
+}
+
+void registrar_resumo(CLI::App& app, Contexto& contexto) {
+    auto opcoes = std::make_shared<OpcoesResumo>();
+    CLI::App* comando = app.add_subcommand(
+        "resumo",
+        "Le as linhas JSON de um lote (suas partes, em qualquer ordem) e mostra, por tabuleiro e "
+        "no todo de cada metodo: execucoes, taxa de sucesso, mediana e melhor numero de "
+        "movimentos, mediana dos movimentos limpos (genetico), mediana do excesso sobre o otimo "
+        "e da primeira geracao com solucao. Lotes de uma varredura (oito lote com listas de "
+        "valores) numa tabela so, uma linha por combinacao de parametros e metodo, com uma "
+        "coluna por parametro que varia.");
+    comando
+        ->add_option("ARQUIVO", opcoes->arquivos,
+                     "Arquivos JSON Lines de oito lote (- ou nenhum: a entrada)")
+        ->type_name("ARQUIVO");
+    comando->add_flag("--csv", opcoes->csv, "Uma tabela CSV, com cabecalho");
+    comando->add_flag("--geral", opcoes->geral, "So a linha do todo de cada metodo");
+    comando->add_flag("--por-tabuleiro", opcoes->por_tabuleiro,
+                      "Numa varredura, tambem as linhas de cada tabuleiro de cada combinacao (sem "
+                      "ela, so a linha do todo de cada uma; fora de varreduras, sempre)");
+    comando
+        ->add_option(
+            "--svg", opcoes->svg,
+            "Arquivo do grafico de uma varredura: taxa de sucesso e excesso mediano sobre o "
+            "otimo contra o primeiro parametro que varia, uma linha por valor dos outros (-: a "
+            "saida, e a tabela vai para a saida de erros)")
+        ->type_name("ARQUIVO");
+    ao_executar(*comando, contexto,
+                [opcoes, &contexto] { return executar_resumo(*opcoes, contexto); });
+}

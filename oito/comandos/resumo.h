@@ -1,0 +1,62 @@
+// `oito resumo ARQUIVO...`: reads the JSON Lines of a batch (its shards in
+// any order) and prints, per board and overall, what the runs found; a
+// sweep as one table, a row per combination, and as a chart.
+#pragma once
+
+#include <iostream>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "oito/comandos/contexto.h"
+#include "oito/lotes/estatisticas.h"
+#include "oito/lotes/varredura.h"
+
+namespace CLI {
+class App;
+}
+
+struct OpcoesResumo {
+    std::vector<std::string> arquivos;  // none: standard input
+    bool csv = false;                   // a table with a header line instead of aligned columns
+    bool geral = false;                 // only each method's overall line
+    bool por_tabuleiro = false;         // a sweep's rows per board too
+    std::string svg;                    // a sweep's chart; "-": standard output
+};
+
+// The jobs of one JSON Lines text, the file `nome`; at the first line that is
+// not a job of a batch, an error (status 2) naming the file, the line and
+// what is wrong.
+OuErro<std::vector<ResultadoLote>> ler_resultados(std::string_view texto, const std::string& nome);
+
+// The jobs of each batch, in ChaveDoLote's order, each job once, and what
+// does not add up: a job read more than once (kept the first time), jobs of
+// a batch that no line holds.
+struct Lotes {
+    std::map<ChaveDoLote, std::vector<ResultadoLote>> lotes;
+    std::vector<std::string> avisos;  // one line each, without "Aviso: "
+};
+Lotes separar_lotes(std::vector<ResultadoLote> resultados);
+
+// The figures as aligned columns, or as CSV.
+void imprimir_resumos(const std::vector<Resumo>& resumos, bool csv, std::ostream& out);
+
+// A sweep as one table: a column per varying parameter ("-" where the row's
+// method does not read it), then the columns of imprimir_resumos; a row per
+// combination and method with its overall figures, and before it, when
+// `por_tabuleiro`, a row per board.
+void imprimir_varredura(const Varredura& v, bool csv, bool por_tabuleiro, std::ostream& out);
+
+// Reads every file ("-" or none: standard input) and prints the figures of
+// each batch (batches that differ in more than their method each under a
+// title line "lote: ...", except the batches of one sweep, which share a
+// table), with a warning on `err` for repeated and missing jobs; with `svg`,
+// draws the sweep. Returns the exit status: 0; 2 when a file name is empty,
+// when a file cannot be read, holds something that is not a job or a line
+// that contradicts itself (one line on `err`), when the input
+// holds no job at all, or when `svg` is asked of input that holds no single
+// sweep; 1 when the output or the chart's file fails.
+int executar_resumo(const OpcoesResumo& opcoes, Contexto& contexto);
+
+void registrar_resumo(CLI::App& app, Contexto& contexto);

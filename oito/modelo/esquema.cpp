@@ -1,0 +1,398 @@
+#include "oito/modelo/esquema.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <type_traits>
+
+#include "board/heuristics.h"
+#include "board/otimo.h"
+#include "oito/modelo/parametros.h"
+#include "oito/modelo/tabuleiro.h"
+
+namespace {
+
+// Whether a field is null when the method did not reach the goal.
+enum class Nulo { nunca, sem_solucao };
+
+struct Campo {
+    std::string_view nome;
+    // The field's value in `r`; none when r's method has no such field.
+    std::optional<Json> (*escrever)(const ResultadoMetodo& r);
+    // Reads `valor` into `r`; false when it is of the wrong kind. A field
+    // that r's method does not have is skipped.
+    bool (*ler)(const Json& valor, ResultadoMetodo& r);
+    Nulo nulo;
+};
+
+template <typename>
+struct Membro;
+template <typename C, typename V>
+struct Membro<V C::*> {
+    using Classe = C;
+    using Valor = V;
+};
+
+// The part of `r` that holds member M: every result holds the common
+// fields, only its own method's result the others.
+template <auto M, typename R>
+auto dono(R& r) {
+    using C = typename Membro<decltype(M)>::Classe;
+    if constexpr (std::is_same_v<C, Comum>) {
+        return &comum(r);
+    } else {
+        return std::get_if<C>(&r);
+    }
+}
+
+Json para_json(const Puzzle& p) {
+    return texto_tabuleiro(p);
+}
+Json para_json(const std::optional<int>& v) {
+    return v ? Json(*v) : Json(nullptr);
+}
+Json para_json(double segundos) {
+    // Microseconds are all a thread's CPU clock tells apart.
+    return std::round(segundos * 1e6) / 1e6;
+}
+template <typename V>
+Json para_json(const V& v) {
+    return Json(v);
+}
+
+bool de_json(const Json& j, Puzzle& p) {
+    if (!j.is_string() || j.get_ref<const std::string&>().size() != 9) return false;
+    const OuErro<Puzzle> lido = ler_tabuleiro(j.get_ref<const std::string&>());
+    if (lido) p = *lido;
+    return static_cast<bool>(lido);
+}
+bool de_json(const Json& j, std::string& s) {
+    if (!j.is_string()) return false;
+    s = j.get<std::string>();
+    return true;
+}
+bool de_json(const Json& j, std::optional<int>& v);
+template <typename V>
+bool de_json(const Json& j, V& v) {
+    if constexpr (std::is_same_v<V, bool>) {
+        if (!j.is_boolean()) return false;
+    } else if constexpr (std::is_integral_v<V>) {
+        if (!j.is_number_integer()) return false;
+        if (j.is_number_unsigned()) {
+            if (j.get<std::uint64_t>() > std::numeric_limits<V>::max()) return false;
+        } else if (j.get<std::int64_t>() < 0 || static_cast<std::uint64_t>(j.get<std::int64_t>()) >
+                                                    std::numeric_limits<V>::max()) {
+            return false;
+        }
+    } else if constexpr (std::is_floating_point_v<V>) {
+        if (!j.is_number()) return false;
+    } else {
+        // Lists of move codes.
+        if (!j.is_array()) return false;
+        for (const Json& k : j)
+            if (!k.is_number_integer() || k.get<std::int64_t>() < 0 || k.get<std::int64_t>() > 3)
+                return false;
+    }
+    v = j.get<V>();
+    return true;
+}
+bool de_json(const Json& j, std::optional<int>& v) {
+    if (j.is_null()) {
+        v.reset();
+        return true;
+    }
+    int valor = 0;
+    if (!de_json(j, valor)) return false;
+    v = valor;
+    return true;
+}
+
+template <auto M, Nulo N>
+std::optional<Json> escrever_membro(const ResultadoMetodo& r) {
+    const auto* d = dono<M>(r);
+    if (d == nullptr) return std::nullopt;
+    if (N == Nulo::sem_solucao && !comum(r).resolvido) return Json(nullptr);
+    return para_json(d->*M);
+}
+
+template <auto M, Nulo N>
+bool ler_membro(const Json& valor, ResultadoMetodo& r) {
+    auto* d = dono<M>(r);
+    if (d == nullptr) return true;
+    if (N == Nulo::sem_solucao && valor.is_null()) return true;
+    return de_json(valor, d->*M);
+}
+
+template <auto M, Nulo N = Nulo::nunca>
+constexpr Campo membro(std::string_view nome) {
+    return {nome, &escrever_membro<M, N>, &ler_membro<M, N>, N};
+}
+
+std::optional<Json> escrever_metodo(const ResultadoMetodo& r) {
+    return Json(nome_do_metodo(metodo_de(r)));
+}
+// The reader picks the result's method from this field before any other.
+bool ler_metodo_ja_lido(const Json&, ResultadoMetodo&) {
+    return true;
+}
+
+std::optional<Json> escrever_excesso(const ResultadoMetodo& r) {
+    return para_json(comum(r).excesso());
+}
+// Reckoned from the moves and the optimum, never kept: only its kind is read
+// here, and a line of `lote` has it checked against them.
+bool ler_excesso(const Json& valor, ResultadoMetodo&) {
+    std::optional<int> excesso;
+    return de_json(valor, excesso);
+}
+
+// A field of the line's place in its batch: written only by a batch's job.
+template <auto M>
+std::optional<Json> escrever_no_lote(const ResultadoMetodo& r) {
+    const NoLote& no = comum(r).lote;
+    if (no.trabalhos == 0) return std::nullopt;
+    return para_json(no.*M);
+}
+template <auto M>
+bool ler_no_lote(const Json& valor, ResultadoMetodo& r) {
+    return de_json(valor, comum(r).lote.*M);
+}
+template <auto M>
+constexpr Campo no_lote(std::string_view nome) {
+    return {nome, &escrever_no_lote<M>, &ler_no_lote<M>, Nulo::nunca};
+}
+
+// Only the parameters that differ from the defaults and that the method
+// uses; the field is left out when none does, so that a result of the
+// defaults reads as it always has.
+std::optional<Json> escrever_parametros(const ResultadoMetodo& r) {
+    Json j = json_dos_parametros(comum(r).parametros, metodo_de(r));
+    if (j.empty()) return std::nullopt;
+    return j;
+}
+bool ler_parametros_do_json(const Json& valor, ResultadoMetodo& r) {
+    return parametros_do_json(valor, comum(r).parametros);
+}
+
+// Each field once.
+constexpr std::array CAMPOS{
+    membro<&Comum::tabuleiro>("tabuleiro"),
+    Campo{"metodo", escrever_metodo, ler_metodo_ja_lido, Nulo::nunca},
+    membro<&Comum::resolvido>("resolvido"),
+    membro<&Comum::movimentos, Nulo::sem_solucao>("movimentos"),
+    membro<&Comum::caminho>("caminho"),
+    membro<&Comum::otimo>("otimo"),
+    // Null when not solved, and on a line of `lote` (where the optimum is
+    // always known) a number when solved.
+    Campo{"excesso", escrever_excesso, ler_excesso, Nulo::sem_solucao},
+    membro<&BuscaFeita::fechados>("fechados"),
+    membro<&BuscaFeita::nos>("nos"),
+    membro<&GeneticoFeito::semente>("semente"),
+    membro<&GeneticoFeito::movimentos_limpos, Nulo::sem_solucao>("movimentos_limpos"),
+    membro<&GeneticoFeito::genes>("genes"),
+    membro<&GeneticoFeito::geracao, Nulo::sem_solucao>("geracao"),
+    membro<&GeneticoFeito::linha, Nulo::sem_solucao>("linha"),
+    membro<&GeneticoFeito::registros>("registros"),
+    membro<&GeneticoFeito::primeira_geracao, Nulo::sem_solucao>("primeira_geracao"),
+    membro<&OtimoFeito::explorados>("explorados"),
+    Campo{"parametros", escrever_parametros, ler_parametros_do_json, Nulo::nunca},
+    no_lote<&NoLote::semente>("lote_semente"),
+    no_lote<&NoLote::tabuleiros>("lote_tabuleiros"),
+    no_lote<&NoLote::execucoes>("execucoes"),
+    no_lote<&NoLote::trabalho>("trabalho"),
+    no_lote<&NoLote::trabalhos>("trabalhos"),
+    membro<&Comum::tempo_cpu>("tempo_cpu"),
+};
+
+constexpr std::array<std::string_view, 17> NOMES_DO_METODO{
+    "metodo",    "resolvido",        "movimentos",        "caminho",    "excesso",  "fechados",
+    "nos",       "semente",          "movimentos_limpos", "genes",      "geracao",  "linha",
+    "registros", "primeira_geracao", "explorados",        "parametros", "tempo_cpu"};
+constexpr std::array<std::string_view, 19> NOMES_DO_TRABALHO{
+    "tabuleiro",         "metodo",   "semente",    "resolvido",    "movimentos",
+    "movimentos_limpos", "otimo",    "excesso",    "geracao",      "primeira_geracao",
+    "registros",         "fechados", "parametros", "lote_semente", "lote_tabuleiros",
+    "execucoes",         "trabalho", "trabalhos",  "tempo_cpu"};
+
+// Every name a form lists is a field.
+constexpr bool definidos(std::span<const std::string_view> nomes) {
+    return std::all_of(nomes.begin(), nomes.end(), [](std::string_view n) {
+        return std::any_of(CAMPOS.begin(), CAMPOS.end(),
+                           [n](const Campo& c) { return c.nome == n; });
+    });
+}
+static_assert(definidos(NOMES_DO_METODO) && definidos(NOMES_DO_TRABALHO));
+
+const Campo& campo(std::string_view nome) {
+    return *std::find_if(CAMPOS.begin(), CAMPOS.end(),
+                         [nome](const Campo& c) { return c.nome == nome; });
+}
+
+Json escrever(const ResultadoMetodo& r, std::span<const std::string_view> forma) {
+    Json j = Json::object();
+    for (std::string_view nome : forma)
+        if (std::optional<Json> valor = campo(nome).escrever(r)) j[std::string(nome)] = *valor;
+    return j;
+}
+
+// What a wrong value looks like in a message: its JSON, cut when long.
+std::string como_escrito(const Json& valor) {
+    std::string texto = valor.dump();
+    if (texto.size() > 40) texto = texto.substr(0, 37) + "...";
+    return texto;
+}
+
+OuErro<ResultadoMetodo> ler(const Json& j, std::span<const std::string_view> obrigatorios) {
+    if (!j.is_object()) return erro_de_uso("nao e um objeto JSON, e sim " + como_escrito(j));
+    for (std::string_view nome : obrigatorios)
+        if (!j.contains(nome)) return erro_de_uso("falta o campo \"" + std::string(nome) + "\"");
+    const auto metodo = j.find("metodo");
+    std::optional<Metodo> m;
+    if (metodo != j.end() && metodo->is_string()) m = ler_metodo(metodo->get<std::string>());
+    if (!m)
+        return erro_de_uso("o campo \"metodo\" deveria ser " + nomes_dos_metodos() + ", e e " +
+                           (metodo == j.end() ? std::string("ausente") : como_escrito(*metodo)));
+    ResultadoMetodo r = resultado_vazio(*m);
+    for (const Campo& c : CAMPOS) {
+        const auto valor = j.find(c.nome);
+        if (valor != j.end() && !c.ler(*valor, r))
+            return erro_de_uso("o campo \"" + std::string(c.nome) +
+                               "\" tem um valor invalido: " + como_escrito(*valor));
+    }
+    return r;
+}
+
+}  // namespace
+
+const std::span<const std::string_view> CAMPOS_DO_METODO{NOMES_DO_METODO};
+const std::span<const std::string_view> CAMPOS_DO_TRABALHO{NOMES_DO_TRABALHO};
+
+Json json_do_metodo(const ResultadoMetodo& r) {
+    return escrever(r, CAMPOS_DO_METODO);
+}
+
+Json json_do_trabalho(const ResultadoMetodo& r) {
+    return escrever(r, CAMPOS_DO_TRABALHO);
+}
+
+Json json_das_distancias(const Puzzle& PUZZLE, const Puzzle& objetivo) {
+    Json d;
+    d["pecas_trocadas"] = pecas_trocadas(PUZZLE, objetivo);
+    d["distancia_man"] = distancia_man(PUZZLE, objetivo);
+    d["inversoes"] = inversoes(PUZZLE, objetivo);
+    return d;
+}
+
+Json json_do_resolver(const Puzzle& PUZZLE, std::optional<int> otimo,
+                      const std::vector<ResultadoMetodo>& metodos, const Puzzle& objetivo) {
+    Json j;
+    j["tabuleiro"] = texto_tabuleiro(PUZZLE);
+    j["resolvivel"] = otimo.has_value();
+    if (!otimo) j["motivo"] = motivo_impossivel(PUZZLE, objetivo);
+    j["distancias"] = json_das_distancias(PUZZLE, objetivo);
+    j["distancias"]["otimo"] = para_json(otimo);
+    j["metodos"] = Json::array();
+    for (const ResultadoMetodo& r : metodos) j["metodos"].push_back(json_do_metodo(r));
+    return j;
+}
+
+OuErro<ResultadoMetodo> ler_trabalho(const Json& linha) {
+    static constexpr std::array<std::string_view, 3> OBRIGATORIOS{"tabuleiro", "metodo",
+                                                                  "resolvido"};
+    return ler(linha, OBRIGATORIOS);
+}
+
+namespace {
+
+std::string o_campo(std::string_view nome) {
+    return "o campo \"" + std::string(nome) + "\"";
+}
+
+// A field that is null when the method did not reach the goal: a number
+// when "resolvido" says it did, null or missing when it says it did not.
+std::optional<std::string> nulo_contradito(const Json& linha, const ResultadoMetodo& r) {
+    const bool resolvido = comum(r).resolvido;
+    for (std::string_view nome : CAMPOS_DO_TRABALHO) {
+        const Campo& c = campo(nome);
+        if (c.nulo != Nulo::sem_solucao || !c.escrever(r)) continue;
+        const auto valor = linha.find(nome);
+        const bool ha = valor != linha.end() && !valor->is_null();
+        if (resolvido && valor == linha.end())
+            return "\"resolvido\" e true, mas falta " + o_campo(nome);
+        if (resolvido && !ha) return "\"resolvido\" e true, mas " + o_campo(nome) + " e null";
+        if (!resolvido && ha)
+            return "\"resolvido\" e false, mas " + o_campo(nome) + " e " + como_escrito(*valor);
+    }
+    return std::nullopt;
+}
+
+// `valor` as the line says it: a number, or null.
+std::string numero_ou_nulo(std::optional<int> valor) {
+    return valor ? std::to_string(*valor) : "null";
+}
+
+}  // namespace
+
+std::optional<std::string> contradicao_do_trabalho(const Json& linha, const ResultadoMetodo& r) {
+    if (std::optional<std::string> nulo = nulo_contradito(linha, r)) return nulo;
+    const Comum& c = comum(r);
+    const Puzzle& objetivo = c.parametros.objetivo();
+    const int distancia = distancia_otima(c.tabuleiro, objetivo);
+    if (distancia < 0) return sem_solucao(c.tabuleiro, objetivo);
+    if (!linha.contains("otimo")) return "falta " + o_campo("otimo");
+    if (c.otimo != distancia)
+        return o_campo("otimo") + " deveria ser " + std::to_string(distancia) +
+               ", a distancia de " + texto_tabuleiro(c.tabuleiro) + " ao objetivo" +
+               (objetivo == OBJETIVO ? "" : " " + texto_tabuleiro(objetivo)) + ", e e " +
+               numero_ou_nulo(c.otimo);
+    if (!c.resolvido) return std::nullopt;
+    // Every method's moves count at least those of a shortest path (the
+    // genetic search's refused moves included); the cleaned path is one of
+    // the paths, cut out of the moves.
+    if (c.movimentos < distancia)
+        return "\"movimentos\" " + std::to_string(c.movimentos) + " e menor que \"otimo\" " +
+               std::to_string(distancia);
+    if (const auto* g = std::get_if<GeneticoFeito>(&r)) {
+        if (g->movimentos_limpos < distancia)
+            return "\"movimentos_limpos\" " + std::to_string(g->movimentos_limpos) +
+                   " e menor que \"otimo\" " + std::to_string(distancia);
+        if (g->movimentos_limpos > c.movimentos)
+            return "\"movimentos_limpos\" " + std::to_string(g->movimentos_limpos) +
+                   " e maior que \"movimentos\" " + std::to_string(c.movimentos);
+    }
+    if (std::holds_alternative<OtimoFeito>(r) && c.movimentos != distancia)
+        return "\"movimentos\" " + std::to_string(c.movimentos) +
+               " do metodo otimo e maior que \"otimo\" " + std::to_string(distancia);
+    const int excesso = linha.at("excesso").get<int>();
+    if (excesso != c.movimentos - distancia)
+        return o_campo("excesso") + " deveria ser " + std::to_string(c.movimentos - distancia) +
+               " (\"movimentos\" " + std::to_string(c.movimentos) + " menos \"otimo\" " +
+               std::to_string(distancia) + "), e e " + std::to_string(excesso);
+    return std::nullopt;
+}
+
+OuErro<std::vector<ResultadoMetodo>> ler_resolver(const Json& documento) {
+    static constexpr std::array<std::string_view, 2> OBRIGATORIOS{"metodo", "resolvido"};
+    Puzzle PUZZLE{};
+    std::optional<int> otimo;
+    if (!documento.is_object() || !documento.contains("tabuleiro") ||
+        !de_json(documento["tabuleiro"], PUZZLE))
+        return erro_de_uso("falta o campo \"tabuleiro\" ou ele e invalido");
+    if (!documento.contains("distancias") || !documento["distancias"].contains("otimo") ||
+        !de_json(documento["distancias"]["otimo"], otimo))
+        return erro_de_uso("falta o campo \"distancias\".\"otimo\" ou ele e invalido");
+    if (!documento.contains("metodos") || !documento["metodos"].is_array())
+        return erro_de_uso("falta a lista \"metodos\"");
+    std::vector<ResultadoMetodo> resultados;
+    for (const Json& objeto : documento["metodos"]) {
+        OuErro<ResultadoMetodo> r = ler(objeto, OBRIGATORIOS);
+        if (!r) return r.erro();
+        comum(*r).tabuleiro = PUZZLE;
+        comum(*r).otimo = otimo;
+        resultados.push_back(std::move(*r));
+    }
+    return resultados;
+}

@@ -1,0 +1,40 @@
+#include "oito/modelo/metodo.h"
+
+std::optional<Metodo> ler_metodo(std::string_view nome) {
+    for (Metodo m : METODOS)
+        if (nome_do_metodo(m) == nome) return m;
+    return std::nullopt;
+}
+
+std::string nomes_dos_metodos(std::string_view mais, const NotasDosMetodos& notas) {
+    std::string texto;
+    for (std::size_t i = 0; i < METODOS.size(); ++i) {
+        const bool ultimo = i + 1 == METODOS.size() && mais.empty();
+        if (i > 0) texto += ultimo ? " ou " : ", ";
+        texto += nome_do_metodo(METODOS[i]);
+        const std::string& nota = notas[static_cast<std::size_t>(METODOS[i])];
+        if (!nota.empty()) texto += " " + nota;
+    }
+    if (!mais.empty()) texto += std::string(" ou ") + std::string(mais);
+    return texto;
+}
+
+OuErro<std::array<bool, METODOS.size()>> ler_metodos(std::string_view texto) {
+    std::array<bool, METODOS.size()> pedidos{};
+    for (std::size_t de = 0; de <= texto.size();) {
+        std::size_t ate = texto.find(',', de);
+        if (ate == std::string_view::npos) ate = texto.size();
+        const std::string_view nome = texto.substr(de, ate - de);
+        if (nome == TODOS_OS_METODOS) {
+            pedidos.fill(true);
+        } else if (const std::optional<Metodo> m = ler_metodo(nome)) {
+            pedidos[static_cast<std::size_t>(*m)] = true;
+        } else {
+            return erro_de_uso("metodo desconhecido: \"" + std::string(nome) + "\" (" +
+                               nomes_dos_metodos(TODOS_OS_METODOS) +
+                               "; ou varios, separados por virgulas)");
+        }
+        de = ate + 1;
+    }
+    return pedidos;
+}

@@ -1,0 +1,133 @@
+#include "oito/sistema/arquivo.h"
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <system_error>
+
+#include "consola/consola.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A name beside `alvo` that no other writer picks: hidden, and with a random
+// part so that two processes writing the same file keep apart.
+fs::path temporario_ao_lado(const fs::path& alvo) {
+    // The clock too: some systems' random_device gives every process the
+    // same numbers.
+    std::random_device aleatorio;
+    char sufixo[20];
+    const auto agora = static_cast<unsigned long long>(
+        std::chrono::steady_clock::now().time_since_epoch().count());
+    const auto numero = ((static_cast<unsigned long long>(aleatorio()) << 32) ^ aleatorio()) ^
+                        (agora * 0x9E3779B97F4A7C15ULL);
+    std::snprintf(sufixo, sizeof sufixo, "%016llx", numero);
+    std::string nome = ".";
+    nome.append(alvo.filename().string()).append(".").append(sufixo).append(".tmp");
+    return alvo.parent_path() / nome;
+}
+
+bool escrever_direto(const std::string& nome, const std::function<void(std::ostream&)>& escrever,
+                     std::string& erro) {
+    std::ofstream arquivo(nome, std::ios::binary);
+    if (arquivo) {
+        escrever(arquivo);
+        if (arquivo.flush()) return true;
+    }
+    erro = std::strerror(errno);
+    return false;
+}
+
+}  // namespace
+
+OuErro<std::string> ler_entrada(std::istream& entrada) {
+    std::string texto;
+    try {
+        std::streambuf& fonte = *entrada.rdbuf();
+        for (int c = fonte.sbumpc(); c != std::char_traits<char>::eof(); c = fonte.sbumpc())
+            texto += static_cast<char>(c);
+    } catch (const std::system_error& falha) {
+        return erro_na_entrada(falha.code().message());
+    }
+    return texto;
+}
+
+OuErro<std::string> ler_arquivo(const std::string& nome) {
+    if (nome == "-") {
+        // Read as the console frame reads it, so that a closed or unreadable
+        // standard input fails with its cause rather than looking empty.
+        EntradaFd descritor(0);
+        std::istream entrada(&descritor);
+        return ler_entrada(entrada);
+    }
+    // A folder opens as a file on some systems and fails only at the first read.
+    std::error_code ignorado;
+    if (std::filesystem::is_directory(nome, ignorado))
+        return erro_no_arquivo(nome, std::strerror(EISDIR));
+    errno = 0;
+    std::ifstream arquivo(nome, std::ios::binary);
+    if (!arquivo) return erro_no_arquivo(nome, std::strerror(errno != 0 ? errno : ENOENT));
+    std::ostringstream texto;
+    texto << arquivo.rdbuf();
+    if (arquivo.bad()) return erro_no_arquivo(nome, std::strerror(errno != 0 ? errno : EIO));
+    return texto.str();
+}
+
+bool substituir_arquivo(const std::string& nome, const std::function<void(std::ostream&)>& escrever,
+                        std::string& erro) {
+    std::error_code ec;
+    const fs::file_status antigo = fs::status(nome, ec);
+    if (fs::exists(antigo) && !fs::is_regular_file(antigo)) {
+        if (fs::is_directory(antigo)) {
+            erro = std::strerror(EISDIR);
+            return false;
+        }
+        return escrever_direto(nome, escrever, erro);
+    }
+    const fs::path temporario = temporario_ao_lado(nome);
+    {
+        std::ofstream arquivo(temporario, std::ios::binary);
+        if (!arquivo) {
+            erro = std::strerror(errno);
+            return false;
+        }
+        errno = 0;
+        escrever(arquivo);
+        arquivo.close();
+        if (!arquivo) {
+            erro = std::strerror(errno != 0 ? errno : EIO);
+            fs::remove(temporario, ec);
+            return false;
+        }
+    }
+    if (fs::exists(antigo)) fs::permissions(temporario, antigo.permissions(), ec);
+    fs::rename(temporario, nome, ec);
+    if (ec) {
+        erro = ec.message();
+        fs::remove(temporario, ec);
+        return false;
+    }
+    return true;
+}
+
+std::optional<Erro> escrever_arquivo(const std::string& nome,
+                                     const std::function<void(std::ostream&)>& escrever) {
+    std::string causa;
+    if (substituir_arquivo(nome, escrever, causa)) return std::nullopt;
+    return Erro{STATUS_FALHA_ES, "nao foi possivel escrever " + nome + ": " + causa};
+}
+
+bool mesmo_arquivo(const std::string& a, const std::string& b) {
+    std::error_code ec;
+    if (fs::exists(a, ec) && fs::exists(b, ec)) return fs::equivalent(a, b, ec);
+    // Absolute first: a relative name that does not exist yet has no
+    // existing part to resolve, so "X" and "./X" would differ.
+    return fs::weakly_canonical(fs::absolute(a, ec), ec) ==
+           fs::weakly_canonical(fs::absolute(b, ec), ec);
+}

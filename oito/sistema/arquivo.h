@@ -1,0 +1,43 @@
+// Files named on the command line: read whole, replaced only once their new
+// contents are whole, and opened for lines that must survive whatever stops
+// the process. Each failure names the file and the cause.
+#pragma once
+
+#include <functional>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "oito/base/erro.h"
+
+// The whole of a stream whose reads may fail (the console frame's input
+// throws std::system_error): standard input that cannot be read is status 1
+// with its cause, never an empty text.
+OuErro<std::string> ler_entrada(std::istream& entrada);
+
+// The whole text of the file; "-" is standard input, read as ler_entrada reads it. Missing, a
+// folder or unreadable: status 2, the name and the cause ("No such file or directory", "Is a
+// directory", ...).
+OuErro<std::string> ler_arquivo(const std::string& nome);
+
+// Writes `nome` through a temporary file beside it, renamed over it once
+// `escrever` is done and every byte is out; on any failure the old file
+// stays as it was, the temporary is removed, and `erro` says why. A name that
+// is no regular file (/dev/stdout, a pipe) is written straight.
+bool substituir_arquivo(const std::string& nome, const std::function<void(std::ostream&)>& escrever,
+                        std::string& erro);
+
+// The same as an error of the lab's: status 1, the name and the cause.
+std::optional<Erro> escrever_arquivo(const std::string& nome,
+                                     const std::function<void(std::ostream&)>& escrever);
+
+// True when the two names are the same file: the same file on disk when
+// both exist, the same path otherwise.
+bool mesmo_arquivo(const std::string& a, const std::string& b);
+
+// A file descriptor for lines, each written whole: emptied first, or, with
+// `acrescentar`, added to at its end (O_APPEND: processes adding to one file
+// at once never split each other's writes). -1, with `erro` saying why, when
+// it cannot be opened.
+int abrir_para_linhas(const std::string& nome, bool acrescentar, std::string& erro);
+void fechar_arquivo(int fd);
