@@ -58,7 +58,7 @@ int executar_curva(const OpcoesCurva& opcoes, Contexto& contexto) {
     const OuErro<Preambulo> preambulo =
         ler_preambulo(opcoes.tabuleiro, opcoes.semente, opcoes.parametros);
     if (!preambulo) return relatar(contexto, "curva", preambulo.erro());
-    const Puzzle& PUZZLE = preambulo->PUZZLE;
+    const Puzzle& partida = preambulo->partida;
     const Parametros& parametros = preambulo->parametros;
     if (!opcoes.csv.empty() && !opcoes.svg.empty() && mesmo_arquivo(opcoes.csv, opcoes.svg))
         return relatar(contexto, "curva",
@@ -68,14 +68,14 @@ int executar_curva(const OpcoesCurva& opcoes, Contexto& contexto) {
     const bool na_saida = opcoes.csv == "-" || opcoes.svg == "-";
     std::ostream& out = na_saida ? contexto.err : contexto.out;
     if (!preambulo->resolvivel) {
-        out << "tabuleiro " << texto_tabuleiro(PUZZLE)
-            << "\nImpossivel resolver: " << motivo_impossivel(PUZZLE, parametros.objetivo())
+        out << "tabuleiro " << texto_tabuleiro(partida)
+            << "\nImpossivel resolver: " << motivo_impossivel(partida, parametros.objetivo())
             << ".\n";
         return out.flush() ? STATUS_IMPOSSIVEL : STATUS_FALHA_ES;
     }
 
     Convergencia c;
-    c.tabuleiro = texto_tabuleiro(PUZZLE);
+    c.tabuleiro = texto_tabuleiro(partida);
     c.semente = preambulo->semente ? *preambulo->semente : contexto.relogio();
     c.geracoes.reserve(static_cast<std::size_t>(parametros.genetico.geracoes) + 1);
     out << "tabuleiro " << c.tabuleiro << ", semente " << c.semente << '\n';
@@ -83,8 +83,8 @@ int executar_curva(const OpcoesCurva& opcoes, Contexto& contexto) {
     if (const std::string dados = texto_dos_parametros(parametros); !dados.empty())
         out << "parametros: " << dados << '\n';
     if (!out.flush()) return STATUS_FALHA_ES;
-    GeneticoFeito r = executar_genetico(PUZZLE, c.semente, observar_convergencia(c), parametros);
-    r.otimo = distancia_otima(PUZZLE, parametros.objetivo());
+    GeneticoFeito r = executar_genetico(partida, c.semente, observar_convergencia(c), parametros);
+    r.otimo = distancia_otima(partida, parametros.objetivo());
     imprimir_resumo(r, parametros.genetico.geracoes, out);
 
     const std::pair<const std::string&, std::function<void(std::ostream&)>> arquivos[] = {

@@ -11,11 +11,11 @@
 
 namespace {
 
-void imprimir_estado(const Puzzle& PUZZLE, const Puzzle& objetivo, std::ostream& out) {
-    imprimir_puzzle(PUZZLE, out);
-    out << "pecas trocadas: " << pecas_trocadas(PUZZLE, objetivo)
-        << ", distancia de manhatan: " << distancia_man(PUZZLE, objetivo)
-        << ", inversoes: " << inversoes(PUZZLE, objetivo) << '\n';
+void imprimir_estado(const Puzzle& partida, const Puzzle& objetivo, std::ostream& out) {
+    imprimir_puzzle(partida, out);
+    out << "pecas trocadas: " << pecas_trocadas(partida, objetivo)
+        << ", distancia de manhatan: " << distancia_man(partida, objetivo)
+        << ", inversoes: " << inversoes(partida, objetivo) << '\n';
 }
 
 }  // namespace
@@ -50,19 +50,19 @@ int executar_passos(const OpcoesPassos& opcoes, Contexto& contexto) {
     if (!movimentos) return relatar(contexto, "passos", movimentos.erro());
 
     std::ostream& out = contexto.out;
-    Puzzle PUZZLE = inicio->PUZZLE;
+    Puzzle partida = inicio->partida;
     const Puzzle& objetivo = inicio->parametros.objetivo();
     out << "inicio\n";
-    imprimir_estado(PUZZLE, objetivo, out);
-    int alcancado = PUZZLE == objetivo ? 0 : -1;
+    imprimir_estado(partida, objetivo, out);
+    int alcancado = partida == objetivo ? 0 : -1;
     const int total = static_cast<int>(movimentos->size());
     for (int passo = 1; passo <= total; ++passo) {
         const int mov = (*movimentos)[static_cast<std::size_t>(passo - 1)];
-        const bool possivel = jogar(PUZZLE, mov);
+        const bool possivel = jogar(partida, mov);
         out << "\npasso " << passo << ": " << NOMES_MOVIMENTOS[static_cast<std::size_t>(mov)]
             << (possivel ? "" : " (recusado)") << '\n';
-        imprimir_estado(PUZZLE, objetivo, out);
-        if (alcancado < 0 && PUZZLE == objetivo) alcancado = passo;
+        imprimir_estado(partida, objetivo, out);
+        if (alcancado < 0 && partida == objetivo) alcancado = passo;
     }
     if (alcancado >= 0) {
         out << "\nObjetivo alcancado no passo " << alcancado << " de " << total << ".\n";

@@ -9,7 +9,7 @@ OuErro<Preambulo> ler_preambulo(std::string_view tabuleiro, std::string_view sem
     const OuErro<Puzzle> lido = ler_tabuleiro(tabuleiro);
     if (!lido) return erro_de_uso("TABULEIRO invalido: " + lido.erro().mensagem);
     Preambulo p;
-    p.PUZZLE = *lido;
+    p.partida = *lido;
     if (!semente.empty()) {
         p.semente = ler_semente(semente);
         if (!p.semente) return erro_de_uso(semente_invalida(semente));
@@ -17,6 +17,6 @@ OuErro<Preambulo> ler_preambulo(std::string_view tabuleiro, std::string_view sem
     const OuErro<std::vector<Parametros>> lidos = ler_parametros(parametros);
     if (!lidos) return lidos.erro();
     p.parametros = lidos->front();
-    p.resolvivel = resolvivel(p.PUZZLE, p.parametros.objetivo());
+    p.resolvivel = resolvivel(p.partida, p.parametros.objetivo());
     return p;
 }

@@ -11,7 +11,7 @@
 #include "oito/modelo/parametros.h"
 
 struct Preambulo {
-    Puzzle PUZZLE{};
+    Puzzle partida{};
     std::optional<std::uint64_t> semente;  // none: the clock's, when a run needs one
     bool resolvivel = false;               // the parity test toward the goal, done here once
     Parametros parametros;                 // the searches' and the goal

@@ -42,7 +42,7 @@ OuErro<Pedido> ler_pedido(const OpcoesResolver& opcoes) {
 // result.
 std::vector<ResultadoMetodo> executar(const Pedido& pedido, const OtimoFeito& otimo,
                                       Contexto& contexto) {
-    const Puzzle& PUZZLE = pedido.preambulo.PUZZLE;
+    const Puzzle& partida = pedido.preambulo.partida;
     const Parametros& parametros = pedido.preambulo.parametros;
     std::vector<ResultadoMetodo> resultados;
     for (Metodo m : METODOS) {
@@ -50,11 +50,11 @@ std::vector<ResultadoMetodo> executar(const Pedido& pedido, const OtimoFeito& ot
         switch (m) {
             case Metodo::busca:
                 resultados.push_back(executar_busca(
-                    PUZZLE, *std::make_unique<Buscador>(parametros.busca()), parametros));
+                    partida, *std::make_unique<Buscador>(parametros.busca()), parametros));
                 break;
             case Metodo::genetico:
                 resultados.push_back(executar_genetico(
-                    PUZZLE,
+                    partida,
                     pedido.preambulo.semente ? *pedido.preambulo.semente : contexto.relogio(), {},
                     parametros));
                 break;
@@ -68,14 +68,14 @@ std::vector<ResultadoMetodo> executar(const Pedido& pedido, const OtimoFeito& ot
 }
 
 // With another goal, the goal and the parameters are said first.
-void imprimir_cabecalho(const Puzzle& PUZZLE, const Parametros& parametros, std::ostream& out) {
+void imprimir_cabecalho(const Puzzle& partida, const Parametros& parametros, std::ostream& out) {
     const std::string dados = texto_dos_parametros(parametros);
     if (!dados.empty()) out << "parametros: " << dados << "\n\n";
     const Puzzle& objetivo = parametros.objetivo();
-    imprimir_puzzle(PUZZLE, out);
-    out << "\npecas trocadas: " << pecas_trocadas(PUZZLE, objetivo)
-        << "\ndistancia de manhatan: " << distancia_man(PUZZLE, objetivo)
-        << "\ninversoes: " << inversoes(PUZZLE, objetivo) << "\n";
+    imprimir_puzzle(partida, out);
+    out << "\npecas trocadas: " << pecas_trocadas(partida, objetivo)
+        << "\ndistancia de manhatan: " << distancia_man(partida, objetivo)
+        << "\ninversoes: " << inversoes(partida, objetivo) << "\n";
 }
 
 // The work column ("trabalho" in the table, not a batch's job): what each
@@ -147,13 +147,13 @@ void imprimir_caminhos(const std::vector<ResultadoMetodo>& resultados, std::ostr
 }
 
 int imprimir_impossivel(const Pedido& pedido, std::ostream& out) {
-    const Puzzle& PUZZLE = pedido.preambulo.PUZZLE;
+    const Puzzle& partida = pedido.preambulo.partida;
     const Parametros& parametros = pedido.preambulo.parametros;
     if (pedido.json) {
-        out << json_do_resolver(PUZZLE, std::nullopt, {}, parametros.objetivo()).dump() << '\n';
+        out << json_do_resolver(partida, std::nullopt, {}, parametros.objetivo()).dump() << '\n';
     } else {
-        imprimir_cabecalho(PUZZLE, parametros, out);
-        out << "\nImpossivel resolver: " << motivo_impossivel(PUZZLE, parametros.objetivo())
+        imprimir_cabecalho(partida, parametros, out);
+        out << "\nImpossivel resolver: " << motivo_impossivel(partida, parametros.objetivo())
             << ".\n";
     }
     return out.flush() ? STATUS_IMPOSSIVEL : STATUS_FALHA_ES;
@@ -167,18 +167,18 @@ int executar_resolver(const OpcoesResolver& opcoes, Contexto& contexto) {
     std::ostream& out = contexto.out;
     if (!pedido->preambulo.resolvivel) return imprimir_impossivel(*pedido, out);
 
-    const Puzzle& PUZZLE = pedido->preambulo.PUZZLE;
+    const Puzzle& partida = pedido->preambulo.partida;
     const Parametros& parametros = pedido->preambulo.parametros;
-    const OtimoFeito otimo = executar_otimo(PUZZLE, parametros);
+    const OtimoFeito otimo = executar_otimo(partida, parametros);
     if (!pedido->json) {
-        imprimir_cabecalho(PUZZLE, parametros, out);
+        imprimir_cabecalho(partida, parametros, out);
         out << "distancia otima: " << otimo.movimentos << '\n';
         // Nobody would see the results of searches whose output has failed.
         if (!out.flush()) return STATUS_FALHA_ES;
     }
     const std::vector<ResultadoMetodo> resultados = executar(*pedido, otimo, contexto);
     if (pedido->json) {
-        out << json_do_resolver(PUZZLE, otimo.otimo, resultados, parametros.objetivo()).dump()
+        out << json_do_resolver(partida, otimo.otimo, resultados, parametros.objetivo()).dump()
             << '\n';
     } else {
         imprimir_tabela(resultados, out);

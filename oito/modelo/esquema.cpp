@@ -278,21 +278,21 @@ Json json_do_trabalho(const ResultadoMetodo& r) {
     return escrever(r, CAMPOS_DO_TRABALHO);
 }
 
-Json json_das_distancias(const Puzzle& PUZZLE, const Puzzle& objetivo) {
+Json json_das_distancias(const Puzzle& partida, const Puzzle& objetivo) {
     Json d;
-    d["pecas_trocadas"] = pecas_trocadas(PUZZLE, objetivo);
-    d["distancia_man"] = distancia_man(PUZZLE, objetivo);
-    d["inversoes"] = inversoes(PUZZLE, objetivo);
+    d["pecas_trocadas"] = pecas_trocadas(partida, objetivo);
+    d["distancia_man"] = distancia_man(partida, objetivo);
+    d["inversoes"] = inversoes(partida, objetivo);
     return d;
 }
 
-Json json_do_resolver(const Puzzle& PUZZLE, std::optional<int> otimo,
+Json json_do_resolver(const Puzzle& partida, std::optional<int> otimo,
                       const std::vector<ResultadoMetodo>& metodos, const Puzzle& objetivo) {
     Json j;
-    j["tabuleiro"] = texto_tabuleiro(PUZZLE);
+    j["tabuleiro"] = texto_tabuleiro(partida);
     j["resolvivel"] = otimo.has_value();
-    if (!otimo) j["motivo"] = motivo_impossivel(PUZZLE, objetivo);
-    j["distancias"] = json_das_distancias(PUZZLE, objetivo);
+    if (!otimo) j["motivo"] = motivo_impossivel(partida, objetivo);
+    j["distancias"] = json_das_distancias(partida, objetivo);
     j["distancias"]["otimo"] = para_json(otimo);
     j["metodos"] = Json::array();
     for (const ResultadoMetodo& r : metodos) j["metodos"].push_back(json_do_metodo(r));
@@ -376,10 +376,10 @@ std::optional<std::string> contradicao_do_trabalho(const Json& linha, const Resu
 
 OuErro<std::vector<ResultadoMetodo>> ler_resolver(const Json& documento) {
     static constexpr std::array<std::string_view, 2> OBRIGATORIOS{"metodo", "resolvido"};
-    Puzzle PUZZLE{};
+    Puzzle partida{};
     std::optional<int> otimo;
     if (!documento.is_object() || !documento.contains("tabuleiro") ||
-        !de_json(documento["tabuleiro"], PUZZLE))
+        !de_json(documento["tabuleiro"], partida))
         return erro_de_uso("falta o campo \"tabuleiro\" ou ele e invalido");
     if (!documento.contains("distancias") || !documento["distancias"].contains("otimo") ||
         !de_json(documento["distancias"]["otimo"], otimo))
@@ -390,7 +390,7 @@ OuErro<std::vector<ResultadoMetodo>> ler_resolver(const Json& documento) {
     for (const Json& objeto : documento["metodos"]) {
         OuErro<ResultadoMetodo> r = ler(objeto, OBRIGATORIOS);
         if (!r) return r.erro();
-        comum(*r).tabuleiro = PUZZLE;
+        comum(*r).tabuleiro = partida;
         comum(*r).otimo = otimo;
         resultados.push_back(std::move(*r));
     }

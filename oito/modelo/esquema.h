@@ -30,14 +30,14 @@ Json json_do_trabalho(const ResultadoMetodo& r);
 
 // pecas_trocadas, distancia_man and inversoes toward `objetivo`: the
 // distances of `resolver --json` and of each step the page replays.
-Json json_das_distancias(const Puzzle& PUZZLE, const Puzzle& objetivo);
+Json json_das_distancias(const Puzzle& partida, const Puzzle& objetivo);
 
 // `resolver --json`: tabuleiro, resolvivel, motivo (only when not),
 // distancias (the three heuristics and otimo) and metodos, one object each.
 // `otimo` is the shortest solution's length; none when the board cannot be
 // solved. The distances are measured toward `objetivo`; each method's object
 // holds the parameters it ran with, where they differ from the defaults.
-Json json_do_resolver(const Puzzle& PUZZLE, std::optional<int> otimo,
+Json json_do_resolver(const Puzzle& partida, std::optional<int> otimo,
                       const std::vector<ResultadoMetodo>& metodos,
                       const Puzzle& objetivo = OBJETIVO);
 

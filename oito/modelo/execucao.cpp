@@ -5,12 +5,12 @@
 #include "board/otimo.h"
 #include "oito/sistema/tempo.h"
 
-BuscaFeita executar_busca(const Puzzle& PUZZLE, Buscador& buscador, const Parametros& parametros) {
+BuscaFeita executar_busca(const Puzzle& partida, Buscador& buscador, const Parametros& parametros) {
     const double antes = tempo_cpu_da_thread();
-    ResultadoBusca busca = buscador.buscar(PUZZLE);
+    ResultadoBusca busca = buscador.buscar(partida);
     BuscaFeita r;
     r.tempo_cpu = tempo_cpu_da_thread() - antes;
-    r.tabuleiro = PUZZLE;
+    r.tabuleiro = partida;
     r.resolvido = busca.resolvido;
     r.movimentos = busca.resolvido ? busca.profundidade : 0;
     r.caminho = std::move(busca.caminho);
@@ -20,13 +20,13 @@ BuscaFeita executar_busca(const Puzzle& PUZZLE, Buscador& buscador, const Parame
     return r;
 }
 
-GeneticoFeito executar_genetico(const Puzzle& PUZZLE, std::uint64_t semente,
+GeneticoFeito executar_genetico(const Puzzle& partida, std::uint64_t semente,
                                 const ObservadorGeracao& observar, const Parametros& parametros) {
     const double antes = tempo_cpu_da_thread();
-    const auto corrida = nova_corrida(PUZZLE, semente, parametros.genetico);
+    const auto corrida = nova_corrida(partida, semente, parametros.genetico);
     evoluir(*corrida, {}, observar);
     GeneticoFeito r;
-    r.tabuleiro = PUZZLE;
+    r.tabuleiro = partida;
     r.semente = semente;
     r.parametros = parametros;
     const Solucoes& s = corrida->solucoes;
@@ -39,23 +39,23 @@ GeneticoFeito executar_genetico(const Puzzle& PUZZLE, std::uint64_t semente,
         r.geracao = s.gera_mov[melhor];
         r.primeira_geracao = s.gera_mov[0];
         r.genes.assign(s.movimentos.begin(), s.movimentos.begin() + r.movimentos);
-        r.caminho = limpar_caminho(PUZZLE, r.genes, parametros.objetivo());
+        r.caminho = limpar_caminho(partida, r.genes, parametros.objetivo());
         r.movimentos_limpos = static_cast<int>(r.caminho.size());
     }
     r.tempo_cpu = tempo_cpu_da_thread() - antes;
     return r;
 }
 
-OtimoFeito executar_otimo(const Puzzle& PUZZLE, const Parametros& parametros) {
+OtimoFeito executar_otimo(const Puzzle& partida, const Parametros& parametros) {
     const double antes = tempo_cpu_da_thread();
-    ResultadoOtimo otimo = otimo_ida(PUZZLE, parametros.objetivo());
+    ResultadoOtimo otimo = otimo_ida(partida, parametros.objetivo());
     OtimoFeito r;
     r.tempo_cpu = tempo_cpu_da_thread() - antes;
-    r.tabuleiro = PUZZLE;
+    r.tabuleiro = partida;
     // No path is needed on the goal, and none exists on a board the moves
     // cannot solve.
     r.parametros = parametros;
-    r.resolvido = PUZZLE == parametros.objetivo() || !otimo.caminho.empty();
+    r.resolvido = partida == parametros.objetivo() || !otimo.caminho.empty();
     r.movimentos = static_cast<int>(otimo.caminho.size());
     r.caminho = std::move(otimo.caminho);
     r.otimo = r.resolvido ? std::optional<int>(r.movimentos) : std::nullopt;
@@ -63,12 +63,12 @@ OtimoFeito executar_otimo(const Puzzle& PUZZLE, const Parametros& parametros) {
     return r;
 }
 
-std::vector<int> limpar_caminho(const Puzzle& PUZZLE, const std::vector<int>& genes,
+std::vector<int> limpar_caminho(const Puzzle& partida, const std::vector<int>& genes,
                                 const Puzzle& objetivo) {
     // passados[k] is the board reached after caminho's first k moves.
-    std::vector<Puzzle> passados{PUZZLE};
+    std::vector<Puzzle> passados{partida};
     std::vector<int> caminho;
-    Puzzle atual = PUZZLE;
+    Puzzle atual = partida;
     for (int mov : genes) {
         if (atual == objetivo) break;
         if (!jogar(atual, mov)) continue;

@@ -83,25 +83,25 @@ OuErro<Puzzle> ler_tabuleiro(std::string_view texto) {
         if (v == 9)
             return erro_de_uso("o valor 9 nao cabe num tabuleiro (os valores vao de 0 a 8)");
     if (std::string falhas = defeitos(valores); !falhas.empty()) return erro_de_uso(falhas);
-    Puzzle PUZZLE{};
-    for (std::size_t k = 0; k < 9; ++k) PUZZLE[k / 3][k % 3] = valores[k];
-    return PUZZLE;
+    Puzzle lido{};
+    for (std::size_t k = 0; k < 9; ++k) lido[k / 3][k % 3] = valores[k];
+    return lido;
 }
 
-std::string motivo_impossivel(const Puzzle& PUZZLE, const Puzzle& objetivo) {
+std::string motivo_impossivel(const Puzzle& partida, const Puzzle& objetivo) {
     if (objetivo != OBJETIVO)
         return "as pecas 1 a 8, lidas linha a linha, formam " +
-               contar(pares_fora_de_ordem(PUZZLE), "par", "pares") +
+               contar(pares_fora_de_ordem(partida), "par", "pares") +
                " fora de ordem, e no objetivo " +
                contar(pares_fora_de_ordem(objetivo), "par", "pares") +
                "; nenhum movimento muda a paridade desse numero, e as duas diferem";
     return "as pecas 1 a 8, lidas linha a linha, formam " +
-           contar(pares_fora_de_ordem(PUZZLE), "par", "pares") +
+           contar(pares_fora_de_ordem(partida), "par", "pares") +
            " fora de ordem, um numero impar; nenhum movimento muda a paridade desse "
            "numero, e no objetivo ele e 0";
 }
 
-std::string sem_solucao(const Puzzle& PUZZLE, const Puzzle& objetivo) {
-    return "o tabuleiro " + texto_tabuleiro(PUZZLE) + " nao tem solucao" +
+std::string sem_solucao(const Puzzle& partida, const Puzzle& objetivo) {
+    return "o tabuleiro " + texto_tabuleiro(partida) + " nao tem solucao" +
            (objetivo == OBJETIVO ? "" : " para o objetivo " + texto_tabuleiro(objetivo));
 }

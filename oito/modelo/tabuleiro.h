@@ -18,7 +18,7 @@ OuErro<Puzzle> ler_tabuleiro(std::string_view texto);
 
 // Why no sequence of moves solves a board that resolvivel() refuses: the
 // parity of its tiles' pairs out of order, said so that a learner can check it.
-std::string motivo_impossivel(const Puzzle& PUZZLE, const Puzzle& objetivo = OBJETIVO);
+std::string motivo_impossivel(const Puzzle& partida, const Puzzle& objetivo = OBJETIVO);
 
 // "o tabuleiro 021345678 nao tem solucao", naming the goal when it is not the usual one.
-std::string sem_solucao(const Puzzle& PUZZLE, const Puzzle& objetivo = OBJETIVO);
+std::string sem_solucao(const Puzzle& partida, const Puzzle& objetivo = OBJETIVO);

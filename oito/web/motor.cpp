@@ -88,8 +88,8 @@ Puzzle tabuleiro_aceito(const std::string& texto) {
     return lido ? *lido : OBJETIVO;
 }
 
-std::optional<int> otimo_de(const Puzzle& PUZZLE, const Puzzle& objetivo) {
-    const int d = distancia_otima(PUZZLE, objetivo);
+std::optional<int> otimo_de(const Puzzle& partida, const Puzzle& objetivo) {
+    const int d = distancia_otima(partida, objetivo);
     return d < 0 ? std::nullopt : std::optional<int>(d);
 }
 
@@ -103,24 +103,24 @@ std::string analisar(const std::string& texto, const std::string& parametros_tex
         j["erro"] = lido.erro().mensagem;
         return j.dump();
     }
-    const Puzzle& PUZZLE = *lido;
+    const Puzzle& partida = *lido;
     const Puzzle objetivo = parametros_aceitos(parametros_texto).objetivo();
-    const bool possivel = resolvivel(PUZZLE, objetivo);
-    j["tabuleiro"] = texto_tabuleiro(PUZZLE);
+    const bool possivel = resolvivel(partida, objetivo);
+    j["tabuleiro"] = texto_tabuleiro(partida);
     j["resolvivel"] = possivel;
-    j["pares_fora_de_ordem"] = pares_fora_de_ordem(PUZZLE);
-    j["motivo"] = possivel ? Json(nullptr) : Json(motivo_impossivel(PUZZLE, objetivo));
-    j["distancias"] = json_das_distancias(PUZZLE, objetivo);
-    const auto otimo = otimo_de(PUZZLE, objetivo);
+    j["pares_fora_de_ordem"] = pares_fora_de_ordem(partida);
+    j["motivo"] = possivel ? Json(nullptr) : Json(motivo_impossivel(partida, objetivo));
+    j["distancias"] = json_das_distancias(partida, objetivo);
+    const auto otimo = otimo_de(partida, objetivo);
     j["otimo"] = otimo ? Json(*otimo) : Json(nullptr);
-    j["caminho_otimo"] = caminho_otimo(PUZZLE, objetivo);
+    j["caminho_otimo"] = caminho_otimo(partida, objetivo);
     return j.dump();
 }
 
 // A method's result with the board's optimum beside it, as `resolver` gives it.
 template <typename Feito>
-ResultadoMetodo com_otimo(Feito feito, const Puzzle& PUZZLE, const Puzzle& objetivo) {
-    feito.otimo = otimo_de(PUZZLE, objetivo);
+ResultadoMetodo com_otimo(Feito feito, const Puzzle& partida, const Puzzle& objetivo) {
+    feito.otimo = otimo_de(partida, objetivo);
     return feito;
 }
 
@@ -144,25 +144,25 @@ Buscador& buscador() {
     return unico;
 }
 
-BuscaFeita buscar(const Puzzle& PUZZLE, const Parametros& parametros) {
+BuscaFeita buscar(const Puzzle& partida, const Parametros& parametros) {
     if (parametros.profundidade == ParametrosBusca{}.profundidade &&
         parametros.objetivo() == OBJETIVO)
-        return executar_busca(PUZZLE, buscador(), parametros);
+        return executar_busca(partida, buscador(), parametros);
     Buscador outro(parametros.busca());
-    return executar_busca(PUZZLE, outro, parametros);
+    return executar_busca(partida, outro, parametros);
 }
 
 // One method's result as `oito resolver --json` writes it.
 std::string resolver_busca(const std::string& texto, const std::string& parametros_texto) {
-    const Puzzle PUZZLE = tabuleiro_aceito(texto);
+    const Puzzle partida = tabuleiro_aceito(texto);
     const Parametros parametros = parametros_aceitos(parametros_texto);
-    return json_do_metodo(com_otimo(buscar(PUZZLE, parametros), PUZZLE, parametros.objetivo()))
+    return json_do_metodo(com_otimo(buscar(partida, parametros), partida, parametros.objetivo()))
         .dump();
 }
 
 std::string resolver_otimo(const std::string& texto, const std::string& parametros_texto) {
-    const Puzzle PUZZLE = tabuleiro_aceito(texto);
-    return json_do_metodo(executar_otimo(PUZZLE, parametros_aceitos(parametros_texto))).dump();
+    const Puzzle partida = tabuleiro_aceito(texto);
+    return json_do_metodo(executar_otimo(partida, parametros_aceitos(parametros_texto))).dump();
 }
 
 // Generations told to the page at once: one call and one message for each
@@ -180,10 +180,10 @@ std::string resolver_genetico(const std::string& texto, const std::string& semen
                               const std::string& parametros_texto, emscripten::val geracoes) {
     const auto semente = ler_semente(semente_texto);
     if (!semente) return Json{{"erro", semente_invalida(semente_texto)}}.dump();
-    const Puzzle PUZZLE = tabuleiro_aceito(texto);
+    const Puzzle partida = tabuleiro_aceito(texto);
     const Parametros parametros = parametros_aceitos(parametros_texto);
     Convergencia c;
-    c.tabuleiro = texto_tabuleiro(PUZZLE);
+    c.tabuleiro = texto_tabuleiro(partida);
     c.semente = *semente;
     c.geracoes.reserve(static_cast<std::size_t>(parametros.genetico.geracoes) + 1);
     const ObservadorGeracao registrar = observar_convergencia(c);
@@ -204,12 +204,12 @@ std::string resolver_genetico(const std::string& texto, const std::string& semen
             lote = Json::array();
         }
     };
-    const GeneticoFeito r = executar_genetico(PUZZLE, *semente, observar, parametros);
+    const GeneticoFeito r = executar_genetico(partida, *semente, observar, parametros);
     std::ostringstream csv;
     escrever_csv(c, csv);
     std::ostringstream svg;
     desenhar_grafico(c, svg);
-    return Json{{"resultado", json_do_metodo(com_otimo(r, PUZZLE, parametros.objetivo())).dump()},
+    return Json{{"resultado", json_do_metodo(com_otimo(r, partida, parametros.objetivo())).dump()},
                 {"csv", csv.str()},
                 {"svg", svg.str()}}
         .dump();
@@ -224,10 +224,10 @@ std::string resolver_genetico(const std::string& texto, const std::string& semen
 std::string documento_do_resolver(const std::string& texto, const std::string& parametros_texto,
                                   const std::string& metodos_texto,
                                   const std::string& tempos_texto) {
-    const Puzzle PUZZLE = tabuleiro_aceito(texto);
+    const Puzzle partida = tabuleiro_aceito(texto);
     const Puzzle objetivo = parametros_aceitos(parametros_texto).objetivo();
-    const auto otimo = otimo_de(PUZZLE, objetivo);
-    const Json documento{{"tabuleiro", texto_tabuleiro(PUZZLE)},
+    const auto otimo = otimo_de(partida, objetivo);
+    const Json documento{{"tabuleiro", texto_tabuleiro(partida)},
                          {"distancias", {{"otimo", otimo ? Json(*otimo) : Json(nullptr)}}},
                          {"metodos", Json::parse(metodos_texto, nullptr, false)}};
     auto metodos = ler_resolver(documento);
@@ -237,7 +237,7 @@ std::string documento_do_resolver(const std::string& texto, const std::string& p
         return Json{{"erro", "um tempo para cada metodo"}}.dump();
     for (std::size_t k = 0; k < tempos.size(); ++k)
         comum((*metodos)[k]).tempo_cpu = tempos[k].is_number() ? tempos[k].get<double>() : 0.0;
-    return json_do_resolver(PUZZLE, otimo, *metodos, objetivo).dump();
+    return json_do_resolver(partida, otimo, *metodos, objetivo).dump();
 }
 
 // A move list replayed from a board, as `oito passos` prints it: after each
@@ -249,19 +249,19 @@ std::string passos(const std::string& texto, const std::string& codigos,
     const auto movimentos = ler_movimentos(codigos);
     if (!movimentos) return Json{{"erro", movimentos.erro().mensagem}}.dump();
     const Puzzle objetivo = parametros_aceitos(parametros_texto).objetivo();
-    Puzzle PUZZLE = tabuleiro_aceito(texto);
+    Puzzle partida = tabuleiro_aceito(texto);
     Json j = Json::array();
     const auto passo = [&](int mov, bool recusado) {
         Json p{{"movimento", mov < 0 ? Json(nullptr) : Json(NOMES_MOVIMENTOS.at(mov))},
                {"recusado", recusado},
-               {"tabuleiro", texto_tabuleiro(PUZZLE)},
-               {"objetivo", PUZZLE == objetivo}};
-        p.update(json_das_distancias(PUZZLE, objetivo));
+               {"tabuleiro", texto_tabuleiro(partida)},
+               {"objetivo", partida == objetivo}};
+        p.update(json_das_distancias(partida, objetivo));
         j.push_back(p);
     };
     passo(-1, false);
     for (int mov : *movimentos) {
-        const bool possivel = jogar(PUZZLE, mov);
+        const bool possivel = jogar(partida, mov);
         passo(mov, !possivel);
     }
     return j.dump();
