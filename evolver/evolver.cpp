@@ -14,7 +14,7 @@ namespace {
 
 // The hints in brackets are the menu's words as its users know them, printed
 // unchanged; they are not the boards' distances, which are 1, 26, 31, 2, 3,
-// 22, 24 and 20 moves at the shortest (see the README).
+// 22, 24 and 20 moves at the shortest.
 constexpr TextosMenu TEXTOS_EVOLVER{
     "\ndigite 1- exemplo(1 mov)",    "\ndigite 2- exemplo(~94 mov)",
     "\ndigite 3- exemplo(~137)",     "\ndigite 4- exemplo(~2 mov)",
