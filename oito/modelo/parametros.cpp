@@ -253,8 +253,8 @@ std::string texto_dos_parametros(const Parametros& p) {
     return texto_das_opcoes(p, std::nullopt);
 }
 
-std::uint64_t impressao_dos_parametros(const Parametros& p) {
-    const std::string texto = texto_das_opcoes(p, std::nullopt);
+std::uint64_t impressao_dos_parametros(const Parametros& p, Metodo metodo) {
+    const std::string texto = texto_das_opcoes(p, metodo);
     if (texto.empty()) return 0;
     std::uint64_t h = 14695981039346656037ULL;
     for (const char c : texto) {
