@@ -78,6 +78,11 @@ class MetodosQueLeem {
         for (Metodo m : metodos) bits_ |= bit(m);
     }
     constexpr bool le(Metodo m) const { return (bits_ & bit(m)) != 0; }
+    constexpr bool todos() const {
+        for (Metodo m : METODOS)
+            if (!le(m)) return false;
+        return true;
+    }
 
   private:
     static constexpr unsigned bit(Metodo m) { return 1u << static_cast<unsigned>(m); }
