@@ -37,49 +37,30 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// The parameters of a JSON object whose keys are those of `oito resolver`'s
-// options (populacao, ..., objetivo: a board in any form ler_tabuleiro
-// takes), the others the defaults, or why they are refused, in words for the
-// user. The engine's own checks (recusa) decide what may run.
-OuErro<Parametros> parametros_do_painel(const std::string& texto) {
-    const auto recusar = [](std::string motivo) {
-        return OuErro<Parametros>(erro_de_uso(std::move(motivo)));
-    };
-    const Json j = Json::parse(texto.empty() ? "{}" : texto, nullptr, false);
-    if (!j.is_object()) return recusar("os parâmetros não são um objeto JSON");
-    Parametros p;
-    for (const auto& [chave, valor] : j.items()) {
-        if (chave == "objetivo") {
-            if (!valor.is_string()) return recusar("objetivo: um tabuleiro, entre aspas");
-            const auto objetivo = ler_tabuleiro(valor.get<std::string>());
-            if (!objetivo) return recusar("objetivo: " + objetivo.erro().mensagem);
-            p.genetico.objetivo = *objetivo;
-            continue;
-        }
-        const auto nome =
-            std::find(NOMES_DOS_PARAMETROS.begin(), NOMES_DOS_PARAMETROS.end(), chave);
-        if (nome == NOMES_DOS_PARAMETROS.end()) return recusar("parâmetro desconhecido: " + chave);
-        if (!valor.is_number_integer() || valor.get<std::int64_t>() < INT_MIN ||
-            valor.get<std::int64_t>() > INT_MAX)
-            return recusar(chave + ": um número inteiro");
-        definir_parametro(p, static_cast<std::size_t>(nome - NOMES_DOS_PARAMETROS.begin()),
-                          valor.get<int>());
-    }
-    if (auto motivo = recusa(p.genetico)) return recusar(*motivo);
-    if (auto motivo = recusa(p.busca())) return recusar(*motivo);
-    return p;
+// The parameters of the page's JSON text (empty: none) whose keys are those
+// of `oito resolver`'s options (populacao, ..., objetivo: a board in any form
+// ler_tabuleiro takes), read as the command line's and every batch line's
+// are: the same values refused, with the same reasons.
+OuErro<Parametros> parametros_do_texto(const std::string& texto) {
+    return parametros_do_json(Json::parse(texto.empty() ? "{}" : texto, nullptr, false));
 }
 
 // The parameters the page passes, which it has had accepted by validar().
 Parametros parametros_aceitos(const std::string& texto) {
-    const auto lidos = parametros_do_painel(texto);
+    const auto lidos = parametros_do_texto(texto);
     return lidos ? *lidos : Parametros{};
 }
 
 // {} when the parameters can go, else {"erro": why not}.
 std::string validar(const std::string& texto) {
-    const auto lidos = parametros_do_painel(texto);
+    const auto lidos = parametros_do_texto(texto);
     return lidos ? "{}" : Json{{"erro", lidos.erro().mensagem}}.dump();
+}
+
+// Every parameter in the order of the help, each with its option, label,
+// help, default, bounds (a number's) and the methods that read it.
+std::string tabela_de_parametros() {
+    return tabela_dos_parametros().dump();
 }
 
 // A board the caller has already had accepted by analisar().
@@ -271,6 +252,7 @@ std::string passos(const std::string& texto, const std::string& codigos,
 
 EMSCRIPTEN_BINDINGS(motor) {
     emscripten::function("validarParametros", &validar);
+    emscripten::function("tabelaDeParametros", &tabela_de_parametros);
     emscripten::function("analisar", &analisar);
     emscripten::function("tabuleirosConhecidos", &tabuleiros_conhecidos);
     emscripten::function("resolverBusca", &resolver_busca);

@@ -440,7 +440,7 @@ test('a changed depth limit, from the address and from the panel, gives the dept
 test('a refused set of parameters says why and runs nothing', async () => {
   const casos = [
     ['profundidade=5000', 'a profundidade limite deve estar entre 0 e 3000'],
-    ['populacao=abc', 'populacao: um número inteiro'],
+    ['populacao=abc', 'populacao: "abc" nao e um numero inteiro'],
     ['objetivo=112345678', /^objetivo: ./],
     ['elite=900&mutantes=90', /^a elite, os filhos do cruzamento e os mutantes \(1010\)/],
   ];
@@ -455,6 +455,29 @@ test('a refused set of parameters says why and runs nothing', async () => {
     assert.equal(await pagina.$eval('#grafico', (g) => g.dataset.geracoes), '0');
     await fechar(pagina);
   }
+});
+
+test("the engine's table of parameters: the native help's words, and each bound refused for the native reason", async () => {
+  const pagina = await abrir();
+  const tabela = JSON.parse(await pagina.evaluate(() => motor.tabelaDeParametros()));
+  assert.deepEqual(
+    tabela.map((p) => p.nome),
+    ['populacao', 'cromossomo', 'geracoes', 'elite', 'pares', 'corte', 'mutantes', 'peso_trocadas',
+      'peso_manhattan', 'peso_inversoes', 'profundidade', 'objetivo'],
+  );
+  const ajuda = nativo(['resolver', '--help']).stdout;
+  for (const p of tabela) {
+    assert.match(ajuda, new RegExp(`^  ${p.opcao} \\S+ +${p.ajuda.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')}$`, 'm'), p.nome);
+    if (!('minimo' in p)) continue;
+    for (const valor of [p.minimo - 1, p.maximo + 1]) {
+      const r = nativo(['resolver', '1', p.opcao, String(valor)]);
+      const motivo = r.stderr.match(/^Erro: parametros recusados \([^)]*\): (.*) \(veja: oito resolver --help\)\n$/);
+      assert.ok(motivo, r.stderr);
+      const dito = JSON.parse(await pagina.evaluate((o) => motor.validarParametros(o), JSON.stringify({ [p.nome]: valor })));
+      assert.equal(dito.erro, motivo[1], `${p.nome} ${valor}`);
+    }
+  }
+  await fechar(pagina);
 });
 
 test('another goal board: distances, optimum and each path toward it', async () => {
