@@ -3,7 +3,7 @@
 
 #include <sstream>
 
-#include "oito/graficos/grafico.h"
+#include "oito/graficos/grafico_curva.h"
 #include "oito/graficos/svg.h"
 
 namespace {

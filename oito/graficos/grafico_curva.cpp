@@ -1,4 +1,4 @@
-#include "oito/graficos/grafico.h"
+#include "oito/graficos/grafico_curva.h"
 
 #include <algorithm>
 #include <cmath>
