@@ -3,58 +3,32 @@
 #pragma once
 
 #include <iostream>
-#include <string_view>
-#include <vector>
 
+#include "oito/graficos/eixos.h"
 #include "oito/modelo/convergencia.h"
 
 inline constexpr int LARGURA_GRAFICO = 800;
 inline constexpr int ALTURA_GRAFICO = 500;
 
-// Maps values between `de` and `ate` onto pixels between `pixel_de` and `pixel_ate`.
-struct Escala {
-    double de = 0, ate = 1;
-    double pixel_de = 0, pixel_ate = 1;
-    bool logaritmica = false;
-    double pixel(double v) const;
+// The chart's two axes: the values they mark and their scales onto the plot.
+struct QuadroDaCurva {
+    Marcas mx, my;
+    Escala x, y;
+    bool log = false;
 };
 
-// Logarithmic when every value is above 0 and the largest is more than ten
-// times the smallest.
-bool pede_escala_logaritmica(double menor, double maior);
+// Generations from 0 to the last; fitness from the lowest best or record to
+// the highest mean or record, logarithmic when it spans more than a decade.
+QuadroDaCurva quadro_da_curva(const Convergencia& c);
 
-// The values an axis over [menor, maior] marks and ends on. Linear: multiples
-// of 1, 2, 2.5 or 5 times a power of ten, 4 to 8 of them, the ends on the first
-// multiples outside the values. Logarithmic: the powers of ten, with 2 and 5
-// times them when the values span less than two decades, the ends on such
-// values.
-struct Marcas {
-    double de = 0, ate = 1;
-    std::vector<double> valores;
+// The colours of the best fitness's line, of the mean's, and of the records'
+// marks.
+struct CoresDaCurva {
+    const char* melhor;
+    const char* media;
+    const char* registro;
 };
-Marcas marcas_do_eixo(double menor, double maior, bool logaritmica);
-
-class Svg;
-
-// Where a plot goes, in pixels from the top-left corner.
-struct Area {
-    double esquerda, direita, topo, base;
-    double largura() const { return direita - esquerda; }
-    double altura() const { return base - topo; }
-};
-
-// One axis of a plot: the values it marks, its scale and its name (none:
-// the ticks and their labels alone).
-struct Eixo {
-    Marcas marcas;
-    Escala escala;
-    std::string_view nome;
-};
-
-// The group `id`: the grid, the ticks and their labels (whole numbers as
-// they are, others with their decimals), the plot's frame and the axes'
-// names, the y axis's turned along the left edge of the chart.
-void desenhar_eixos(const Area& area, const Eixo& x, const Eixo& y, std::string_view id, Svg& svg);
+CoresDaCurva cores_da_curva();
 
 // The whole chart, LARGURA_GRAFICO x ALTURA_GRAFICO: title with the board and
 // the seed, legend, axes with ticks and labels, the two lines (ids "melhor"

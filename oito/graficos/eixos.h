@@ -1,0 +1,52 @@
+// The axes that the lab's charts share: how values map onto pixels, the
+// values an axis marks, and a plot's grid, ticks, labels, frame and axis
+// names.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+// Maps values between `de` and `ate` onto pixels between `pixel_de` and `pixel_ate`.
+struct Escala {
+    double de = 0, ate = 1;
+    double pixel_de = 0, pixel_ate = 1;
+    bool logaritmica = false;
+    double pixel(double v) const;
+};
+
+// Logarithmic when every value is above 0 and the largest is more than ten
+// times the smallest.
+bool pede_escala_logaritmica(double menor, double maior);
+
+// The values an axis over [menor, maior] marks and ends on. Linear: multiples
+// of 1, 2, 2.5 or 5 times a power of ten, 4 to 8 of them, the ends on the first
+// multiples outside the values. Logarithmic: the powers of ten, with 2 and 5
+// times them when the values span less than two decades, the ends on such
+// values.
+struct Marcas {
+    double de = 0, ate = 1;
+    std::vector<double> valores;
+};
+Marcas marcas_do_eixo(double menor, double maior, bool logaritmica);
+
+class Svg;
+
+// Where a plot goes, in pixels from the top-left corner.
+struct Area {
+    double esquerda, direita, topo, base;
+    double largura() const { return direita - esquerda; }
+    double altura() const { return base - topo; }
+};
+
+// One axis of a plot: the values it marks, its scale and its name (none:
+// the ticks and their labels alone).
+struct Eixo {
+    Marcas marcas;
+    Escala escala;
+    std::string_view nome;
+};
+
+// The group `id`: the grid, the ticks and their labels (whole numbers as
+// they are, others with their decimals), the plot's frame and the axes'
+// names, the y axis's turned along the left edge of the chart.
+void desenhar_eixos(const Area& area, const Eixo& x, const Eixo& y, std::string_view id, Svg& svg);
