@@ -8,6 +8,7 @@
 #include "consola/pausa.h"
 #include "evolver/aleatorio.h"
 #include "evolver/corrida.h"
+#include "evolver/formato_do_relatorio.h"
 #include "evolver/relatorio.h"
 
 namespace {
@@ -34,8 +35,8 @@ int executar_evolver(std::istream& in, std::ostream& out, std::ostream& err, int
         << "\ndistancia de manhatan: " << distancia_man(PUZZLE)
         << "\ninversoes: " << inversoes(PUZZLE) << "\n";
     pausar(out, fd_teclado);
-    out << "\n------------------------ algoritmos geneticos -----------------------------\n"
-        << "resolvendo..." << std::flush;
+    out << "\n------------------------ " << TITULO_DO_EVOLVER << " -----------------------------\n"
+        << RESOLVENDO << std::flush;
     // Nobody would see the results of a search whose output has failed.
     if (!out) return STATUS_FALHA_ES;
 

@@ -8,7 +8,7 @@
 #include "board/otimo.h"
 #include "oito/base/texto.h"
 #include "oito/comandos/preambulo.h"
-#include "oito/graficos/grafico.h"
+#include "oito/graficos/grafico_curva.h"
 #include "oito/modelo/execucao.h"
 #include "oito/modelo/tabuleiro.h"
 #include "oito/sistema/arquivo.h"
