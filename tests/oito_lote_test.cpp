@@ -17,7 +17,11 @@
 
 #include "board/otimo.h"
 #include "board/tabuleiros.h"
+#include "oito/base/numeros.h"
 #include "oito/lotes/executor.h"
+#include "oito/lotes/fontes.h"
+#include "oito/lotes/partes.h"
+#include "oito/lotes/sementes.h"
 #include "oito/lotes/trabalhos.h"
 
 namespace {

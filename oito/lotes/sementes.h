@@ -1,0 +1,12 @@
+// The seed of each job of a batch.
+#pragma once
+
+#include <cstdint>
+
+#include "board/board.h"
+
+// A job's own seed, from the batch's seed, the board and the run number
+// alone, so that a job gives the same result whichever process, thread or
+// order runs it: SplitMix64's mixing step applied to the batch's seed, then to
+// that xor the board read as a nine-digit number, then to that xor the run.
+std::uint64_t semente_do_trabalho(std::uint64_t semente, const Puzzle& tabuleiro, int execucao);
