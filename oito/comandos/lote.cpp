@@ -54,19 +54,6 @@ NovoTrabalhador trabalhador(Metodo metodo, const Parametros& p, const NoLote& lo
     };
 }
 
-// The file descriptor of the lines, closed on every way out when the batch
-// opened it.
-struct Destino {
-    int fd = -1;
-    bool proprio = false;
-    Destino() = default;
-    Destino(const Destino&) = delete;
-    Destino& operator=(const Destino&) = delete;
-    ~Destino() {
-        if (proprio) fechar_arquivo(fd);
-    }
-};
-
 bool na_saida(const OpcoesLote& opcoes) {
     return opcoes.saida.empty() || opcoes.saida == "-";
 }
@@ -216,25 +203,16 @@ int executar_lote(const OpcoesLote& opcoes, Contexto& contexto) {
         feitos = std::move(*lidos);
     }
 
-    Destino destino;
-    if (!na_saida(opcoes)) {
-        std::string erro;
-        destino.fd = abrir_para_linhas(opcoes.saida, opcoes.continuar, erro);
-        if (destino.fd < 0) {
-            return relatar(
-                contexto, "lote",
-                Erro{STATUS_FALHA_ES, "nao foi possivel escrever " + opcoes.saida + ": " + erro});
-        }
-        destino.proprio = true;
-    } else {
-        destino.fd = contexto.fd_saida;
-        if (!contexto.out.flush()) return STATUS_FALHA_ES;
-    }
+    if (na_saida(opcoes) && !contexto.out.flush()) return STATUS_FALHA_ES;
+    OuErro<ArquivoDeLinhas> destino = na_saida(opcoes)
+                                          ? ArquivoDeLinhas(contexto.fd_saida, "a saida")
+                                          : abrir_para_linhas(opcoes.saida, opcoes.continuar);
+    if (!destino) return relatar(contexto, "lote", destino.erro());
     const EscreverLinhas escrever =
-        destino.fd >= 0 ? EscreverLinhas([fd = destino.fd](std::string_view linhas) {
+        destino->fd() >= 0 ? EscreverLinhas([fd = destino->fd()](std::string_view linhas) {
             return escrever_tudo(fd, linhas);
         })
-                        : escrever_em(contexto.out);
+                           : escrever_em(contexto.out);
 
     const PedidoDeParada parada;
     const std::size_t total = da_parte.size() * lotes.size();
