@@ -1,5 +1,6 @@
 // Named files replaced only when their new contents are whole, and two
 // names told to be one file.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -113,15 +114,15 @@ TEST_F(OitoArquivo, LinesAddedToTheEndOrToAnEmptiedFile) {
     const std::string alvo = caminho("l.jsonl");
     std::ofstream(alvo) << "1\n";
     {
-        const OuErro<ArquivoDeLinhas> arquivo = abrir_para_linhas(alvo, true);
+        OuErro<ArquivoDeLinhas> arquivo = abrir_para_linhas(alvo, true);
         ASSERT_TRUE(arquivo) << arquivo.erro().mensagem;
-        ASSERT_EQ(write(arquivo->fd(), "2\n", 2), 2);
+        ASSERT_TRUE(arquivo->escrever("2\n"));
     }
     EXPECT_EQ(ler(alvo), "1\n2\n");
     {
-        const OuErro<ArquivoDeLinhas> arquivo = abrir_para_linhas(alvo, false);
+        OuErro<ArquivoDeLinhas> arquivo = abrir_para_linhas(alvo, false);
         ASSERT_TRUE(arquivo) << arquivo.erro().mensagem;
-        ASSERT_EQ(write(arquivo->fd(), "3\n", 2), 2);
+        ASSERT_TRUE(arquivo->escrever("3\n"));
     }
     EXPECT_EQ(ler(alvo), "3\n");
     const OuErro<ArquivoDeLinhas> nenhum = abrir_para_linhas(caminho("nao/existe"), false);
@@ -129,6 +130,29 @@ TEST_F(OitoArquivo, LinesAddedToTheEndOrToAnEmptiedFile) {
     EXPECT_EQ(nenhum.erro().status, 1);
     EXPECT_EQ(nenhum.erro().mensagem,
               "nao foi possivel escrever " + caminho("nao/existe") + ": No such file or directory");
+}
+
+// Standard output lent to a batch stays open after it; a failed write names
+// the descriptor as it was lent.
+TEST_F(OitoArquivo, ALentDescriptorIsLeftOpen) {
+    const std::string alvo = caminho("s.jsonl");
+    const int fd = open(alvo.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    ASSERT_GE(fd, 0);
+    {
+        ArquivoDeLinhas emprestado(fd, "a saida");
+        ASSERT_TRUE(emprestado.escrever("1\n"));
+    }
+    ASSERT_EQ(write(fd, "2\n", 2), 2) << "the lent descriptor was closed";
+    close(fd);
+    EXPECT_EQ(ler(alvo), "1\n2\n");
+    const int cheio = open("/dev/full", O_WRONLY);
+    ASSERT_GE(cheio, 0);
+    const OuErro<Feito> escrito = ArquivoDeLinhas(cheio, "a saida").escrever("3\n");
+    close(cheio);
+    ASSERT_FALSE(escrito);
+    EXPECT_EQ(escrito.erro().status, 1);
+    EXPECT_EQ(escrito.erro().mensagem,
+              "nao foi possivel escrever a saida: No space left on device");
 }
 
 }  // namespace

@@ -4,13 +4,10 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
-#include <cstring>
 #include <filesystem>
 #include <memory>
-#include <string_view>
 
 #include "board/otimo.h"
-#include "consola/consola.h"
 #include "oito/base/numeros.h"
 #include "oito/lotes/executor.h"
 #include "oito/lotes/fontes.h"
@@ -56,6 +53,21 @@ NovoTrabalhador trabalhador(Metodo metodo, const Parametros& p, const NoLote& lo
 
 bool na_saida(const OpcoesLote& opcoes) {
     return opcoes.saida.empty() || opcoes.saida == "-";
+}
+
+// Where the lines go: the file of --saida, or standard output, straight to
+// its file descriptor when it has one.
+OuErro<std::unique_ptr<DestinoDeLinhas>> destino_das_linhas(const OpcoesLote& opcoes,
+                                                            Contexto& contexto) {
+    using Destino = std::unique_ptr<DestinoDeLinhas>;
+    if (na_saida(opcoes)) {
+        if (contexto.fd_saida < 0)
+            return Destino(std::make_unique<LinhasEmStream>(contexto.out, "a saida"));
+        return Destino(std::make_unique<ArquivoDeLinhas>(contexto.fd_saida, "a saida"));
+    }
+    OuErro<ArquivoDeLinhas> arquivo = abrir_para_linhas(opcoes.saida, opcoes.continuar);
+    if (!arquivo) return arquivo.erro();
+    return Destino(std::make_unique<ArquivoDeLinhas>(std::move(*arquivo)));
 }
 
 // What a stopped batch says after how many of its lines it wrote.
@@ -204,15 +216,8 @@ int executar_lote(const OpcoesLote& opcoes, Contexto& contexto) {
     }
 
     if (na_saida(opcoes) && !contexto.out.flush()) return STATUS_FALHA_ES;
-    OuErro<ArquivoDeLinhas> destino = na_saida(opcoes)
-                                          ? ArquivoDeLinhas(contexto.fd_saida, "a saida")
-                                          : abrir_para_linhas(opcoes.saida, opcoes.continuar);
+    const OuErro<std::unique_ptr<DestinoDeLinhas>> destino = destino_das_linhas(opcoes, contexto);
     if (!destino) return relatar(contexto, "lote", destino.erro());
-    const EscreverLinhas escrever =
-        destino->fd() >= 0 ? EscreverLinhas([fd = destino->fd()](std::string_view linhas) {
-            return escrever_tudo(fd, linhas);
-        })
-                           : escrever_em(contexto.out);
 
     const PedidoDeParada parada;
     const std::size_t total = da_parte.size() * lotes.size();
@@ -225,21 +230,18 @@ int executar_lote(const OpcoesLote& opcoes, Contexto& contexto) {
             if (!feito[i]) indices.push_back(i);
         escritos += da_parte.size() - indices.size();
         if (indices.empty()) continue;
-        const FimDosTrabalhos fim = executar_trabalhos(
+        const OuErro<FimDosTrabalhos> fim = executar_trabalhos(
             um.lote, indices, pedido->threads, trabalhador(um.metodo, um.parametros, pedido->no),
-            escrever, [&parada] { return parada.sinal() != 0; },
+            **destino, [&parada] { return parada.sinal() != 0; },
             opcoes.progresso ? &contexto.err : nullptr);
-        escritos += fim.escritos;
-        if (fim.erro_saida != 0)
-            return relatar(
-                contexto, "lote",
-                erro_de_escrita(na_saida(opcoes) ? "a saida" : opcoes.saida, fim.erro_saida));
+        if (!fim) return relatar(contexto, "lote", fim.erro());
+        escritos += fim->escritos;
         const auto pedidas = static_cast<std::size_t>(pedido->threads);
-        if (static_cast<std::size_t>(fim.threads) < std::min(pedidas, indices.size()))
-            contexto.err << "Aviso: so " << fim.threads << " de "
+        if (static_cast<std::size_t>(fim->threads) < std::min(pedidas, indices.size()))
+            contexto.err << "Aviso: so " << fim->threads << " de "
                          << std::min(pedidas, indices.size()) << " threads puderam comecar"
                          << std::endl;
-        if (fim.parado) {
+        if (fim->parado) {
             contexto.err << "Interrompido por " << PedidoDeParada::nome(parada.sinal()) << ": "
                          << escritos << " de " << total << " trabalhos escritos "
                          << (na_saida(opcoes) ? "na saida" : "em " + opcoes.saida) << "; "

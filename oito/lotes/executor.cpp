@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -25,8 +24,8 @@ using Cronometro = std::chrono::steady_clock;
 // loses no more jobs than the window: the held lines are few.
 class Saida {
   public:
-    Saida(const EscreverLinhas& escrever, std::ostream* progresso, std::size_t total)
-        : escrever_(escrever), progresso_(progresso), total_(total), inicio_(Cronometro::now()) {}
+    Saida(DestinoDeLinhas& destino, std::ostream* progresso, std::size_t total)
+        : destino_(destino), progresso_(progresso), total_(total), inicio_(Cronometro::now()) {}
 
     void entregar(std::size_t posicao, std::string linha) {
         const std::lock_guard trava(mutex_);
@@ -56,7 +55,7 @@ class Saida {
     std::optional<std::size_t> tomar(std::size_t janela, std::size_t total, Desistir desistir,
                                      Comecar comecar) {
         std::unique_lock trava(mutex_);
-        vez_.wait(trava, [&] { return tomadas_ < proxima_ + janela || erro_ != 0 || desistir(); });
+        vez_.wait(trava, [&] { return tomadas_ < proxima_ + janela || erro_ || desistir(); });
         if (!comecar() || tomadas_ >= total) return std::nullopt;
         return tomadas_++;
     }
@@ -74,20 +73,21 @@ class Saida {
         }
     }
 
-    bool falhou() const { return erro_ != 0; }
-    int erro() const { return erro_; }
+    // These three with the lock held, or once every thread is done.
+    bool falhou() const { return erro_.has_value(); }
+    const std::optional<Erro>& erro() const { return erro_; }
     std::size_t escritas() const { return proxima_; }
 
   private:
     // Writes the group and counts its lines as written; after a failure
     // nothing more is written, so that no line follows a gap.
     void despejar(std::string& grupo) {
-        if (erro_ == 0) {
-            const int erro = escrever_(grupo);
-            if (erro == 0) {
+        if (!erro_) {
+            OuErro<Feito> escrito = destino_.escrever(grupo);
+            if (escrito) {
                 proxima_ += prontas_;
             } else {
-                erro_ = erro;
+                erro_ = escrito.erro();
             }
         }
         prontas_ = 0;
@@ -101,16 +101,16 @@ class Saida {
 
     std::mutex mutex_;
     std::condition_variable vez_;
-    const EscreverLinhas& escrever_;
+    DestinoDeLinhas& destino_;
     std::ostream* progresso_;
     std::size_t total_;
     Cronometro::time_point inicio_;
     Cronometro::time_point ultimo_aviso_{};
     std::map<std::size_t, std::string> esperando_;
-    std::size_t proxima_ = 0;  // lines written
-    std::size_t prontas_ = 0;  // lines of the group being gathered
-    std::size_t tomadas_ = 0;  // jobs begun
-    std::atomic<int> erro_ = 0;
+    std::size_t proxima_ = 0;   // lines written
+    std::size_t prontas_ = 0;   // lines of the group being gathered
+    std::size_t tomadas_ = 0;   // jobs begun
+    std::optional<Erro> erro_;  // of the write that failed
 };
 
 // One run of executar_trabalhos: its threads and what they share. Every
@@ -121,30 +121,30 @@ class Saida {
 class Executor {
   public:
     Executor(const Lote& lote, const std::vector<std::size_t>& indices, int threads,
-             const NovoTrabalhador& novo, const EscreverLinhas& escrever,
+             const NovoTrabalhador& novo, DestinoDeLinhas& destino,
              const std::function<bool()>& parar, std::ostream* progresso)
         : lote_(lote),
           indices_(indices),
           novo_(novo),
           parar_(parar),
-          saida_(escrever, progresso, indices.size()),
+          saida_(destino, progresso, indices.size()),
           pedidas_(std::max<std::size_t>(
               1, std::min(static_cast<std::size_t>(std::max(1, threads)), indices.size()))),
           prontos_(static_cast<std::ptrdiff_t>(pedidas_)) {}
 
     // The calling thread is one of the threads: it starts the others, works
     // beside them and returns once they are all done.
-    FimDosTrabalhos executar() {
+    OuErro<FimDosTrabalhos> executar() {
         comecar_ajudantes();
         trabalhar();
         for (std::jthread& t : ajudantes_) t.join();
         saida_.terminar();
         if (erro_) std::rethrow_exception(erro_);
         if (rodando() == 0) std::rethrow_exception(erro_sem_memoria_);
+        if (saida_.falhou()) return *saida_.erro();
         FimDosTrabalhos fim;
         fim.escritos = saida_.escritas();
         fim.threads = static_cast<int>(rodando());
-        fim.erro_saida = saida_.erro();
         fim.parado = parado_ && fim.escritos < indices_.size();
         return fim;
     }
@@ -253,13 +253,6 @@ class Executor {
 
 }  // namespace
 
-EscreverLinhas escrever_em(std::ostream& out) {
-    return [&out](std::string_view linhas) {
-        out.write(linhas.data(), static_cast<std::streamsize>(linhas.size()));
-        return out.flush() ? 0 : EIO;
-    };
-}
-
 std::string linha_de_progresso(std::size_t feitos, std::size_t total, double segundos) {
     const double por_segundo = segundos > 0 ? static_cast<double>(feitos) / segundos : 0;
     char texto[160];
@@ -276,9 +269,10 @@ std::string linha_de_progresso(std::size_t feitos, std::size_t total, double seg
     return texto;
 }
 
-FimDosTrabalhos executar_trabalhos(const Lote& lote, const std::vector<std::size_t>& indices,
-                                   int threads, const NovoTrabalhador& novo,
-                                   const EscreverLinhas& escrever,
-                                   const std::function<bool()>& parar, std::ostream* progresso) {
-    return Executor(lote, indices, threads, novo, escrever, parar, progresso).executar();
+OuErro<FimDosTrabalhos> executar_trabalhos(const Lote& lote,
+                                           const std::vector<std::size_t>& indices, int threads,
+                                           const NovoTrabalhador& novo, DestinoDeLinhas& destino,
+                                           const std::function<bool()>& parar,
+                                           std::ostream* progresso) {
+    return Executor(lote, indices, threads, novo, destino, parar, progresso).executar();
 }

@@ -117,3 +117,9 @@ bool mesmo_arquivo(const std::string& a, const std::string& b) {
     return fs::weakly_canonical(fs::absolute(a, ec), ec) ==
            fs::weakly_canonical(fs::absolute(b, ec), ec);
 }
+
+OuErro<Feito> LinhasEmStream::escrever(std::string_view linhas) {
+    out_.write(linhas.data(), static_cast<std::streamsize>(linhas.size()));
+    if (!out_.flush()) return erro_de_escrita(nome_, EIO);
+    return Feito{};
+}

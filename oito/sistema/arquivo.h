@@ -6,8 +6,10 @@
 #include <functional>
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <utility>
 
+#include "consola/consola.h"
 #include "oito/base/erro.h"
 
 // The whole of a stream whose reads may fail (the console frame's input
@@ -32,9 +34,19 @@ OuErro<Feito> escrever_arquivo(const std::string& nome,
 // both exist, the same path otherwise.
 bool mesmo_arquivo(const std::string& a, const std::string& b);
 
-// A file descriptor for lines, each written whole; closed when it goes if
-// abrir_para_linhas opened it.
-class ArquivoDeLinhas {
+// Where lines go, a few whole lines at a time.
+class DestinoDeLinhas {
+  public:
+    virtual ~DestinoDeLinhas() = default;
+    // Writes `linhas`, whole lines each ended by '\n', in one piece (one
+    // write to a file descriptor, which a pipe takes whole up to PIPE_BUF).
+    // An error (erro_de_escrita) names the destination and the cause.
+    virtual OuErro<Feito> escrever(std::string_view linhas) = 0;
+};
+
+// A file descriptor for lines; closed when it goes if abrir_para_linhas
+// opened it.
+class ArquivoDeLinhas final : public DestinoDeLinhas {
   public:
     // A descriptor opened elsewhere (standard output), left open; `nome`
     // names it in errors.
@@ -44,9 +56,14 @@ class ArquivoDeLinhas {
           proprio_(std::exchange(outro.proprio_, false)),
           nome_(std::move(outro.nome_)) {}
     ArquivoDeLinhas& operator=(ArquivoDeLinhas&&) = delete;
-    ~ArquivoDeLinhas();
+    // Closing differs between systems: with opening, in their own files.
+    ~ArquivoDeLinhas() override;
 
-    int fd() const { return fd_; }
+    OuErro<Feito> escrever(std::string_view linhas) override {
+        if (const int erro = escrever_tudo(fd_, linhas); erro != 0)
+            return erro_de_escrita(nome_, erro);
+        return Feito{};
+    }
 
   private:
     friend OuErro<ArquivoDeLinhas> abrir_para_linhas(const std::string& nome, bool acrescentar);
@@ -60,3 +77,15 @@ class ArquivoDeLinhas {
 // (O_APPEND: processes adding to one file at once never split each other's
 // writes). An error (erro_de_escrita) when it cannot be opened.
 OuErro<ArquivoDeLinhas> abrir_para_linhas(const std::string& nome, bool acrescentar);
+
+// Lines to a stream, flushed after each group: for streams with no file
+// descriptor under them. A failed flush is an error naming `nome`.
+class LinhasEmStream final : public DestinoDeLinhas {
+  public:
+    LinhasEmStream(std::ostream& out, std::string nome) : out_(out), nome_(std::move(nome)) {}
+    OuErro<Feito> escrever(std::string_view linhas) override;
+
+  private:
+    std::ostream& out_;
+    std::string nome_;
+};
