@@ -13,43 +13,15 @@
 #include "oito/lotes/fontes.h"
 #include "oito/lotes/linhas.h"
 #include "oito/lotes/partes.h"
+#include "oito/lotes/trabalhador.h"
 #include "oito/lotes/trabalhos.h"
 #include "oito/modelo/chave.h"
-#include "oito/modelo/esquema.h"
-#include "oito/modelo/execucao.h"
 #include "oito/modelo/parametros.h"
 #include "oito/sistema/arquivo.h"
 #include "oito/sistema/nucleos.h"
 #include "oito/sistema/parada.h"
 
 namespace {
-
-// What each thread owns: a search's memory, reused from job to job.
-NovoTrabalhador trabalhador(Metodo metodo, const Parametros& p, const NoLote& lote) {
-    return [metodo, p, lote]() -> FazerTrabalho {
-        auto buscador = metodo == Metodo::busca ? std::make_shared<Buscador>(p.busca()) : nullptr;
-        return [metodo, buscador, p, lote](const Trabalho& t) {
-            ResultadoMetodo r;
-            switch (metodo) {
-                case Metodo::busca:
-                    r = executar_busca(t.tabuleiro, *buscador, p);
-                    break;
-                case Metodo::genetico:
-                    r = executar_genetico(t.tabuleiro, t.semente, {}, p);
-                    break;
-                case Metodo::otimo:
-                    r = executar_otimo(t.tabuleiro, p);
-                    break;
-            }
-            // A board of the other parity than the goal has no optimum.
-            const int otimo = distancia_otima(t.tabuleiro, p.objetivo());
-            comum(r).otimo = otimo >= 0 ? std::optional<int>(otimo) : std::nullopt;
-            comum(r).lote = lote;
-            comum(r).lote.trabalho = t.indice;
-            return json_do_trabalho(r).dump();
-        };
-    };
-}
 
 bool na_saida(const OpcoesLote& opcoes) {
     return opcoes.saida.empty() || opcoes.saida == "-";
@@ -231,7 +203,7 @@ int executar_lote(const OpcoesLote& opcoes, Contexto& contexto) {
         escritos += da_parte.size() - indices.size();
         if (indices.empty()) continue;
         const OuErro<FimDosTrabalhos> fim = executar_trabalhos(
-            um.lote, indices, pedido->threads, trabalhador(um.metodo, um.parametros, pedido->no),
+            um.lote, indices, pedido->threads, trabalhadores(um.metodo, um.parametros, pedido->no),
             **destino, [&parada] { return parada.sinal() != 0; },
             opcoes.progresso ? &contexto.err : nullptr);
         if (!fim) return relatar(contexto, "lote", fim.erro());
