@@ -13,6 +13,7 @@
 #include "oito/lotes/fontes.h"
 #include "oito/lotes/linhas.h"
 #include "oito/lotes/partes.h"
+#include "oito/lotes/sementes.h"
 #include "oito/lotes/trabalhador.h"
 #include "oito/lotes/trabalhos.h"
 #include "oito/modelo/chave.h"
@@ -118,7 +119,7 @@ std::vector<UmLote> lotes_do_pedido(const PedidoLote& pedido) {
             });
             if (repetido) continue;
             Lote lote = pedido.lote;
-            lote.semente ^= impressao_dos_parametros(p);
+            lote.semente = semente_do_lote(pedido.lote.semente, p);
             lotes.push_back({m, p, std::move(lote), chave_do_lote(m, pedido.no, texto)});
         }
     }

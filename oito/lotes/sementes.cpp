@@ -7,3 +7,7 @@ std::uint64_t semente_do_trabalho(std::uint64_t semente, const Puzzle& tabuleiro
     return misturar(misturar(misturar(semente) ^ numero_do_tabuleiro(tabuleiro)) ^
                     static_cast<std::uint64_t>(execucao));
 }
+
+std::uint64_t semente_do_lote(std::uint64_t semente, const Parametros& parametros) {
+    return semente ^ impressao_dos_parametros(parametros);
+}
