@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -153,6 +154,17 @@ TEST_F(OitoArquivo, ALentDescriptorIsLeftOpen) {
     EXPECT_EQ(escrito.erro().status, 1);
     EXPECT_EQ(escrito.erro().mensagem,
               "nao foi possivel escrever a saida: No space left on device");
+}
+
+TEST_F(OitoArquivo, LinesToAStreamThatFailsNameIt) {
+    std::ostringstream out;
+    ASSERT_TRUE(LinhasEmStream(out, "o texto").escrever("1\n"));
+    EXPECT_EQ(out.str(), "1\n");
+    out.setstate(std::ios::badbit);
+    const OuErro<Feito> escrito = LinhasEmStream(out, "o texto").escrever("2\n");
+    ASSERT_FALSE(escrito);
+    EXPECT_EQ(escrito.erro().status, 1);
+    EXPECT_EQ(escrito.erro().mensagem, "nao foi possivel escrever o texto: Input/output error");
 }
 
 }  // namespace
