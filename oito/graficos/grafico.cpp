@@ -130,9 +130,10 @@ struct Quadro {
     bool log = false;
 };
 
-// Generations from 0 to the last; fitness from the lowest best or record to
-// the highest mean or record, logarithmic when it spans more than a decade.
-Quadro quadro_de(const Convergencia& c) {
+// Generations from 0 to `ultima_geracao`, or else the last; fitness from the
+// lowest best or record to the highest mean or record, logarithmic when it
+// spans more than a decade.
+Quadro quadro_de(const Convergencia& c, std::optional<int> ultima_geracao) {
     double menor = 0, maior = 1;
     int ultima = 1;
     if (!c.geracoes.empty()) {
@@ -140,6 +141,7 @@ Quadro quadro_de(const Convergencia& c) {
         maior = menor;
         ultima = std::max(1, c.geracoes.back().geracao);
     }
+    if (ultima_geracao) ultima = std::max(1, *ultima_geracao);
     for (const EstadoGeracao& g : c.geracoes) {
         menor = std::min(menor, static_cast<double>(g.melhor));
         maior = std::max(maior, g.media);
@@ -304,8 +306,8 @@ void desenhar_eixos(const Area& area, const Eixo& x, const Eixo& y, std::string_
     svg.fechar();
 }
 
-void desenhar_grafico(const Convergencia& c, std::ostream& out) {
-    const Quadro q = quadro_de(c);
+void desenhar_grafico(const Convergencia& c, std::ostream& out, std::optional<int> ultima_geracao) {
+    const Quadro q = quadro_de(c, ultima_geracao);
     Svg svg(out, LARGURA_GRAFICO, ALTURA_GRAFICO);
     desenhar_titulo(c, svg);
     desenhar_legenda(c, svg);

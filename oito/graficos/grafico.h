@@ -3,6 +3,7 @@
 #pragma once
 
 #include <iostream>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -58,5 +59,9 @@ void desenhar_eixos(const Area& area, const Eixo& x, const Eixo& y, std::string_
 
 // The whole chart, LARGURA_GRAFICO x ALTURA_GRAFICO: title with the board and
 // the seed, legend, axes with ticks and labels, the two lines (ids "melhor"
-// and "media") and one mark per record (group "registros").
-void desenhar_grafico(const Convergencia& c, std::ostream& out);
+// and "media") and one mark per record (group "registros"). The generation
+// axis ends at `ultima_geracao` when given (a run still going: the last it
+// will make, so that its chart so far is drawn on the finished one's axis),
+// else at c's last.
+void desenhar_grafico(const Convergencia& c, std::ostream& out,
+                      std::optional<int> ultima_geracao = std::nullopt);
