@@ -491,15 +491,34 @@ constexpr std::array<CampoDaPagina<LoteDeGeracoes>, 3> CAMPOS_DO_LOTE_DE_GERACOE
     {"svg", [](const LoteDeGeracoes& l) { return Json(l.svg); }},
 }};
 
-struct FimGenetico {
-    std::string resultado, csv, svg;
+// A method's result as the page gets it; the csv and svg only at the end of
+// a genetic run.
+struct Resposta {
+    const ResultadoMetodo& r;
+    std::string csv, svg;
 };
 
-constexpr std::array<CampoDaPagina<FimGenetico>, 3> CAMPOS_DO_FIM_GENETICO{{
-    {"resultado", [](const FimGenetico& f) { return Json(f.resultado); }},
-    {"csv", [](const FimGenetico& f) { return Json(f.csv); }},
-    {"svg", [](const FimGenetico& f) { return Json(f.svg); }},
+constexpr std::array<CampoDaPagina<Resposta>, 4> CAMPOS_DA_RESPOSTA{{
+    {"resultado", [](const Resposta& a) { return Json(json_do_metodo(a.r).dump()); }},
+    {"trabalho", [](const Resposta& a) { return Json(esforco(a.r)); }},
+    {"csv", [](const Resposta& a) { return Json(a.csv); }},
+    {"svg", [](const Resposta& a) { return Json(a.svg); }},
 }};
+
+constexpr std::array<std::string_view, 2> NOMES_DA_RESPOSTA{"resultado", "trabalho"};
+constexpr std::array<std::string_view, 4> NOMES_DO_FIM_GENETICO{"resultado", "trabalho", "csv",
+                                                                "svg"};
+
+// The fields of `campos` that `forma` names, in its order.
+template <typename T, std::size_t N>
+Json escrever_pagina(const T& t, const std::array<CampoDaPagina<T>, N>& campos,
+                     std::span<const std::string_view> forma) {
+    Json j = Json::object();
+    for (std::string_view nome : forma)
+        for (const CampoDaPagina<T>& c : campos)
+            if (c.nome == nome) j[std::string(nome)] = c.escrever(t);
+    return j;
+}
 
 struct Conhecidos {
     const std::vector<Puzzle>& menu;
@@ -543,9 +562,13 @@ Json json_do_lote_de_geracoes(const Convergencia& c, int geracoes, std::string s
     return escrever_pagina(LoteDeGeracoes{c, geracoes, std::move(svg)}, CAMPOS_DO_LOTE_DE_GERACOES);
 }
 
-Json json_do_fim_genetico(std::string resultado, std::string csv, std::string svg) {
-    return escrever_pagina(FimGenetico{std::move(resultado), std::move(csv), std::move(svg)},
-                           CAMPOS_DO_FIM_GENETICO);
+Json json_da_resposta(const ResultadoMetodo& r) {
+    return escrever_pagina(Resposta{r, "", ""}, CAMPOS_DA_RESPOSTA, NOMES_DA_RESPOSTA);
+}
+
+Json json_do_fim_genetico(const ResultadoMetodo& r, std::string csv, std::string svg) {
+    return escrever_pagina(Resposta{r, std::move(csv), std::move(svg)}, CAMPOS_DA_RESPOSTA,
+                           NOMES_DO_FIM_GENETICO);
 }
 
 Json json_dos_tabuleiros_conhecidos(const std::vector<Puzzle>& menu,

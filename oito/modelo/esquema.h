@@ -92,9 +92,13 @@ Json json_dos_passos(const std::vector<Passo>& passos, const Puzzle& objetivo);
 // while there is none) and svg (curva's chart of the run so far).
 Json json_do_lote_de_geracoes(const Convergencia& c, int geracoes, std::string svg);
 
-// The run done: resultado (the method's object of `resolver --json`, as text,
-// so that a seed above 2^53 reaches the page whole), csv and svg (`curva`'s).
-Json json_do_fim_genetico(std::string resultado, std::string csv, std::string svg);
+// A method's result: resultado (its object in `resolver --json`, as text, so
+// that a seed above 2^53 reaches the page whole) and trabalho (the work
+// column of resolver's table, esforco()).
+Json json_da_resposta(const ResultadoMetodo& r);
+
+// A genetic run done: its result as above, then csv and svg (`curva`'s).
+Json json_do_fim_genetico(const ResultadoMetodo& r, std::string csv, std::string svg);
 
 // The boards the page offers: menu (the eight) and mais_dificeis (every board
 // at the greatest distance from the goal).
