@@ -218,6 +218,7 @@ TEST(OitoEsquema, EachFormOfThePageWritesItsFieldsInOrder) {
     com_registro.geracoes.push_back({2, 250, 650.25, 1300, 2, 30, 250});
     const std::pair<Json, std::string> casos[] = {
         {json_do_erro(erro_de_uso("tem 4 valores")), R"({"erro":"tem 4 valores"})"},
+        {json_do_tabuleiro(um), R"({"tabuleiro":"102345678"})"},
         {json_da_analise(um, OBJETIVO),
          R"({"tabuleiro":"102345678","resolvivel":true,"pares_fora_de_ordem":0,"motivo":null,"distancias":{"pecas_trocadas":2,"distancia_man":2,"inversoes":1},"otimo":1,"caminho_otimo":[2]})"},
         {json_da_analise(tabuleiro("021345678"), OBJETIVO),

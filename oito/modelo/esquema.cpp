@@ -422,6 +422,10 @@ Json nomes_dos_tabuleiros(const std::vector<Puzzle>& tabuleiros) {
     return j;
 }
 
+constexpr std::array<CampoDaPagina<Puzzle>, 1> CAMPOS_DO_TABULEIRO{{
+    {"tabuleiro", [](const Puzzle& p) { return para_json(p); }},
+}};
+
 struct Analise {
     Puzzle partida, objetivo;
     std::optional<int> otimo;  // none: no solution
@@ -542,6 +546,10 @@ constexpr std::array<CampoDaPagina<Erro>, 1> CAMPOS_DO_ERRO{{
 
 Json json_do_erro(const Erro& erro) {
     return escrever_pagina(erro, CAMPOS_DO_ERRO);
+}
+
+Json json_do_tabuleiro(const Puzzle& tabuleiro) {
+    return escrever_pagina(tabuleiro, CAMPOS_DO_TABULEIRO);
 }
 
 Json json_da_analise(const Puzzle& partida, const Puzzle& objetivo) {

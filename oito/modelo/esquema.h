@@ -69,6 +69,9 @@ OuErro<std::vector<ResultadoMetodo>> ler_resolver(const Json& documento);
 // An input refused: {"erro": the reason, in the user's words}.
 Json json_do_erro(const Erro& erro);
 
+// A board read: {"tabuleiro": its nine digits}.
+Json json_do_tabuleiro(const Puzzle& tabuleiro);
+
 // A board read and measured toward `objetivo`: tabuleiro, resolvivel,
 // pares_fora_de_ordem, motivo (null when it can be solved), distancias (the
 // three heuristics), otimo and caminho_otimo (a shortest path; null and []
