@@ -14,16 +14,16 @@ std::optional<std::string> fora(const char* nome, int valor, int menor, int maio
 
 std::optional<std::string> recusa(const ParametrosGeneticos& p) {
     const std::optional<std::string> limites[] = {
-        fora("a populacao", p.populacao, 1, POPULACAO_MAXIMA),
-        fora("o cromossomo", p.cromossomo, 2, CROMOSSOMO_MAXIMO),
-        fora("o numero de geracoes", p.geracoes, 0, GERACOES_MAXIMAS),
-        fora("a elite", p.elite, 1, p.populacao),
-        fora("o numero de pares de cruzamento", p.pares, 0, p.populacao),
-        fora("o numero de mutantes", p.mutantes, 0, p.populacao),
-        fora("o corte do cruzamento", p.corte, 1, p.cromossomo - 1),
-        fora("o peso das pecas trocadas", p.pesos.trocadas, 0, PESO_MAXIMO),
-        fora("o peso da distancia de manhattan", p.pesos.manhattan, 0, PESO_MAXIMO),
-        fora("o peso das inversoes", p.pesos.inversoes, 0, PESO_MAXIMO),
+        fora("a populacao", p.populacao, POPULACAO_MINIMA, POPULACAO_MAXIMA),
+        fora("o cromossomo", p.cromossomo, CROMOSSOMO_MINIMO, CROMOSSOMO_MAXIMO),
+        fora("o numero de geracoes", p.geracoes, GERACOES_MINIMAS, GERACOES_MAXIMAS),
+        fora("a elite", p.elite, ELITE_MINIMA, p.populacao),
+        fora("o numero de pares de cruzamento", p.pares, PARES_MINIMOS, p.populacao),
+        fora("o numero de mutantes", p.mutantes, MUTANTES_MINIMOS, p.populacao),
+        fora("o corte do cruzamento", p.corte, CORTE_MINIMO, p.cromossomo - 1),
+        fora("o peso das pecas trocadas", p.pesos.trocadas, PESO_MINIMO, PESO_MAXIMO),
+        fora("o peso da distancia de manhattan", p.pesos.manhattan, PESO_MINIMO, PESO_MAXIMO),
+        fora("o peso das inversoes", p.pesos.inversoes, PESO_MINIMO, PESO_MAXIMO),
     };
     for (const auto& motivo : limites)
         if (motivo) return motivo;

@@ -31,10 +31,25 @@ struct ParametrosGeneticos {
     bool operator==(const ParametrosGeneticos&) const = default;
 };
 
+// The least value of each number that a run can go with: a chromosome of two
+// genes is the shortest with a cut between them, and the elite holds every
+// parent, so it holds one at least. recusa() and whoever shows the bounds
+// take them from here.
+inline constexpr int POPULACAO_MINIMA = 1;
+inline constexpr int CROMOSSOMO_MINIMO = 2;
+inline constexpr int GERACOES_MINIMAS = 0;
+inline constexpr int ELITE_MINIMA = 1;
+inline constexpr int PARES_MINIMOS = 0;
+inline constexpr int CORTE_MINIMO = 1;
+inline constexpr int MUTANTES_MINIMOS = 0;
+inline constexpr int PESO_MINIMO = 0;
+
 // Bounds that keep a run's memory and time sane: a population holds at most
 // GENES_MAXIMOS genes (two populations of 4-byte genes: 80 MB), and a run
 // draws or replays at most GENES_POR_CORRIDA genes (some minutes). A step
-// score stays below 2^16 and a chromosome's fitness below 2^31.
+// score stays below 2^16 and a chromosome's fitness below 2^31. The elite,
+// the pairs and the mutants are bounded by the population, the cut by the
+// chromosome less one.
 inline constexpr int POPULACAO_MAXIMA = 100000;
 inline constexpr int CROMOSSOMO_MAXIMO = 1000;
 inline constexpr int GERACOES_MAXIMAS = 100000;

@@ -18,8 +18,9 @@ int movimento_entre(const ESTADO* pai, const ESTADO* filho) {
 }  // namespace
 
 std::optional<std::string> recusa(const ParametrosBusca& p) {
-    if (p.profundidade < 0 || p.profundidade > PROFUNDIDADE_LIMITE)
-        return "a profundidade limite deve estar entre 0 e " + std::to_string(PROFUNDIDADE_LIMITE);
+    if (p.profundidade < PROFUNDIDADE_MINIMA || p.profundidade > PROFUNDIDADE_LIMITE)
+        return "a profundidade limite deve estar entre " + std::to_string(PROFUNDIDADE_MINIMA) +
+               " e " + std::to_string(PROFUNDIDADE_LIMITE);
     if (auto motivo = recusa_do_tabuleiro(p.objetivo)) return "objetivo invalido: " + *motivo;
     return std::nullopt;
 }

@@ -24,6 +24,8 @@ struct ParametrosBusca {
 // the 1 MiB stack of a Windows thread. No path of the search is longer than
 // the boards it can close anyway.
 inline constexpr int PROFUNDIDADE_LIMITE = 3000;
+// The shallowest: at 0 the start alone is tested.
+inline constexpr int PROFUNDIDADE_MINIMA = 0;
 
 // Why the search cannot run with `parametros`, in words for the user; none
 // when it can.

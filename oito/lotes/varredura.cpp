@@ -4,13 +4,13 @@
 #include <tuple>
 
 std::string nome_do_variavel(std::size_t variavel) {
-    return variavel == OBJETIVO_VARIA ? "objetivo" : std::string(NOMES_DOS_PARAMETROS[variavel]);
+    return std::string(PARAMETROS[variavel].nome);
 }
 
 std::optional<std::string> valor_do_variavel(const Combinacao& c, std::size_t variavel) {
-    if (variavel == OBJETIVO_VARIA) return texto_tabuleiro(c.parametros.objetivo());
-    if (!usa_parametro(c.metodo, variavel)) return std::nullopt;
-    return std::to_string(valor_do_parametro(c.parametros, variavel));
+    const Parametro& parametro = PARAMETROS[variavel];
+    if (!parametro.metodos.le(c.metodo)) return std::nullopt;
+    return texto_do_valor(parametro.lugar.ler(c.parametros));
 }
 
 namespace {
@@ -18,9 +18,11 @@ namespace {
 // What a combination sorts by on one parameter: numbers as numbers (250
 // before 1000), not read first, goals as their text.
 std::tuple<bool, int, std::string> ordem(const Combinacao& c, std::size_t variavel) {
-    if (variavel == OBJETIVO_VARIA) return {true, 0, texto_tabuleiro(c.parametros.objetivo())};
-    if (!usa_parametro(c.metodo, variavel)) return {false, 0, ""};
-    return {true, valor_do_parametro(c.parametros, variavel), ""};
+    const Parametro& parametro = PARAMETROS[variavel];
+    if (!parametro.metodos.le(c.metodo)) return {false, 0, ""};
+    const ValorDoParametro valor = parametro.lugar.ler(c.parametros);
+    if (const int* n = std::get_if<int>(&valor)) return {true, *n, ""};
+    return {true, 0, texto_do_valor(valor)};
 }
 
 }  // namespace
@@ -31,12 +33,13 @@ Varredura juntar_varredura(const std::map<ChaveDoLote, std::vector<ResultadoLote
         Combinacao c{chave.metodo, {}, linhas};
         // The key was read back from a line whose parameters were checked then.
         if (!chave.parametros.empty())
-            parametros_do_json(nlohmann::ordered_json::parse(chave.parametros, nullptr, false),
-                               c.parametros);
+            if (const OuErro<Parametros> lidos = parametros_do_json(
+                    nlohmann::ordered_json::parse(chave.parametros, nullptr, false)))
+                c.parametros = *lidos;
         v.combinacoes.push_back(std::move(c));
     }
     if (v.combinacoes.empty()) return v;
-    for (std::size_t variavel = 0; variavel <= OBJETIVO_VARIA; ++variavel) {
+    for (std::size_t variavel = 0; variavel < PARAMETROS.size(); ++variavel) {
         bool varia = false;
         for (const Combinacao& a : v.combinacoes)
             for (const Combinacao& b : v.combinacoes)
@@ -52,14 +55,14 @@ Varredura juntar_varredura(const std::map<ChaveDoLote, std::vector<ResultadoLote
                          }
                          return a.metodo < b.metodo;
                      });
-    // Each parameter that does not vary as a method that reads it has it.
-    for (std::size_t variavel = 0; variavel < OBJETIVO_VARIA; ++variavel) {
+    // Each parameter that does not vary as the first batch that reads it has it.
+    for (std::size_t variavel = 0; variavel < PARAMETROS.size(); ++variavel) {
         if (std::ranges::find(v.variam, variavel) != v.variam.end()) continue;
-        for (const Combinacao& c : v.combinacoes)
-            if (usa_parametro(c.metodo, variavel))
-                definir_parametro(v.fixos, variavel, valor_do_parametro(c.parametros, variavel));
+        const Parametro& parametro = PARAMETROS[variavel];
+        const auto leitor = std::ranges::find_if(
+            v.combinacoes, [&](const Combinacao& c) { return parametro.metodos.le(c.metodo); });
+        if (leitor != v.combinacoes.end())
+            parametro.lugar.definir(v.fixos, parametro.lugar.ler(leitor->parametros));
     }
-    if (std::ranges::find(v.variam, OBJETIVO_VARIA) == v.variam.end())
-        v.fixos.genetico.objetivo = v.combinacoes.front().parametros.objetivo();
     return v;
 }

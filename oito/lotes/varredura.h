@@ -12,9 +12,9 @@
 #include "oito/lotes/estatisticas.h"
 #include "oito/modelo/parametros.h"
 
-// A parameter that may vary: the i-th of NOMES_DOS_PARAMETROS, or the goal
-// board (OBJETIVO_VARIA), in the order of `lote --help`.
-inline constexpr std::size_t OBJETIVO_VARIA = NOMES_DOS_PARAMETROS.size();
+// A parameter that may vary: the i-th of PARAMETROS, in the order of `lote
+// --help`; OBJETIVO_VARIA is the goal board.
+inline constexpr std::size_t OBJETIVO_VARIA = indice_do_parametro("objetivo");
 std::string nome_do_variavel(std::size_t variavel);  // "populacao", "objetivo"
 
 // One batch of the study: a method and its parameters.
@@ -33,7 +33,8 @@ struct Varredura {
     std::vector<Combinacao> combinacoes;  // by the values of `variam` (numerically, a
                                           // parameter the method does not read first), then
                                           // by method
-    Parametros fixos;                     // the first batch's, the varying ones at default
+    Parametros fixos;                     // as the first batch that reads each has it, the
+                                          // varying ones at default
 };
 
 // The batches of one study, each job once (separar_lotes). A parameter varies

@@ -24,9 +24,10 @@ struct Campo {
     std::string_view nome;
     // The field's value in `r`; none when r's method has no such field.
     std::optional<Json> (*escrever)(const ResultadoMetodo& r);
-    // Reads `valor` into `r`; false when it is of the wrong kind. A field
-    // that r's method does not have is skipped.
-    bool (*ler)(const Json& valor, ResultadoMetodo& r);
+    // Reads `valor` into `r`; why not when it cannot (empty: the value shows
+    // it, of the wrong kind), none when it did. A field that r's method does
+    // not have is skipped.
+    std::optional<std::string> (*ler)(const Json& valor, ResultadoMetodo& r);
     Nulo nulo;
 };
 
@@ -120,12 +121,17 @@ std::optional<Json> escrever_membro(const ResultadoMetodo& r) {
     return para_json(d->*M);
 }
 
+// What a reader that only tells a value of the wrong kind says.
+std::optional<std::string> lido_se(bool lido) {
+    return lido ? std::nullopt : std::optional<std::string>("");
+}
+
 template <auto M, Nulo N>
-bool ler_membro(const Json& valor, ResultadoMetodo& r) {
+std::optional<std::string> ler_membro(const Json& valor, ResultadoMetodo& r) {
     auto* d = dono<M>(r);
-    if (d == nullptr) return true;
-    if (N == Nulo::sem_solucao && valor.is_null()) return true;
-    return de_json(valor, d->*M);
+    if (d == nullptr) return std::nullopt;
+    if (N == Nulo::sem_solucao && valor.is_null()) return std::nullopt;
+    return lido_se(de_json(valor, d->*M));
 }
 
 template <auto M, Nulo N = Nulo::nunca>
@@ -137,8 +143,8 @@ std::optional<Json> escrever_metodo(const ResultadoMetodo& r) {
     return Json(nome_do_metodo(metodo_de(r)));
 }
 // The reader picks the result's method from this field before any other.
-bool ler_metodo_ja_lido(const Json&, ResultadoMetodo&) {
-    return true;
+std::optional<std::string> ler_metodo_ja_lido(const Json&, ResultadoMetodo&) {
+    return std::nullopt;
 }
 
 std::optional<Json> escrever_excesso(const ResultadoMetodo& r) {
@@ -146,9 +152,9 @@ std::optional<Json> escrever_excesso(const ResultadoMetodo& r) {
 }
 // Reckoned from the moves and the optimum, never kept: only its kind is read
 // here, and a line of `lote` has it checked against them.
-bool ler_excesso(const Json& valor, ResultadoMetodo&) {
+std::optional<std::string> ler_excesso(const Json& valor, ResultadoMetodo&) {
     std::optional<int> excesso;
-    return de_json(valor, excesso);
+    return lido_se(de_json(valor, excesso));
 }
 
 // A field of the line's place in its batch: written only by a batch's job.
@@ -159,8 +165,8 @@ std::optional<Json> escrever_no_lote(const ResultadoMetodo& r) {
     return para_json(no.*M);
 }
 template <auto M>
-bool ler_no_lote(const Json& valor, ResultadoMetodo& r) {
-    return de_json(valor, comum(r).lote.*M);
+std::optional<std::string> ler_no_lote(const Json& valor, ResultadoMetodo& r) {
+    return lido_se(de_json(valor, comum(r).lote.*M));
 }
 template <auto M>
 constexpr Campo no_lote(std::string_view nome) {
@@ -175,8 +181,12 @@ std::optional<Json> escrever_parametros(const ResultadoMetodo& r) {
     if (j.empty()) return std::nullopt;
     return j;
 }
-bool ler_parametros_do_json(const Json& valor, ResultadoMetodo& r) {
-    return parametros_do_json(valor, comum(r).parametros);
+// Read as the command line's and the page's are, refused with the reason.
+std::optional<std::string> ler_parametros_do_json(const Json& valor, ResultadoMetodo& r) {
+    const OuErro<Parametros> lidos = parametros_do_json(valor);
+    if (!lidos) return lidos.erro().mensagem;
+    comum(r).parametros = *lidos;
+    return std::nullopt;
 }
 
 // Each field once.
@@ -260,9 +270,10 @@ OuErro<ResultadoMetodo> ler(const Json& j, std::span<const std::string_view> obr
     ResultadoMetodo r = resultado_vazio(*m);
     for (const Campo& c : CAMPOS) {
         const auto valor = j.find(c.nome);
-        if (valor != j.end() && !c.ler(*valor, r))
-            return erro_de_uso("o campo \"" + std::string(c.nome) +
-                               "\" tem um valor invalido: " + como_escrito(*valor));
+        if (valor == j.end()) continue;
+        if (const std::optional<std::string> motivo = c.ler(*valor, r))
+            return erro_de_uso("o campo \"" + std::string(c.nome) + "\" tem um valor invalido: " +
+                               como_escrito(*valor) + (motivo->empty() ? "" : ": " + *motivo));
     }
     return r;
 }

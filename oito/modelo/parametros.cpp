@@ -1,7 +1,7 @@
 #include "oito/modelo/parametros.h"
 
 #include <CLI/CLI.hpp>
-#include <optional>
+#include <climits>
 
 #include "oito/base/numeros.h"
 #include "oito/modelo/tabuleiro.h"
@@ -10,44 +10,120 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// A numeric parameter: where it lives in Parametros, the methods that use
-// it, and its bounds in words for the help.
-struct Numerico {
-    int& (*valor)(Parametros&);
-    bool genetico;  // false: the depth-first search's
-    std::string_view limites;
-};
-
-constexpr std::array<Numerico, NOMES_DOS_PARAMETROS.size()> NUMERICOS{{
-    {[](Parametros& p) -> int& { return p.genetico.populacao; }, true,
-     "1 a 100000; populacao x cromossomo ate 10000000"},
-    {[](Parametros& p) -> int& { return p.genetico.cromossomo; }, true, "2 a 1000"},
-    {[](Parametros& p) -> int& { return p.genetico.geracoes; }, true,
-     "0 a 100000; populacao x cromossomo x (geracoes + 1) ate 2x10^10"},
-    {[](Parametros& p) -> int& { return p.genetico.elite; }, true, "1 a populacao"},
-    {[](Parametros& p) -> int& { return p.genetico.pares; }, true,
-     "0 a populacao; elite + 2 x pares + mutantes ate populacao"},
-    {[](Parametros& p) -> int& { return p.genetico.corte; }, true, "1 a cromossomo - 1"},
-    {[](Parametros& p) -> int& { return p.genetico.mutantes; }, true, "0 a populacao"},
-    {[](Parametros& p) -> int& { return p.genetico.pesos.trocadas; }, true, "0 a 1000"},
-    {[](Parametros& p) -> int& { return p.genetico.pesos.manhattan; }, true, "0 a 1000"},
-    {[](Parametros& p) -> int& { return p.genetico.pesos.inversoes; }, true, "0 a 1000"},
-    {[](Parametros& p) -> int& { return p.profundidade; }, false, "0 a 3000"},
-}};
-
-int valor(const Parametros& p, std::size_t i) {
-    return NUMERICOS[i].valor(const_cast<Parametros&>(p));
+// Past ten zeros a bound reads better as a power of ten: 2x10^10.
+std::string numero_curto(std::int64_t n) {
+    int zeros = 0;
+    std::int64_t resto = n;
+    while (resto != 0 && resto % 10 == 0) {
+        resto /= 10;
+        ++zeros;
+    }
+    if (zeros < 10) return std::to_string(n);
+    return std::to_string(resto) + "x10^" + std::to_string(zeros);
 }
 
-std::string opcao(std::size_t i) {
-    std::string nome(NOMES_DOS_PARAMETROS[i]);
-    for (char& c : nome)
-        if (c == '_') c = '-';
-    return "--" + nome;
+std::string texto_da_cota(const Cota& cota) {
+    return cota.palavras.empty() ? numero_curto(cota.numero) : std::string(cota.palavras);
 }
 
-// The values of one option: one, or a comma list in a sweep.
-OuErro<std::vector<int>> ler_valores(std::size_t i, const std::string& texto, bool varredura) {
+// "de 1 a 100000; populacao x cromossomo ate 10000000"
+std::string limites(const Parametro& parametro) {
+    std::string texto =
+        "de " + texto_da_cota(parametro.minimo) + " a " + texto_da_cota(parametro.maximo);
+    const Restricao& r = parametro.restricao;
+    if (!r.soma.empty()) texto += "; " + std::string(r.soma) + " ate " + texto_da_cota(r.ate);
+    return texto;
+}
+
+bool difere_do_padrao(const Parametro& parametro, const Parametros& p) {
+    return parametro.lugar.ler(p) != padrao_do_parametro(parametro);
+}
+
+// The rows whose values in `p` differ from the defaults, those that `metodo`
+// reads when given, in order.
+std::vector<const Parametro*> alterados(const Parametros& p, std::optional<Metodo> metodo) {
+    std::vector<const Parametro*> lista;
+    for (const Parametro& parametro : PARAMETROS)
+        if ((!metodo || parametro.metodos.le(*metodo)) && difere_do_padrao(parametro, p))
+            lista.push_back(&parametro);
+    return lista;
+}
+
+std::string texto_das_opcoes(const Parametros& p, std::optional<Metodo> metodo) {
+    std::string texto;
+    for (const Parametro* parametro : alterados(p, metodo))
+        texto += (texto.empty() ? "" : " ") + std::string(parametro->opcao) + " " +
+                 texto_do_valor(parametro->lugar.ler(p));
+    return texto;
+}
+
+Json json_do_valor(const ValorDoParametro& valor) {
+    if (const int* n = std::get_if<int>(&valor)) return *n;
+    return texto_do_valor(valor);
+}
+
+// ---------- reading ----------
+
+// What a message shows of a value: its JSON, cut when long.
+std::string como_escrito(const Json& valor) {
+    std::string texto = valor.dump();
+    if (texto.size() > 40) texto = texto.substr(0, 37) + "...";
+    return texto;
+}
+
+OuErro<ValorDoParametro> valor_do_json(const Parametro& parametro, const Json& valor) {
+    const std::string dito = std::string(parametro.nome) + ": " + como_escrito(valor) + " nao e ";
+    if (e_numero(parametro)) {
+        if (!valor.is_number_integer()) return erro_de_uso(dito + "um numero inteiro");
+        // Past an int, as on the command line, no number the lab reads.
+        const bool cabe =
+            valor.is_number_unsigned()
+                ? valor.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX)
+                : valor.get<std::int64_t>() >= INT_MIN && valor.get<std::int64_t>() <= INT_MAX;
+        if (!cabe) return erro_de_uso(dito + "um numero inteiro");
+        return ValorDoParametro(valor.get<int>());
+    }
+    if (!valor.is_string()) return erro_de_uso(dito + "um tabuleiro");
+    const OuErro<Puzzle> tabuleiro = ler_tabuleiro(valor.get_ref<const std::string&>());
+    if (!tabuleiro) return erro_de_uso(dito + "um tabuleiro: " + tabuleiro.erro().mensagem);
+    return ValorDoParametro(*tabuleiro);
+}
+
+// The values of `objeto`, not yet checked against each other and their bounds.
+OuErro<Parametros> valores_do_json(const Json& objeto) {
+    if (!objeto.is_object()) return erro_de_uso("os parametros nao sao um objeto JSON");
+    Parametros p;
+    for (const auto& [chave, valor] : objeto.items()) {
+        const std::size_t i = indice_do_parametro(chave);
+        if (i == PARAMETROS.size()) return erro_de_uso("parametro desconhecido: \"" + chave + "\"");
+        const OuErro<ValorDoParametro> lido = valor_do_json(PARAMETROS[i], valor);
+        if (!lido) return lido.erro();
+        PARAMETROS[i].lugar.definir(p, *lido);
+    }
+    return p;
+}
+
+// Why the engines cannot run with `p`, in their words; none when they can.
+std::optional<std::string> recusa_dos_parametros(const Parametros& p) {
+    if (std::optional<std::string> motivo = recusa(p.genetico)) return motivo;
+    return recusa(p.busca());
+}
+
+// ---------- the command line ----------
+
+// Whether a command of `alcance` takes the row's option.
+bool no_alcance(const Parametro& parametro, AlcanceDosParametros alcance) {
+    const bool todos = parametro.metodos.le(Metodo::busca) &&
+                       parametro.metodos.le(Metodo::genetico) &&
+                       parametro.metodos.le(Metodo::otimo);
+    return todos || (alcance.genetico && parametro.metodos.le(Metodo::genetico)) ||
+           (alcance.busca && parametro.metodos.le(Metodo::busca));
+}
+
+// The numbers of one option: one, or a comma list in a sweep.
+OuErro<std::vector<int>> ler_numeros(const Parametro& parametro, const std::string& texto,
+                                     bool varredura) {
+    const std::string opcao(parametro.opcao);
     std::vector<int> valores;
     for (std::size_t de = 0; de <= texto.size();) {
         std::size_t ate = texto.find(',', de);
@@ -55,144 +131,155 @@ OuErro<std::vector<int>> ler_valores(std::size_t i, const std::string& texto, bo
         const std::string_view um = std::string_view(texto).substr(de, ate - de);
         const std::optional<int> v = ler_numero<int>(um);
         if (!v)
-            return erro_de_uso(opcao(i) + ": \"" + std::string(um) + "\" nao e um numero inteiro" +
+            return erro_de_uso(opcao + ": \"" + std::string(um) + "\" nao e um numero inteiro" +
                                (varredura ? " (ou uma lista deles, separados por virgulas)" : ""));
         valores.push_back(*v);
         de = ate + 1;
     }
     if (valores.size() > 1 && !varredura)
-        return erro_de_uso(opcao(i) + ": um so valor (listas de valores so em oito lote)");
+        return erro_de_uso(opcao + ": um so valor (listas de valores so em oito lote)");
     return valores;
+}
+
+// The combinations, each as the JSON object that parametros_do_json() reads.
+// The board, one value, is read first and shared by every combination; each
+// number given multiplies them by its values.
+OuErro<std::vector<Json>> combinacoes_dadas(const OpcoesParametros& opcoes) {
+    Json base = Json::object();
+    for (std::size_t i = 0; i < PARAMETROS.size(); ++i) {
+        const Parametro& parametro = PARAMETROS[i];
+        if (e_numero(parametro) || opcoes.valores[i].empty()) continue;
+        const OuErro<Puzzle> tabuleiro = ler_tabuleiro(opcoes.valores[i]);
+        if (!tabuleiro)
+            return erro_de_uso(std::string(parametro.opcao) +
+                               " invalido: " + tabuleiro.erro().mensagem);
+        base[std::string(parametro.nome)] = texto_tabuleiro(*tabuleiro);
+    }
+    std::vector<Json> combinacoes{base};
+    for (std::size_t i = 0; i < PARAMETROS.size(); ++i) {
+        const Parametro& parametro = PARAMETROS[i];
+        if (!e_numero(parametro) || opcoes.valores[i].empty()) continue;
+        const OuErro<std::vector<int>> valores =
+            ler_numeros(parametro, opcoes.valores[i], opcoes.varredura);
+        if (!valores) return valores.erro();
+        std::vector<Json> mais;
+        for (const Json& c : combinacoes)
+            for (int v : *valores) {
+                Json j = c;
+                j[std::string(parametro.nome)] = v;
+                mais.push_back(std::move(j));
+            }
+        combinacoes = std::move(mais);
+    }
+    return combinacoes;
 }
 
 }  // namespace
 
-int valor_do_parametro(const Parametros& p, std::size_t i) {
-    return valor(p, i);
+ValorDoParametro padrao_do_parametro(const Parametro& parametro) {
+    return parametro.lugar.ler(Parametros{});
 }
 
-void definir_parametro(Parametros& p, std::size_t i, int v) {
-    NUMERICOS[i].valor(p) = v;
+bool e_numero(const Parametro& parametro) {
+    return std::holds_alternative<int>(padrao_do_parametro(parametro));
 }
 
-bool usa_parametro(Metodo metodo, std::size_t i) {
-    return NUMERICOS[i].genetico ? metodo == Metodo::genetico : metodo == Metodo::busca;
+std::string texto_do_valor(const ValorDoParametro& valor) {
+    if (const int* n = std::get_if<int>(&valor)) return std::to_string(*n);
+    return texto_tabuleiro(std::get<Puzzle>(valor));
+}
+
+std::string ajuda_do_parametro(const Parametro& parametro) {
+    const std::string padrao = texto_do_valor(padrao_do_parametro(parametro));
+    const std::string cotas = e_numero(parametro) ? "; " + limites(parametro) : "";
+    return std::string(parametro.ajuda) + " (padrao " + padrao + cotas + ")" +
+           std::string(parametro.nota);
 }
 
 void registrar_parametros(CLI::App& comando, OpcoesParametros& opcoes,
                           AlcanceDosParametros alcance) {
     opcoes.varredura = alcance.varredura;
-    const Parametros padrao;
-    for (std::size_t i = 0; i < NUMERICOS.size(); ++i) {
-        if (NUMERICOS[i].genetico ? !alcance.genetico : !alcance.busca) continue;
-        const std::string nome(NOMES_DOS_PARAMETROS[i]);
-        std::string ajuda =
-            (NUMERICOS[i].genetico ? "Algoritmo genetico: " : "Busca em profundidade: ") +
-            std::string(nome) + " (padrao " + std::to_string(valor(padrao, i)) + "; de " +
-            std::string(NUMERICOS[i].limites) + ")";
-        if (alcance.varredura) ajuda += "; uma lista, 250,500,1000, varre os valores";
-        comando.add_option(opcao(i), opcoes.valores[i], ajuda)
-            ->type_name(alcance.varredura ? "N[,N...]" : "N");
+    for (std::size_t i = 0; i < PARAMETROS.size(); ++i) {
+        const Parametro& parametro = PARAMETROS[i];
+        if (!no_alcance(parametro, alcance)) continue;
+        const bool numero = e_numero(parametro);
+        std::string ajuda = ajuda_do_parametro(parametro);
+        if (numero && alcance.varredura) ajuda += "; uma lista, 250,500,1000, varre os valores";
+        comando.add_option(std::string(parametro.opcao), opcoes.valores[i], ajuda)
+            ->type_name(!numero             ? "TABULEIRO"
+                        : alcance.varredura ? "N[,N...]"
+                                            : "N");
     }
-    comando
-        .add_option("--objetivo", opcoes.objetivo,
-                    "O tabuleiro objetivo (padrao " + texto_tabuleiro(OBJETIVO) +
-                        "): um tabuleiro tem solucao quando sua paridade e a do objetivo, e as "
-                        "distancias sao medidas ate ele")
-        ->type_name("TABULEIRO");
 }
 
 OuErro<std::vector<Parametros>> ler_parametros(const OpcoesParametros& opcoes) {
-    Parametros base;
-    if (!opcoes.objetivo.empty()) {
-        const OuErro<Puzzle> objetivo = ler_tabuleiro(opcoes.objetivo);
-        if (!objetivo) return erro_de_uso("--objetivo invalido: " + objetivo.erro().mensagem);
-        base.genetico.objetivo = *objetivo;
-    }
-    std::vector<Parametros> combinacoes{base};
-    for (std::size_t i = 0; i < NUMERICOS.size(); ++i) {
-        if (opcoes.valores[i].empty()) continue;
-        const OuErro<std::vector<int>> valores =
-            ler_valores(i, opcoes.valores[i], opcoes.varredura);
-        if (!valores) return valores.erro();
-        std::vector<Parametros> mais;
-        for (const Parametros& c : combinacoes)
-            for (int v : *valores) {
-                Parametros p = c;
-                NUMERICOS[i].valor(p) = v;
-                mais.push_back(p);
-            }
-        combinacoes = std::move(mais);
-    }
-    for (const Parametros& p : combinacoes) {
-        std::optional<std::string> motivo = recusa(p.genetico);
-        if (!motivo) motivo = recusa(p.busca());
-        if (motivo) {
-            const std::string texto = texto_dos_parametros(p);
+    const OuErro<std::vector<Json>> dadas = combinacoes_dadas(opcoes);
+    if (!dadas) return dadas.erro();
+    std::vector<Parametros> combinacoes;
+    for (const Json& c : *dadas) {
+        OuErro<Parametros> p = parametros_do_json(c);
+        if (!p) {
+            // The command line gave every value its kind: only the checks refuse.
+            const std::string texto = texto_dos_parametros(*valores_do_json(c));
             return erro_de_uso("parametros recusados" +
                                (texto.empty() ? std::string() : " (" + texto + ")") + ": " +
-                               *motivo);
+                               p.erro().mensagem);
         }
+        combinacoes.push_back(*p);
     }
     return combinacoes;
 }
 
+OuErro<Parametros> parametros_do_json(const Json& objeto) {
+    OuErro<Parametros> p = valores_do_json(objeto);
+    if (!p) return p;
+    if (std::optional<std::string> motivo = recusa_dos_parametros(*p)) return erro_de_uso(*motivo);
+    return p;
+}
+
 Json json_dos_parametros(const Parametros& p, std::optional<Metodo> metodo) {
-    const Parametros padrao;
     Json j = Json::object();
-    for (std::size_t i = 0; i < NUMERICOS.size(); ++i) {
-        const bool usado = !metodo || usa_parametro(*metodo, i);
-        if (usado && valor(p, i) != valor(padrao, i))
-            j[std::string(NOMES_DOS_PARAMETROS[i])] = valor(p, i);
-    }
-    if (p.objetivo() != padrao.objetivo()) j["objetivo"] = texto_tabuleiro(p.objetivo());
+    for (const Parametro* parametro : alterados(p, metodo))
+        j[std::string(parametro->nome)] = json_do_valor(parametro->lugar.ler(p));
     return j;
 }
 
-bool parametros_do_json(const Json& j, Parametros& p) {
-    if (!j.is_object()) return false;
-    p = Parametros{};
-    for (const auto& [chave, v] : j.items()) {
-        if (chave == "objetivo") {
-            if (!v.is_string()) return false;
-            const OuErro<Puzzle> objetivo = ler_tabuleiro(v.get<std::string>());
-            if (!objetivo) return false;
-            p.genetico.objetivo = *objetivo;
-            continue;
-        }
-        std::size_t i = 0;
-        while (i < NOMES_DOS_PARAMETROS.size() && NOMES_DOS_PARAMETROS[i] != chave) ++i;
-        if (i == NOMES_DOS_PARAMETROS.size() || !v.is_number_integer()) return false;
-        const auto n = v.get<std::int64_t>();
-        if (n < 0 || n > 1'000'000) return false;
-        NUMERICOS[i].valor(p) = static_cast<int>(n);
-    }
-    return true;
+std::string chave_dos_parametros(const Parametros& p, Metodo metodo) {
+    const Json j = json_dos_parametros(p, metodo);
+    return j.empty() ? std::string() : j.dump();
 }
 
 std::string texto_dos_parametros(const Parametros& p) {
-    const Parametros padrao;
-    std::string texto;
-    for (std::size_t i = 0; i < NUMERICOS.size(); ++i)
-        if (valor(p, i) != valor(padrao, i))
-            texto += (texto.empty() ? "" : " ") + opcao(i) + " " + std::to_string(valor(p, i));
-    if (p.objetivo() != padrao.objetivo())
-        texto +=
-            (texto.empty() ? "" : " ") + std::string("--objetivo ") + texto_tabuleiro(p.objetivo());
-    return texto;
+    return texto_das_opcoes(p, std::nullopt);
 }
 
 std::uint64_t impressao_dos_parametros(const Parametros& p) {
-    if (p == Parametros{}) return 0;
+    const std::string texto = texto_das_opcoes(p, std::nullopt);
+    if (texto.empty()) return 0;
     std::uint64_t h = 14695981039346656037ULL;
-    for (const char c : texto_dos_parametros(p)) {
+    for (const char c : texto) {
         h ^= static_cast<unsigned char>(c);
         h *= 1099511628211ULL;
     }
     return h;
 }
 
-std::string chave_dos_parametros(const Parametros& p, Metodo metodo) {
-    const Json j = json_dos_parametros(p, metodo);
-    return j.empty() ? std::string() : j.dump();
+Json tabela_dos_parametros() {
+    Json tabela = Json::array();
+    for (const Parametro& parametro : PARAMETROS) {
+        Json linha{{"nome", std::string(parametro.nome)},
+                   {"opcao", std::string(parametro.opcao)},
+                   {"rotulo", std::string(parametro.rotulo)},
+                   {"ajuda", ajuda_do_parametro(parametro)},
+                   {"padrao", json_do_valor(padrao_do_parametro(parametro))}};
+        if (e_numero(parametro)) {
+            linha["minimo"] = parametro.minimo.numero;
+            linha["maximo"] = parametro.maximo.numero;
+        }
+        linha["metodos"] = Json::array();
+        for (Metodo m : METODOS)
+            if (parametro.metodos.le(m)) linha["metodos"].push_back(std::string(nome_do_metodo(m)));
+        tabela.push_back(std::move(linha));
+    }
+    return tabela;
 }

@@ -1,14 +1,22 @@
-// The numbers of the lab's runs: every parameter of the genetic search, the
-// depth-first search's limit and the goal board, read from the command line
-// in one place, checked before anything runs, and written as the JSON object
-// "parametros" with only the values that differ from the defaults.
+// The numbers of the lab's runs: one table of every parameter (the genetic
+// search's, the depth-first search's limit and the goal board), and what is
+// made from it alone: the command line's options and their help, the JSON
+// object "parametros" written and read back, the checks before anything
+// runs, what of them a batch's seeds and identity take, and the table as the
+// page reads it. A parameter is a row of PARAMETROS and the engine code that
+// uses it.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "board/board.h"
@@ -32,55 +40,247 @@ struct Parametros {
     bool operator==(const Parametros&) const = default;
 };
 
-// The numeric parameters, in the order of the JSON object and the help: the
-// key is the JSON name, the option is "--" and the key with '-' for '_'.
-inline constexpr std::array<std::string_view, 11> NOMES_DOS_PARAMETROS{
-    "populacao", "cromossomo",    "geracoes",       "elite",          "pares",       "corte",
-    "mutantes",  "peso_trocadas", "peso_manhattan", "peso_inversoes", "profundidade"};
+// A parameter's value: a whole number, or a board (the goal).
+using ValorDoParametro = std::variant<int, Puzzle>;
 
-// The value of the i-th of NOMES_DOS_PARAMETROS in `p`, read and set.
-int valor_do_parametro(const Parametros& p, std::size_t i);
-void definir_parametro(Parametros& p, std::size_t i, int valor);
-// Whether `metodo` reads the i-th of NOMES_DOS_PARAMETROS.
-bool usa_parametro(Metodo metodo, std::size_t i);
+// Where a parameter lives in Parametros, read and written.
+struct LugarDoParametro {
+    ValorDoParametro (*ler)(const Parametros&);
+    void (*definir)(Parametros&, const ValorDoParametro&);
+};
 
-// Which options a command takes: the goal always; the genetic search's and
-// the depth limit when asked; lists of values (a sweep) when asked.
+// The member at the end of a path of members, as const as `objeto`.
+template <auto Primeiro, auto... Resto, typename T>
+constexpr auto& membro_no_caminho(T& objeto) {
+    if constexpr (sizeof...(Resto) == 0) {
+        return objeto.*Primeiro;
+    } else {
+        return membro_no_caminho<Resto...>(objeto.*Primeiro);
+    }
+}
+
+// The place at the end of a path of members from Parametros:
+// em<&Parametros::genetico, &ParametrosGeneticos::populacao>().
+template <auto... Caminho>
+constexpr LugarDoParametro em() {
+    return {
+        [](const Parametros& p) -> ValorDoParametro { return membro_no_caminho<Caminho...>(p); },
+        [](Parametros& p, const ValorDoParametro& v) {
+            auto& membro = membro_no_caminho<Caminho...>(p);
+            membro = std::get<std::remove_reference_t<decltype(membro)>>(v);
+        }};
+}
+
+// The methods that read a parameter.
+class MetodosQueLeem {
+  public:
+    constexpr MetodosQueLeem(std::initializer_list<Metodo> metodos) {
+        for (Metodo m : metodos) bits_ |= bit(m);
+    }
+    constexpr bool le(Metodo m) const { return (bits_ & bit(m)) != 0; }
+
+  private:
+    static constexpr unsigned bit(Metodo m) { return 1u << static_cast<unsigned>(m); }
+    unsigned bits_ = 0;
+};
+
+// A bound of a number: the number, and the words the help gives it instead
+// when it is another parameter ("populacao", "cromossomo - 1"); the number
+// is then the widest that bound can be.
+struct Cota {
+    std::int64_t numero = 0;
+    std::string_view palavras = {};
+};
+
+// What a number is held to together with others, in words ("elite + 2 x
+// pares + mutantes"), and its bound.
+struct Restricao {
+    std::string_view soma = {};  // empty: none
+    Cota ate = {};
+};
+
+// A row of the table. The default is what Parametros{} holds there. The
+// bounds are the engines' own (recusa() checks them and words the refusals),
+// and only a number has them.
+struct Parametro {
+    std::string_view nome;       // the key of the JSON object "parametros"
+    std::string_view opcao;      // the command line's
+    std::string_view rotulo;     // the page's label
+    std::string_view ajuda;      // the help's words before the default
+    std::string_view nota = {};  // and after it
+    MetodosQueLeem metodos;
+    LugarDoParametro lugar;
+    Cota minimo{};
+    Cota maximo{};
+    Restricao restricao{};
+};
+
+// Every parameter, in the order of the help, of the JSON object and of the
+// options' text.
+inline constexpr std::array PARAMETROS{
+    Parametro{.nome = "populacao",
+              .opcao = "--populacao",
+              .rotulo = "população",
+              .ajuda = "Algoritmo genetico: populacao",
+              .metodos = {Metodo::genetico},
+              .lugar = em<&Parametros::genetico, &ParametrosGeneticos::populacao>(),
+              .minimo = {POPULACAO_MINIMA},
+              .maximo = {POPULACAO_MAXIMA},
+              .restricao = {"populacao x cromossomo", {GENES_MAXIMOS}}},
+    Parametro{.nome = "cromossomo",
+              .opcao = "--cromossomo",
+              .rotulo = "genes por cromossomo",
+              .ajuda = "Algoritmo genetico: cromossomo",
+              .metodos = {Metodo::genetico},
+              .lugar = em<&Parametros::genetico, &ParametrosGeneticos::cromossomo>(),
+              .minimo = {CROMOSSOMO_MINIMO},
+              .maximo = {CROMOSSOMO_MAXIMO}},
+    Parametro{.nome = "geracoes",
+              .opcao = "--geracoes",
+              .rotulo = "gerações",
+              .ajuda = "Algoritmo genetico: geracoes",
+              .metodos = {Metodo::genetico},
+              .lugar = em<&Parametros::genetico, &ParametrosGeneticos::geracoes>(),
+              .minimo = {GERACOES_MINIMAS},
+              .maximo = {GERACOES_MAXIMAS},
+              .restricao = {"populacao x cromossomo x (geracoes + 1)", {GENES_POR_CORRIDA}}},
+    Parametro{.nome = "elite",
+              .opcao = "--elite",
+              .rotulo = "elite",
+              .ajuda = "Algoritmo genetico: elite",
+              .metodos = {Metodo::genetico},
+              .lugar = em<&Parametros::genetico, &ParametrosGeneticos::elite>(),
+              .minimo = {ELITE_MINIMA},
+              .maximo = {POPULACAO_MAXIMA, "populacao"}},
+    Parametro{.nome = "pares",
+              .opcao = "--pares",
+              .rotulo = "pares de cruzamento",
+              .ajuda = "Algoritmo genetico: pares",
+              .metodos = {Metodo::genetico},
+              .lugar = em<&Parametros::genetico, &ParametrosGeneticos::pares>(),
+              .minimo = {PARES_MINIMOS},
+              .maximo = {POPULACAO_MAXIMA, "populacao"},
+              .restricao = {"elite + 2 x pares + mutantes", {POPULACAO_MAXIMA, "populacao"}}},
+    Parametro{.nome = "corte",
+              .opcao = "--corte",
+              .rotulo = "corte do cruzamento",
+              .ajuda = "Algoritmo genetico: corte",
+              .metodos = {Metodo::genetico},
+              .lugar = em<&Parametros::genetico, &ParametrosGeneticos::corte>(),
+              .minimo = {CORTE_MINIMO},
+              .maximo = {CROMOSSOMO_MAXIMO - 1, "cromossomo - 1"}},
+    Parametro{.nome = "mutantes",
+              .opcao = "--mutantes",
+              .rotulo = "mutantes",
+              .ajuda = "Algoritmo genetico: mutantes",
+              .metodos = {Metodo::genetico},
+              .lugar = em<&Parametros::genetico, &ParametrosGeneticos::mutantes>(),
+              .minimo = {MUTANTES_MINIMOS},
+              .maximo = {POPULACAO_MAXIMA, "populacao"}},
+    Parametro{
+        .nome = "peso_trocadas",
+        .opcao = "--peso-trocadas",
+        .rotulo = "peso: peças trocadas",
+        .ajuda = "Algoritmo genetico: peso_trocadas",
+        .metodos = {Metodo::genetico},
+        .lugar = em<&Parametros::genetico, &ParametrosGeneticos::pesos, &PesosDoPasso::trocadas>(),
+        .minimo = {PESO_MINIMO},
+        .maximo = {PESO_MAXIMO}},
+    Parametro{
+        .nome = "peso_manhattan",
+        .opcao = "--peso-manhattan",
+        .rotulo = "peso: Manhattan",
+        .ajuda = "Algoritmo genetico: peso_manhattan",
+        .metodos = {Metodo::genetico},
+        .lugar = em<&Parametros::genetico, &ParametrosGeneticos::pesos, &PesosDoPasso::manhattan>(),
+        .minimo = {PESO_MINIMO},
+        .maximo = {PESO_MAXIMO}},
+    Parametro{
+        .nome = "peso_inversoes",
+        .opcao = "--peso-inversoes",
+        .rotulo = "peso: inversões",
+        .ajuda = "Algoritmo genetico: peso_inversoes",
+        .metodos = {Metodo::genetico},
+        .lugar = em<&Parametros::genetico, &ParametrosGeneticos::pesos, &PesosDoPasso::inversoes>(),
+        .minimo = {PESO_MINIMO},
+        .maximo = {PESO_MAXIMO}},
+    Parametro{.nome = "profundidade",
+              .opcao = "--profundidade",
+              .rotulo = "limite de profundidade",
+              .ajuda = "Busca em profundidade: profundidade",
+              .metodos = {Metodo::busca},
+              .lugar = em<&Parametros::profundidade>(),
+              .minimo = {PROFUNDIDADE_MINIMA},
+              .maximo = {PROFUNDIDADE_LIMITE}},
+    Parametro{.nome = "objetivo",
+              .opcao = "--objetivo",
+              .rotulo = "tabuleiro objetivo",
+              .ajuda = "O tabuleiro objetivo",
+              .nota = ": um tabuleiro tem solucao quando sua paridade e a do objetivo, e as "
+                      "distancias sao medidas ate ele",
+              .metodos = {Metodo::busca, Metodo::genetico, Metodo::otimo},
+              .lugar = em<&Parametros::genetico, &ParametrosGeneticos::objetivo>()},
+};
+
+// The place of the row named `nome` in PARAMETROS; PARAMETROS.size() when none is.
+constexpr std::size_t indice_do_parametro(std::string_view nome) {
+    std::size_t i = 0;
+    while (i < PARAMETROS.size() && PARAMETROS[i].nome != nome) ++i;
+    return i;
+}
+
+// The row's value in Parametros{}, and whether it is a number (else a board).
+ValorDoParametro padrao_do_parametro(const Parametro& parametro);
+bool e_numero(const Parametro& parametro);
+
+// The value as the options and the tables write it: "250", "123456780".
+std::string texto_do_valor(const ValorDoParametro& valor);
+
+// The option's help: its words, the default, the bounds and what it is held
+// to with others ("Algoritmo genetico: elite (padrao 100; de 1 a populacao)").
+std::string ajuda_do_parametro(const Parametro& parametro);
+
+// Which options a command takes: those of the genetic search and of the
+// depth-first search when asked, those that every method reads (the goal)
+// always; lists of numbers (a sweep) when asked.
 struct AlcanceDosParametros {
     bool genetico = false;
     bool busca = false;
     bool varredura = false;
 };
 
-// The options' text as given; empty: not given.
+// The options' text as given, by row of PARAMETROS; empty: not given.
 struct OpcoesParametros {
-    std::array<std::string, NOMES_DOS_PARAMETROS.size()> valores;
-    std::string objetivo;
-    bool varredura = false;  // lists of values accepted (set by registrar_parametros)
+    std::array<std::string, PARAMETROS.size()> valores;
+    bool varredura = false;  // lists of numbers accepted (set by registrar_parametros)
 };
 
-// Adds the options to `comando`, each with its bounds in the help.
+// Adds the options to `comando`, each with its help.
 void registrar_parametros(CLI::App& comando, OpcoesParametros& opcoes,
                           AlcanceDosParametros alcance);
 
 // Every combination of the values given, in order (the last option varies
 // fastest); one when no option holds a list. An error (status 2) naming the
-// option and the reason when a value is no number, or naming the combination
-// and the reason when the searches refuse it.
+// option and the reason when a value cannot be read, or naming the
+// combination and parametros_do_json()'s reason when it refuses it.
 OuErro<std::vector<Parametros>> ler_parametros(const OpcoesParametros& opcoes);
 
+// The parameters of a JSON object whose keys are the rows' names, the others
+// the defaults: how the command line's values, the lines of a batch and the
+// page's panel are all read. An error (status 2) with the reason: no object,
+// a key that no row has, a value of the wrong kind (a number that is not a
+// whole one or none an int holds, a goal that is no board), or the engines'
+// refusal of the whole (recusa(): a value out of its bounds first).
+OuErro<Parametros> parametros_do_json(const nlohmann::ordered_json& objeto);
+
 // The parameters that differ from the defaults, as a JSON object; only those
-// that `metodo` uses when given (the goal is used by every method).
+// that `metodo` reads when given.
 nlohmann::ordered_json json_dos_parametros(const Parametros& p,
                                            std::optional<Metodo> metodo = std::nullopt);
 
-// That object as one line of text, empty when nothing differs: what tells
-// apart the batches of a sweep.
+// That object, for `metodo`, as one line of text, empty when nothing
+// differs: what tells apart the batches of a sweep.
 std::string chave_dos_parametros(const Parametros& p, Metodo metodo);
-
-// The parameters of such an object, the others the defaults; false when a
-// key is unknown or a value of the wrong kind.
-bool parametros_do_json(const nlohmann::ordered_json& j, Parametros& p);
 
 // The options that give `p` ("--populacao 250 --elite 50"); empty when all
 // are the defaults.
@@ -90,3 +290,8 @@ std::string texto_dos_parametros(const Parametros& p);
 // (a batch without parameters keeps its seeds), otherwise the FNV-1a hash of
 // texto_dos_parametros(), so that each combination draws its own seeds.
 std::uint64_t impressao_dos_parametros(const Parametros& p);
+
+// The table as the page reads it: an array, in order, of {"nome", "opcao",
+// "rotulo", "ajuda", "padrao", "minimo", "maximo", "metodos"}; a board has
+// no "minimo" nor "maximo".
+nlohmann::ordered_json tabela_dos_parametros();

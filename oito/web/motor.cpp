@@ -37,78 +37,24 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// The parameters of a JSON object whose keys are those of `oito resolver`'s
-// options (populacao, ..., objetivo: a board in any form ler_tabuleiro
-// takes), the others the defaults, or why they are refused, in words for the
-// user. The engine's own checks (recusa) decide what may run.
-OuErro<Parametros> parametros_do_painel(const std::string& texto) {
-    const auto recusar = [](std::string motivo) {
-        return OuErro<Parametros>(erro_de_uso(std::move(motivo)));
-    };
-    const Json j = Json::parse(texto.empty() ? "{}" : texto, nullptr, false);
-    if (!j.is_object()) return recusar("os parâmetros não são um objeto JSON");
-    Parametros p;
-    for (const auto& [chave, valor] : j.items()) {
-        if (chave == "objetivo") {
-            if (!valor.is_string()) return recusar("objetivo: um tabuleiro, entre aspas");
-            const auto objetivo = ler_tabuleiro(valor.get<std::string>());
-            if (!objetivo) return recusar("objetivo: " + objetivo.erro().mensagem);
-            p.genetico.objetivo = *objetivo;
-            continue;
-        }
-        const auto nome =
-            std::find(NOMES_DOS_PARAMETROS.begin(), NOMES_DOS_PARAMETROS.end(), chave);
-        if (nome == NOMES_DOS_PARAMETROS.end()) return recusar("parâmetro desconhecido: " + chave);
-        if (!valor.is_number_integer() || valor.get<std::int64_t>() < INT_MIN ||
-            valor.get<std::int64_t>() > INT_MAX)
-            return recusar(chave + ": um número inteiro");
-        definir_parametro(p, static_cast<std::size_t>(nome - NOMES_DOS_PARAMETROS.begin()),
-                          valor.get<int>());
-    }
-    if (auto motivo = recusa(p.genetico)) return recusar(*motivo);
-    if (auto motivo = recusa(p.busca())) return recusar(*motivo);
-    return p;
+// The parameters of the page's JSON text (empty: none) whose keys are those
+// of `oito resolver`'s options (populacao, ..., objetivo: a board in any form
+// ler_tabuleiro takes), read as the command line's and every batch line's
+// are: the same values refused, with the same reasons.
+OuErro<Parametros> parametros_do_texto(const std::string& texto) {
+    return parametros_do_json(Json::parse(texto.empty() ? "{}" : texto, nullptr, false));
 }
 
 // {} when the parameters can go, else {"erro": why not}.
 std::string validar(const std::string& texto) {
-    const auto lidos = parametros_do_painel(texto);
+    const auto lidos = parametros_do_texto(texto);
     return lidos ? "{}" : Json{{"erro", lidos.erro().mensagem}}.dump();
 }
 
-// The panel's parameters: each with its option, its label and help, its
-// default and bounds, and the methods that read it, in the order of
-// NOMES_DOS_PARAMETROS and the goal last.
-// Provisional: built here from what the lab's parameters expose, until the
-// lab's own table gives it whole.
+// Every parameter in the order of the help, each with its option, label,
+// help, default, bounds (a number's) and the methods that read it.
 std::string tabela_de_parametros() {
-    static constexpr std::array<std::string_view, NOMES_DOS_PARAMETROS.size()> ROTULOS{
-        "população",       "genes por cromossomo",  "gerações",
-        "elite",           "pares de cruzamento",   "corte do cruzamento",
-        "mutantes",        "peso: peças trocadas",  "peso: Manhattan",
-        "peso: inversões", "limite de profundidade"};
-    const Parametros padrao;
-    Json tabela = Json::array();
-    for (std::size_t i = 0; i < NOMES_DOS_PARAMETROS.size(); ++i) {
-        std::string opcao = "--" + std::string(NOMES_DOS_PARAMETROS[i]);
-        std::replace(opcao.begin(), opcao.end(), '_', '-');
-        Json metodos = Json::array();
-        for (Metodo m : METODOS)
-            if (usa_parametro(m, i)) metodos.push_back(nome_do_metodo(m));
-        tabela.push_back({{"nome", NOMES_DOS_PARAMETROS[i]},
-                          {"opcao", opcao},
-                          {"rotulo", ROTULOS[i]},
-                          {"padrao", valor_do_parametro(padrao, i)},
-                          {"metodos", metodos}});
-    }
-    Json todos = Json::array();
-    for (Metodo m : METODOS) todos.push_back(nome_do_metodo(m));
-    tabela.push_back({{"nome", "objetivo"},
-                      {"opcao", "--objetivo"},
-                      {"rotulo", "tabuleiro objetivo"},
-                      {"padrao", texto_tabuleiro(padrao.objetivo())},
-                      {"metodos", todos}});
-    return tabela.dump();
+    return tabela_dos_parametros().dump();
 }
 
 std::string recusado(const Erro& erro) {
@@ -116,14 +62,14 @@ std::string recusado(const Erro& erro) {
 }
 
 // What `responder` answers for the board and the parameters the page gives
-// (the parameters as parametros_do_painel reads them), or why either is
+// (the parameters as parametros_do_texto reads them), or why either is
 // refused: nothing stands in for an input that cannot be read.
 template <typename Responder>
 std::string com_entradas(const std::string& tabuleiro, const std::string& parametros,
                          Responder responder) {
     const auto partida = ler_tabuleiro(tabuleiro);
     if (!partida) return recusado(partida.erro());
-    const auto lidos = parametros_do_painel(parametros);
+    const auto lidos = parametros_do_texto(parametros);
     if (!lidos) return recusado(lidos.erro());
     return responder(*partida, *lidos);
 }

@@ -440,7 +440,7 @@ test('a changed depth limit, from the address and from the panel, gives the dept
 test('a refused set of parameters says why and runs nothing', async () => {
   const casos = [
     ['profundidade=5000', 'a profundidade limite deve estar entre 0 e 3000'],
-    ['populacao=abc', 'populacao: um número inteiro'],
+    ['populacao=abc', 'populacao: "abc" nao e um numero inteiro'],
     ['objetivo=112345678', /^objetivo: ./],
     ['elite=900&mutantes=90', /^a elite, os filhos do cruzamento e os mutantes \(1010\)/],
   ];
