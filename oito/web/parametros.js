@@ -20,7 +20,7 @@ function criarCampo(p) {
   entrada.value = p.padrao;
   entrada.autocomplete = 'off';
   entrada.spellcheck = false;
-  entrada.title = eNumero(p) ? `${p.ajuda} (${p.opcao}; de ${p.minimo} a ${p.maximo})` : `${p.ajuda} (${p.opcao})`;
+  entrada.title = `${p.opcao}: ${p.ajuda}`;
   if (eNumero(p)) entrada.inputMode = 'numeric';
   rotulo.append(texto, para, entrada);
   return rotulo;
