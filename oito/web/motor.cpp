@@ -1,13 +1,13 @@
 // What the page asks of the engine, as JavaScript functions that take and
 // give text (boards, seeds, move lists, JSON): every call into the board
 // core, the two searches and the lab is here, so that the page follows the
-// engine wherever it moves.
+// engine wherever it moves. Every answer is one of the schema's forms
+// (esquema.h); a board, parameters, a seed or moves that cannot be read are
+// answered {"erro": why}, never run with a default in their place. What
+// lasts from one call to the next lives in a Motor the page holds.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include <algorithm>
-#include <climits>
-#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
