@@ -1,9 +1,11 @@
 // The lab's parameters as a user gives them: every refused value or
-// combination stopped before anything runs, the defaults printing what they
-// always printed, a sweep giving every combination once with its own seeds, a
-// job of other parameters equal to the plain transcription of the genetic
-// search run with them, and a board and its goal relabelled together giving
-// the same result for every method.
+// combination stopped before anything runs, and refused in a batch's line
+// for the same reason; a parameter its method does not read leaving a
+// batch's seeds alone; the defaults printing what they always printed, a
+// sweep giving every combination once with its own seeds, a job of other
+// parameters equal to the plain transcription of the genetic search run with
+// them, and a board and its goal relabelled together giving the same result
+// for every method.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -70,6 +72,109 @@ TEST(OitoParametros, ValoresRecusadosAntesDeQualquerExecucao) {
         EXPECT_EQ(e.saida, "");
         EXPECT_NE(e.erros.find(c.motivo), std::string::npos) << e.erros;
     }
+}
+
+// The command line and a batch's line read the same parameters alike: out of
+// their bounds, the same reason; in a line, whether `resumo` or `lote
+// --continuar` reads it.
+TEST(OitoParametros, LinhaDeComandoELinhaDeLoteRecusamPeloMesmoMotivo) {
+    struct Caso {
+        std::string opcoes, objeto, motivo;
+    };
+    const Caso casos[] = {
+        {"--populacao 0", R"({"populacao":0})",
+         "a populacao deve estar entre 1 e 100000 (recebido: 0)"},
+        {"--populacao 1000000", R"({"populacao":1000000})",
+         "a populacao deve estar entre 1 e 100000 (recebido: 1000000)"},
+        {"--cromossomo 1001", R"({"cromossomo":1001})",
+         "o cromossomo deve estar entre 2 e 1000 (recebido: 1001)"},
+        {"--geracoes -1", R"({"geracoes":-1})",
+         "o numero de geracoes deve estar entre 0 e 100000 (recebido: -1)"},
+        {"--elite 2000", R"({"elite":2000})", "a elite deve estar entre 1 e 1000 (recebido: 2000)"},
+        {"--pares 1001", R"({"pares":1001})",
+         "o numero de pares de cruzamento deve estar entre 0 e 1000 (recebido: 1001)"},
+        {"--corte 0", R"({"corte":0})",
+         "o corte do cruzamento deve estar entre 1 e 89 (recebido: 0)"},
+        {"--mutantes -1", R"({"mutantes":-1})",
+         "o numero de mutantes deve estar entre 0 e 1000 (recebido: -1)"},
+        {"--peso-trocadas 1001", R"({"peso_trocadas":1001})",
+         "o peso das pecas trocadas deve estar entre 0 e 1000 (recebido: 1001)"},
+        {"--peso-manhattan -1", R"({"peso_manhattan":-1})",
+         "o peso da distancia de manhattan deve estar entre 0 e 1000 (recebido: -1)"},
+        {"--peso-inversoes 1001", R"({"peso_inversoes":1001})",
+         "o peso das inversoes deve estar entre 0 e 1000 (recebido: 1001)"},
+        {"--profundidade 3001", R"({"profundidade":3001})",
+         "a profundidade limite deve estar entre 0 e 3000"},
+        {"--populacao 100 --elite 90", R"({"populacao":100,"elite":90})",
+         "a elite, os filhos do cruzamento e os mutantes (128) nao cabem na populacao (100)"},
+    };
+    const std::string linha =
+        R"({"tabuleiro":"631708254","metodo":"busca","resolvido":true,"movimentos":100,)"
+        R"("otimo":18,"excesso":82,"fechados":3948,"parametros":)";
+    const std::string resto =
+        R"(,"lote_semente":1,"lote_tabuleiros":"3440feb4f2eac977","execucoes":1,"trabalho":0,)"
+        R"("trabalhos":1,"tempo_cpu":0.0006})"
+        "\n";
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.opcoes);
+        const Execucao e = oito("resolver 1 " + c.opcoes);
+        EXPECT_EQ(e.status, 2);
+        EXPECT_EQ(e.erros, "Erro: parametros recusados (" + c.opcoes + "): " + c.motivo +
+                               " (veja: oito resolver --help)\n");
+        const Arquivo lido(linha + c.objeto + resto);
+        const std::string dito = lido.nome +
+                                 ":1: nao e um trabalho de lote (tabuleiro, metodo, resolvido): o "
+                                 "campo \"parametros\" tem um valor invalido: " +
+                                 c.objeto + ": " + c.motivo;
+        const Execucao r = oito("resumo " + lido.nome);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.erros, "Erro: " + dito + " (veja: oito resumo --help)\n");
+        const Execucao l =
+            oito("lote --metodo busca --tabuleiros aleatorios:1 --continuar --saida " + lido.nome);
+        EXPECT_EQ(l.status, 2);
+        EXPECT_EQ(l.erros, "Erro: " + dito + " (veja: oito lote --help)\n");
+    }
+    // What no option names, and a value of the wrong kind.
+    EXPECT_EQ(oito("resolver 1 --fundo 3").erros,
+              "Erro: opcao desconhecida: --fundo (veja: oito resolver --help)\n");
+    EXPECT_EQ(oito("resolver 1 --populacao 3000000000").erros,
+              "Erro: --populacao: \"3000000000\" nao e um numero inteiro (veja: oito resolver "
+              "--help)\n");
+    const Arquivo desconhecido(linha + R"({"fundo":3})" + resto);
+    EXPECT_NE(
+        oito("resumo " + desconhecido.nome)
+            .erros.find(R"(tem um valor invalido: {"fundo":3}: parametro desconhecido: "fundo")"),
+        std::string::npos);
+    const Arquivo inteiro(linha + R"({"profundidade":"30"})" + resto);
+    EXPECT_NE(oito("resumo " + inteiro.nome)
+                  .erros.find(R"(: profundidade: "30" nao e um numero inteiro)"),
+              std::string::npos);
+}
+
+// A job's seed mixes in the parameters its method reads and no other: a
+// depth limit leaves a genetic batch as it was, a population a depth-first
+// one, while a population changes a genetic batch's seeds.
+TEST(OitoParametros, ASementeSoDoQueOMetodoLe) {
+    const auto sem_tempo = [](const std::string& argumentos) {
+        const Execucao e = oito(argumentos);
+        EXPECT_EQ(e.status, 0) << argumentos << e.erros;
+        std::vector<json> l = linhas(e.saida);
+        for (json& j : l) j.erase("tempo_cpu");
+        return l;
+    };
+    const std::string genetico = "lote --metodo genetico --tabuleiros aleatorios:5 --geracoes 50";
+    const std::vector<json> base = sem_tempo(genetico);
+    ASSERT_EQ(base.size(), 5u);
+    EXPECT_EQ(sem_tempo(genetico + " --profundidade 30"), base);
+    EXPECT_EQ(sem_tempo(genetico + " --profundidade 30,60"), base);
+    const std::vector<json> outra = sem_tempo(genetico + " --populacao 300");
+    ASSERT_EQ(outra.size(), 5u);
+    for (std::size_t k = 0; k < base.size(); ++k) {
+        EXPECT_EQ(outra[k]["tabuleiro"], base[k]["tabuleiro"]);
+        EXPECT_NE(outra[k]["semente"], base[k]["semente"]) << k;
+    }
+    const std::string busca = "lote --metodo busca --tabuleiros aleatorios:5";
+    EXPECT_EQ(sem_tempo(busca + " --populacao 300"), sem_tempo(busca));
 }
 
 TEST(OitoParametros, AjudaDizOsLimites) {

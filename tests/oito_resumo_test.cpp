@@ -115,6 +115,16 @@ TEST(OitoResumo, ALineThatIsNoJobIsNamedByFileAndLine) {
          "o campo \"metodo\" deveria ser busca, genetico ou otimo, e e \"foo\""},
         {R"({"tabuleiro":"102345678","metodo":"busca","resolvido":true,"movimentos":1.5})",
          "o campo \"movimentos\" tem um valor invalido: 1.5"},
+        // The parameters as the command line reads them, with the reason.
+        {R"({"tabuleiro":"102345678","metodo":"busca","resolvido":true,"parametros":{"elite":2000}})",
+         "o campo \"parametros\" tem um valor invalido: {\"elite\":2000}: a elite deve estar entre "
+         "1 "
+         "e 1000 (recebido: 2000)"},
+        {R"({"tabuleiro":"102345678","metodo":"busca","resolvido":true,"parametros":{"fundo":3}})",
+         "o campo \"parametros\" tem um valor invalido: {\"fundo\":3}: parametro desconhecido: "
+         "\"fundo\""},
+        {R"({"tabuleiro":"102345678","metodo":"busca","resolvido":true,"parametros":[]})",
+         "o campo \"parametros\" tem um valor invalido: []: os parametros nao sao um objeto JSON"},
     };
     for (const auto& [ruim, motivo] : casos) {
         SCOPED_TRACE(ruim);

@@ -6,6 +6,11 @@ std::string contar(long long n, std::string_view singular, std::string_view plur
     return texto;
 }
 
+std::string cortado(std::string escrito) {
+    if (escrito.size() > 40) escrito = escrito.substr(0, 37) + "...";
+    return escrito;
+}
+
 std::size_t tamanho_do_caractere(std::string_view texto, std::size_t i) {
     const auto u = static_cast<unsigned char>(texto[i]);
     const std::size_t n = u >= 0xf0 && u < 0xf8 ? 4 : u >= 0xe0 ? 3 : u >= 0xc2 && u < 0xe0 ? 2 : 1;

@@ -8,6 +8,10 @@
 // "1 movimento", "2 movimentos".
 std::string contar(long long n, std::string_view singular, std::string_view plural);
 
+// A value a message quotes, as written (a JSON value's text): cut when long,
+// its first 37 characters and "...".
+std::string cortado(std::string escrito);
+
 // The character of `texto` that starts at byte `i`, as a message shows it:
 // 'x' (a whole UTF-8 sequence, such as 'é', taken as one character), or its
 // code when it does not print.

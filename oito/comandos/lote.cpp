@@ -122,8 +122,8 @@ OuErro<PedidoLote> ler_pedido(const OpcoesLote& opcoes) {
 }
 
 // One batch of a request: a method with one combination of the parameters,
-// its jobs' seeds mixed with the combination's (the request's own for the
-// defaults), and what its lines say of it.
+// its jobs' seeds mixed with what of the combination the method reads (the
+// request's own when that is all defaults), and what its lines say of it.
 struct UmLote {
     Metodo metodo;
     Parametros parametros;
@@ -143,7 +143,7 @@ std::vector<UmLote> lotes_do_pedido(const PedidoLote& pedido) {
             });
             if (repetido) continue;
             Lote lote = pedido.lote;
-            lote.semente ^= impressao_dos_parametros(p);
+            lote.semente ^= impressao_dos_parametros(p, m);
             lotes.push_back({m, p, std::move(lote), chave_do_lote(m, pedido.no, texto)});
         }
     }

@@ -11,6 +11,7 @@
 
 #include "board/heuristics.h"
 #include "board/otimo.h"
+#include "oito/base/texto.h"
 #include "oito/modelo/movimentos.h"
 #include "oito/modelo/parametros.h"
 #include "oito/modelo/tabuleiro.h"
@@ -252,9 +253,7 @@ Json escrever(const ResultadoMetodo& r, std::span<const std::string_view> forma)
 
 // What a wrong value looks like in a message: its JSON, cut when long.
 std::string como_escrito(const Json& valor) {
-    std::string texto = valor.dump();
-    if (texto.size() > 40) texto = texto.substr(0, 37) + "...";
-    return texto;
+    return cortado(valor.dump());
 }
 
 OuErro<ResultadoMetodo> ler(const Json& j, std::span<const std::string_view> obrigatorios) {

@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "oito/base/numeros.h"
+#include "oito/base/texto.h"
 #include "oito/modelo/tabuleiro.h"
 
 namespace {
@@ -64,15 +65,8 @@ Json json_do_valor(const ValorDoParametro& valor) {
 
 // ---------- reading ----------
 
-// What a message shows of a value: its JSON, cut when long.
-std::string como_escrito(const Json& valor) {
-    std::string texto = valor.dump();
-    if (texto.size() > 40) texto = texto.substr(0, 37) + "...";
-    return texto;
-}
-
 OuErro<ValorDoParametro> valor_do_json(const Parametro& parametro, const Json& valor) {
-    const std::string dito = std::string(parametro.nome) + ": " + como_escrito(valor) + " nao e ";
+    const std::string dito = std::string(parametro.nome) + ": " + cortado(valor.dump()) + " nao e ";
     if (e_numero(parametro)) {
         if (!valor.is_number_integer()) return erro_de_uso(dito + "um numero inteiro");
         // Past an int, as on the command line, no number the lab reads.
@@ -113,10 +107,8 @@ std::optional<std::string> recusa_dos_parametros(const Parametros& p) {
 
 // Whether a command of `alcance` takes the row's option.
 bool no_alcance(const Parametro& parametro, AlcanceDosParametros alcance) {
-    const bool todos = parametro.metodos.le(Metodo::busca) &&
-                       parametro.metodos.le(Metodo::genetico) &&
-                       parametro.metodos.le(Metodo::otimo);
-    return todos || (alcance.genetico && parametro.metodos.le(Metodo::genetico)) ||
+    return parametro.metodos.todos() ||
+           (alcance.genetico && parametro.metodos.le(Metodo::genetico)) ||
            (alcance.busca && parametro.metodos.le(Metodo::busca));
 }
 
@@ -253,8 +245,8 @@ std::string texto_dos_parametros(const Parametros& p) {
     return texto_das_opcoes(p, std::nullopt);
 }
 
-std::uint64_t impressao_dos_parametros(const Parametros& p) {
-    const std::string texto = texto_das_opcoes(p, std::nullopt);
+std::uint64_t impressao_dos_parametros(const Parametros& p, Metodo metodo) {
+    const std::string texto = texto_das_opcoes(p, metodo);
     if (texto.empty()) return 0;
     std::uint64_t h = 14695981039346656037ULL;
     for (const char c : texto) {

@@ -78,6 +78,11 @@ class MetodosQueLeem {
         for (Metodo m : metodos) bits_ |= bit(m);
     }
     constexpr bool le(Metodo m) const { return (bits_ & bit(m)) != 0; }
+    constexpr bool todos() const {
+        for (Metodo m : METODOS)
+            if (!le(m)) return false;
+        return true;
+    }
 
   private:
     static constexpr unsigned bit(Metodo m) { return 1u << static_cast<unsigned>(m); }
@@ -286,10 +291,12 @@ std::string chave_dos_parametros(const Parametros& p, Metodo metodo);
 // are the defaults.
 std::string texto_dos_parametros(const Parametros& p);
 
-// What a batch mixes into its seed for a combination: 0 for the defaults
-// (a batch without parameters keeps its seeds), otherwise the FNV-1a hash of
-// texto_dos_parametros(), so that each combination draws its own seeds.
-std::uint64_t impressao_dos_parametros(const Parametros& p);
+// What a batch of `metodo` mixes into its seed for a combination: 0 when
+// nothing that the method reads differs from the defaults (a batch without
+// parameters keeps its seeds), otherwise the FNV-1a hash of the options of
+// those that do, so that each combination draws its own seeds and a
+// parameter the method never reads changes none of them.
+std::uint64_t impressao_dos_parametros(const Parametros& p, Metodo metodo);
 
 // The table as the page reads it: an array, in order, of {"nome", "opcao",
 // "rotulo", "ajuda", "padrao", "minimo", "maximo", "metodos"}; a board has

@@ -465,6 +465,33 @@ test('a refused set of parameters says why and runs nothing', async () => {
   }
 });
 
+test("the engine's table of parameters: the native help's words, and each bound refused for the native reason", async () => {
+  const pagina = await abrir();
+  // An engine of the page's own, as its modules hold one.
+  await pagina.evaluate(async () => {
+    window.motorDoTeste = await criarMotor();
+  });
+  const tabela = JSON.parse(await pagina.evaluate(() => motorDoTeste.tabelaDeParametros()));
+  assert.deepEqual(
+    tabela.map((p) => p.nome),
+    ['populacao', 'cromossomo', 'geracoes', 'elite', 'pares', 'corte', 'mutantes', 'peso_trocadas',
+      'peso_manhattan', 'peso_inversoes', 'profundidade', 'objetivo'],
+  );
+  const ajuda = nativo(['resolver', '--help']).stdout;
+  for (const p of tabela) {
+    assert.match(ajuda, new RegExp(`^  ${p.opcao} \\S+ +${p.ajuda.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')}$`, 'm'), p.nome);
+    if (!('minimo' in p)) continue;
+    for (const valor of [p.minimo - 1, p.maximo + 1]) {
+      const r = nativo(['resolver', '1', p.opcao, String(valor)]);
+      const motivo = r.stderr.match(/^Erro: parametros recusados \([^)]*\): (.*) \(veja: oito resolver --help\)\n$/);
+      assert.ok(motivo, r.stderr);
+      const dito = JSON.parse(await pagina.evaluate((o) => motorDoTeste.validarParametros(o), JSON.stringify({ [p.nome]: valor })));
+      assert.equal(dito.erro, motivo[1], `${p.nome} ${valor}`);
+    }
+  }
+  await fechar(pagina);
+});
+
 test('another goal board: distances, optimum and each path toward it', async () => {
   const objetivo = '123456780';
   const tab = MENU[1];
