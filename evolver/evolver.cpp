@@ -8,13 +8,14 @@
 #include "consola/pausa.h"
 #include "evolver/aleatorio.h"
 #include "evolver/corrida.h"
+#include "evolver/formato_do_relatorio.h"
 #include "evolver/relatorio.h"
 
 namespace {
 
 // The hints in brackets are the menu's words as its users know them, printed
 // unchanged; they are not the boards' distances, which are 1, 26, 31, 2, 3,
-// 22, 24 and 20 moves at the shortest (see the README).
+// 22, 24 and 20 moves at the shortest.
 constexpr TextosMenu TEXTOS_EVOLVER{
     "\ndigite 1- exemplo(1 mov)",    "\ndigite 2- exemplo(~94 mov)",
     "\ndigite 3- exemplo(~137)",     "\ndigite 4- exemplo(~2 mov)",
@@ -34,8 +35,8 @@ int executar_evolver(std::istream& in, std::ostream& out, std::ostream& err, int
         << "\ndistancia de manhatan: " << distancia_man(PUZZLE)
         << "\ninversoes: " << inversoes(PUZZLE) << "\n";
     pausar(out, fd_teclado);
-    out << "\n------------------------ algoritmos geneticos -----------------------------\n"
-        << "resolvendo..." << std::flush;
+    out << "\n------------------------ " << TITULO_DO_EVOLVER << " -----------------------------\n"
+        << RESOLVENDO << std::flush;
     // Nobody would see the results of a search whose output has failed.
     if (!out) return STATUS_FALHA_ES;
 

@@ -7,7 +7,7 @@ namespace {
 
 // The hints in brackets are the menu's words as its users know them, printed
 // unchanged; they are not what this search finds: it reaches the eight
-// boards at depths 29, 94, 91, 2, 97, 98, 100 and 100 (see the README).
+// boards at depths 29, 94, 91, 2, 97, 98, 100 and 100 (see docs/programs.md).
 constexpr TextosMenu TEXTOS_SEEKER{
     "\ndigite 1- quase ordenado(1 mov)",         "\ndigite 2- exemplo do Ondak(~94 mov)",
     "\ndigite 3- exemplo do Pelmo(~137)",        "\ndigite 4- exemplo facil de resolver(~2 mov)",

@@ -1,4 +1,4 @@
-"""README's tables of the batches' findings against the data file they are
+"""The tables of the batches' findings against the data file they are
 printed from (docs/dados/lotes.csv, docs/dados/tabelas.py), wherever the
 section "What the batches find" stands: README.md or a page under docs/."""
 import pathlib

@@ -1,10 +1,12 @@
 // Named files replaced only when their new contents are whole, and two
 // names told to be one file.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -41,52 +43,49 @@ TEST_F(OitoArquivo, ANewFileReplacesTheOldOneWholeAndLeavesNothingBeside) {
     const std::string alvo = caminho("t.csv");
     std::ofstream(alvo) << "antigo\n";
     fs::permissions(alvo, fs::perms::owner_read | fs::perms::owner_write);
-    std::string erro;
-    ASSERT_TRUE(substituir_arquivo(
-        alvo, [](std::ostream& o) { o << "novo\n"; }, erro))
-        << erro;
+    const OuErro<Feito> escrito = escrever_arquivo(alvo, [](std::ostream& o) { o << "novo\n"; });
+    ASSERT_TRUE(escrito) << escrito.erro().mensagem;
     EXPECT_EQ(ler(alvo), "novo\n");
     EXPECT_EQ(conteudo_da_pasta(), std::vector<std::string>{"t.csv"});
     EXPECT_EQ(fs::status(alvo).permissions(), fs::perms::owner_read | fs::perms::owner_write);
-    ASSERT_TRUE(substituir_arquivo(
-        caminho("n.svg"), [](std::ostream& o) { o << "<svg/>"; }, erro));
+    ASSERT_TRUE(escrever_arquivo(caminho("n.svg"), [](std::ostream& o) { o << "<svg/>"; }));
     EXPECT_EQ(ler(caminho("n.svg")), "<svg/>");
+}
+
+// Each failure: status 1, "nao foi possivel escrever", the name and the cause.
+void falha(const OuErro<Feito>& escrito, const std::string& nome, const std::string& causa) {
+    ASSERT_FALSE(escrito);
+    EXPECT_EQ(escrito.erro().status, 1);
+    EXPECT_EQ(escrito.erro().mensagem, "nao foi possivel escrever " + nome + ": " + causa);
 }
 
 TEST_F(OitoArquivo, AFailedWriteLeavesTheOldFileAndNoPartOfTheNew) {
     const std::string alvo = caminho("t.csv");
     std::ofstream(alvo) << "antigo\n";
-    std::string erro;
-    EXPECT_FALSE(substituir_arquivo(
-        alvo,
-        [](std::ostream& o) {
-            o << "metade";
-            o.setstate(std::ios::badbit);  // as a full disk leaves it
-        },
-        erro));
-    EXPECT_FALSE(erro.empty());
+    const OuErro<Feito> metade = escrever_arquivo(alvo, [](std::ostream& o) {
+        o << "metade";
+        o.setstate(std::ios::badbit);  // as a full disk leaves it
+    });
+    ASSERT_FALSE(metade);
+    EXPECT_EQ(metade.erro().mensagem.rfind("nao foi possivel escrever " + alvo + ": ", 0), 0u)
+        << metade.erro().mensagem;
     EXPECT_EQ(ler(alvo), "antigo\n");
     EXPECT_EQ(conteudo_da_pasta(), std::vector<std::string>{"t.csv"});
 
-    EXPECT_FALSE(substituir_arquivo(
-        caminho("nao/existe.csv"), [](std::ostream&) {}, erro));
-    EXPECT_EQ(erro, "No such file or directory");
-    EXPECT_FALSE(substituir_arquivo(
-        pasta_.string(), [](std::ostream&) {}, erro));
-    EXPECT_EQ(erro, "Is a directory");
+    falha(escrever_arquivo(caminho("nao/existe.csv"), [](std::ostream&) {}),
+          caminho("nao/existe.csv"), "No such file or directory");
+    falha(escrever_arquivo(pasta_.string(), [](std::ostream&) {}), pasta_.string(),
+          "Is a directory");
     EXPECT_EQ(conteudo_da_pasta(), std::vector<std::string>{"t.csv"});
 }
 
 TEST_F(OitoArquivo, ANameThatIsNoRegularFileIsWrittenStraight) {
     // Renamed over, /dev/null would become a file.
-    std::string erro;
-    ASSERT_TRUE(substituir_arquivo(
-        "/dev/null", [](std::ostream& o) { o << "x"; }, erro))
-        << erro;
+    const OuErro<Feito> escrito = escrever_arquivo("/dev/null", [](std::ostream& o) { o << "x"; });
+    ASSERT_TRUE(escrito) << escrito.erro().mensagem;
     EXPECT_TRUE(fs::is_character_file("/dev/null"));
-    EXPECT_FALSE(substituir_arquivo(
-        "/dev/full", [](std::ostream& o) { o << "x"; }, erro));
-    EXPECT_EQ(erro, "No space left on device");
+    falha(escrever_arquivo("/dev/full", [](std::ostream& o) { o << "x"; }), "/dev/full",
+          "No space left on device");
 }
 
 TEST_F(OitoArquivo, TwoNamesOfOneFile) {
@@ -115,19 +114,57 @@ TEST_F(OitoArquivo, TwoNamesOfOneFile) {
 TEST_F(OitoArquivo, LinesAddedToTheEndOrToAnEmptiedFile) {
     const std::string alvo = caminho("l.jsonl");
     std::ofstream(alvo) << "1\n";
-    std::string erro;
-    int fd = abrir_para_linhas(alvo, true, erro);
-    ASSERT_GE(fd, 0) << erro;
-    ASSERT_EQ(write(fd, "2\n", 2), 2);
-    fechar_arquivo(fd);
+    {
+        OuErro<ArquivoDeLinhas> arquivo = abrir_para_linhas(alvo, true);
+        ASSERT_TRUE(arquivo) << arquivo.erro().mensagem;
+        ASSERT_TRUE(arquivo->escrever("2\n"));
+    }
     EXPECT_EQ(ler(alvo), "1\n2\n");
-    fd = abrir_para_linhas(alvo, false, erro);
-    ASSERT_GE(fd, 0) << erro;
-    ASSERT_EQ(write(fd, "3\n", 2), 2);
-    fechar_arquivo(fd);
+    {
+        OuErro<ArquivoDeLinhas> arquivo = abrir_para_linhas(alvo, false);
+        ASSERT_TRUE(arquivo) << arquivo.erro().mensagem;
+        ASSERT_TRUE(arquivo->escrever("3\n"));
+    }
     EXPECT_EQ(ler(alvo), "3\n");
-    EXPECT_EQ(abrir_para_linhas(caminho("nao/existe"), false, erro), -1);
-    EXPECT_EQ(erro, "No such file or directory");
+    const OuErro<ArquivoDeLinhas> nenhum = abrir_para_linhas(caminho("nao/existe"), false);
+    ASSERT_FALSE(nenhum);
+    EXPECT_EQ(nenhum.erro().status, 1);
+    EXPECT_EQ(nenhum.erro().mensagem,
+              "nao foi possivel escrever " + caminho("nao/existe") + ": No such file or directory");
+}
+
+// Standard output lent to a batch stays open after it; a failed write names
+// the descriptor as it was lent.
+TEST_F(OitoArquivo, ALentDescriptorIsLeftOpen) {
+    const std::string alvo = caminho("s.jsonl");
+    const int fd = open(alvo.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    ASSERT_GE(fd, 0);
+    {
+        ArquivoDeLinhas emprestado(fd, "a saida");
+        ASSERT_TRUE(emprestado.escrever("1\n"));
+    }
+    ASSERT_EQ(write(fd, "2\n", 2), 2) << "the lent descriptor was closed";
+    close(fd);
+    EXPECT_EQ(ler(alvo), "1\n2\n");
+    const int cheio = open("/dev/full", O_WRONLY);
+    ASSERT_GE(cheio, 0);
+    const OuErro<Feito> escrito = ArquivoDeLinhas(cheio, "a saida").escrever("3\n");
+    close(cheio);
+    ASSERT_FALSE(escrito);
+    EXPECT_EQ(escrito.erro().status, 1);
+    EXPECT_EQ(escrito.erro().mensagem,
+              "nao foi possivel escrever a saida: No space left on device");
+}
+
+TEST_F(OitoArquivo, LinesToAStreamThatFailsNameIt) {
+    std::ostringstream out;
+    ASSERT_TRUE(LinhasEmStream(out, "o texto").escrever("1\n"));
+    EXPECT_EQ(out.str(), "1\n");
+    out.setstate(std::ios::badbit);
+    const OuErro<Feito> escrito = LinhasEmStream(out, "o texto").escrever("2\n");
+    ASSERT_FALSE(escrito);
+    EXPECT_EQ(escrito.erro().status, 1);
+    EXPECT_EQ(escrito.erro().mensagem, "nao foi possivel escrever o texto: Input/output error");
 }
 
 }  // namespace

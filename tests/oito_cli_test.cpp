@@ -175,6 +175,84 @@ TEST(OitoCli, UsageErrorsSayWhatIsWrong) {
     }
 }
 
+// Each kind of fault the command-line parser finds, in the forms that name
+// the option or the words differently: the message names them as written in
+// the program (an option by its long name), whatever words the parser has
+// for them.
+TEST(OitoCli, EachParserFaultIsSaidInPortuguese) {
+    const std::string resolver = " (veja: oito resolver --help)\n";
+    const std::string lote = " (veja: oito lote --help)\n";
+    const std::string geral = " (veja: oito --help)\n";
+    const std::pair<const char*, std::string> casos[] = {
+        // Words nothing takes.
+        {"x y", "Erro: comando desconhecido: x" + geral},
+        {"-- x", "Erro: comando desconhecido: x" + geral},
+        {"-x", "Erro: opcao desconhecida: -x" + geral},
+        {"-- --x", "Erro: opcao desconhecida: --x" + geral},
+        {"-- --", "Erro: argumento a mais: -- --" + geral},
+        {"resolver 4 -r", "Erro: opcao desconhecida: -r" + resolver},
+        {"resolver 4 -- --x", "Erro: opcao desconhecida: --x" + resolver},
+        {"resolver 4 --rapido 5", "Erro: opcao desconhecida: --rapido" + resolver},
+        {"resolver 4 5 --rapido", "Erro: argumento a mais: 5 --rapido" + resolver},
+        {"x resolver 4", "Erro: argumento a mais: x" + resolver},
+        {"resolver 4 '' x", "Erro: argumento a mais: x" + resolver},
+        {"resolver -- 4 --", "Erro: argumento a mais: -- --" + resolver},
+        {"resolver -- 4 -- --", "Erro: argumento a mais: -- -- --" + resolver},
+        {"passos 4 0 1", "Erro: argumento a mais: 1 (veja: oito passos --help)\n"},
+        {"lote --progresso=abc", "Erro: opcao desconhecida: --progresso=abc" + lote},
+        // An option without its value: only the last word can be one.
+        {"lote -j", "Erro: a opcao --threads espera um valor" + lote},
+        {"lote --execucoes 1 --execucoes", "Erro: a opcao --execucoes espera um valor" + lote},
+        {"resolver 4 --metodo=", "Erro: a opcao --metodo espera um valor" + resolver},
+        {"resolver 4 --metodo --metodo --metodo",
+         "Erro: a opcao --metodo espera um valor" + resolver},
+        {"resolver 4 --semente 1 --semente 2 --metodo",
+         "Erro: a opcao --metodo espera um valor" + resolver},
+        {"resolver 4 --json=abc --semente", "Erro: a opcao --semente espera um valor" + resolver},
+        // A "--" taken as a value ends no options.
+        {"resolver 4 --metodo -- --semente", "Erro: a opcao --semente espera um valor" + resolver},
+        {"lote --execucoes -j 3 -j", "Erro: a opcao --threads espera um valor" + lote},
+        {"help resolver --metodo", "Erro: a opcao --metodo espera um valor" + resolver},
+        {"curva 4 --csv", "Erro: a opcao --csv espera um valor (veja: oito curva --help)\n"},
+        // An option given twice: the first of the command's options so given.
+        {"lote -j 1 --threads 2",
+         "Erro: a opcao --threads foi dada mais de uma vez (ela aceita um valor so)" + lote},
+        {"resolver 4 --metodo a --metodo --semente",
+         "Erro: a opcao --metodo foi dada mais de uma vez (ela aceita um valor so)" + resolver},
+        {"resolver 4 --semente 1 --semente 2 -- --metodo",
+         "Erro: a opcao --semente foi dada mais de uma vez (ela aceita um valor so)" + resolver},
+        {"resolver --metodo a --metodo b",
+         "Erro: a opcao --metodo foi dada mais de uma vez (ela aceita um valor so)" + resolver},
+        {"resolver 4 --json=abc --metodo a --metodo b",
+         "Erro: a opcao --metodo foi dada mais de uma vez (ela aceita um valor so)" + resolver},
+        {"resolver 4 --objetivo 1 --objetivo 2",
+         "Erro: a opcao --objetivo foi dada mais de uma vez (ela aceita um valor so)" + resolver},
+        // A required argument missing.
+        {"resolver --", "Erro: falta o TABULEIRO" + resolver},
+        {"passos --metodo a", "Erro: faltam os MOVIMENTOS (veja: oito passos --help)\n"},
+        // A value of the wrong kind: the first option, in the command's order.
+        {"lote --execucoes abc", "Erro: valor invalido: --execucoes = abc" + lote},
+        {"lote --execucoes 1.5", "Erro: valor invalido: --execucoes = 1.5" + lote},
+        {"lote --execucoes 99999999999", "Erro: valor invalido: --execucoes = 99999999999" + lote},
+        {"lote --execucoes 'a: b'", "Erro: valor invalido: --execucoes = a: b" + lote},
+        {"lote -j abc", "Erro: valor invalido: --threads = abc" + lote},
+        {"lote -jabc", "Erro: valor invalido: --threads = abc" + lote},
+        {"lote --threads=abc", "Erro: valor invalido: --threads = abc" + lote},
+        {"lote -j xyz --execucoes abc", "Erro: valor invalido: --execucoes = abc" + lote},
+        {"lote --continuar=abc", "Erro: valor invalido: --continuar = abc" + lote},
+        {"resolver 4 --json=abc", "Erro: valor invalido: --json = abc" + resolver},
+        {"resolver --json=1 --json=abc", "Erro: valor invalido: --json = 1,abc" + resolver},
+        {"resumo --csv=abc", "Erro: valor invalido: --csv = abc (veja: oito resumo --help)\n"},
+    };
+    for (const auto& [argumentos, erro] : casos) {
+        SCOPED_TRACE(argumentos);
+        const Execucao r = oito(argumentos);
+        EXPECT_EQ(r.erros, erro);
+        EXPECT_EQ(r.saida, "");
+        EXPECT_EQ(r.status, 2);
+    }
+}
+
 // A board of the other parity: the board, the reason, status 3, no method run.
 TEST(OitoCli, AnUnsolvableBoardIsSaidSoAndNotSearched) {
     for (const char* tabuleiro : {"012345687", "102345687", "876543120", "2,1,0,3,4,5,6,7,8"}) {

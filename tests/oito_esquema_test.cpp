@@ -1,5 +1,5 @@
 // The JSON of the lab's results: the names and order of every field in each
-// form, as the README lists them, and every result read back unchanged.
+// form, as the manual lists them, and every result read back unchanged.
 #include <gtest/gtest.h>
 
 #include "board/tabuleiros.h"

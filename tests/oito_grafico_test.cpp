@@ -1,11 +1,13 @@
-// The chart's axes and the SVG writer, on values worked out by hand.
+// The charts' axes, the scales and colours of curva's chart, and the SVG
+// writer, on values worked out by hand.
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "oito/graficos/grafico.h"
+#include "oito/graficos/eixos.h"
+#include "oito/graficos/grafico_curva.h"
 #include "oito/graficos/svg.h"
 
 namespace {
@@ -54,6 +56,47 @@ TEST(OitoGrafico, ScaleMapsEndsAndTheLogarithmicMiddle) {
     EXPECT_DOUBLE_EQ(log.pixel(10), 440);
     EXPECT_NEAR(log.pixel(100), 240, 1e-9);
     EXPECT_NEAR(log.pixel(1000), 40, 1e-9);
+}
+
+// A run of generations 0 to 40 whose fitness spans `menor` (a record's) to
+// `maior` (the first mean).
+Convergencia corrida(int menor, double maior) {
+    Convergencia c;
+    for (int g = 0; g <= 40; ++g)
+        c.geracoes.push_back({g, menor + 1000 - 20 * g, maior - 10 * g, 0, 0, 0, 0});
+    c.registros.push_back({35, 28, menor});
+    return c;
+}
+
+TEST(OitoGrafico, CurvasAxesSpanItsGenerationsAndFitnessOverThePlot) {
+    struct Caso {
+        int menor;
+        double maior;
+        bool log;
+        double de, ate;
+    };
+    const Caso casos[] = {
+        {120, 45000, true, 100, 100000},
+        {9000, 41234, false, 0, 50000},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.menor);
+        const QuadroDaCurva q = quadro_da_curva(corrida(c.menor, c.maior));
+        EXPECT_EQ(q.log, c.log);
+        EXPECT_EQ(q.y.logaritmica, c.log);
+        EXPECT_DOUBLE_EQ(q.my.de, c.de);
+        EXPECT_DOUBLE_EQ(q.my.ate, c.ate);
+        EXPECT_EQ(q.mx.valores, (std::vector<double>{0, 10, 20, 30, 40}));
+        // The plot runs from x 80 to 780 and from y 440 up to 62.
+        EXPECT_DOUBLE_EQ(q.x.pixel(0), 80);
+        EXPECT_DOUBLE_EQ(q.x.pixel(40), 780);
+        EXPECT_NEAR(q.y.pixel(c.de), 440, 1e-9);
+        EXPECT_NEAR(q.y.pixel(c.ate), 62, 1e-9);
+    }
+    const CoresDaCurva cores = cores_da_curva();
+    EXPECT_STREQ(cores.melhor, "#1f5fbf");
+    EXPECT_STREQ(cores.media, "#e07b00");
+    EXPECT_STREQ(cores.registro, "#c0182a");
 }
 
 TEST(OitoGrafico, WriterEscapesAndNests) {

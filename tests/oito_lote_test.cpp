@@ -17,7 +17,11 @@
 
 #include "board/otimo.h"
 #include "board/tabuleiros.h"
+#include "oito/base/numeros.h"
 #include "oito/lotes/executor.h"
+#include "oito/lotes/fontes.h"
+#include "oito/lotes/partes.h"
+#include "oito/lotes/sementes.h"
 #include "oito/lotes/trabalhos.h"
 
 namespace {
@@ -137,16 +141,18 @@ std::string fingido(const Trabalho& t) {
 std::string rodar(const Lote& lote, const std::vector<std::size_t>& indices, int threads,
                   std::atomic<int>* trabalhadores = nullptr) {
     std::ostringstream out;
-    const FimDosTrabalhos fim = executar_trabalhos(
+    LinhasEmStream linhas(out, "o texto");
+    const OuErro<FimDosTrabalhos> fim = executar_trabalhos(
         lote, indices, threads,
         [&] {
             if (trabalhadores) ++*trabalhadores;
             return FazerTrabalho(fingido);
         },
-        escrever_em(out));
-    EXPECT_EQ(fim.escritos, indices.size());
-    EXPECT_EQ(fim.erro_saida, 0);
-    EXPECT_FALSE(fim.parado);
+        linhas);
+    EXPECT_TRUE(fim);
+    if (!fim) return fim.erro().mensagem;
+    EXPECT_EQ(fim->escritos, indices.size());
+    EXPECT_FALSE(fim->parado);
     return out.str();
 }
 
@@ -177,17 +183,15 @@ TEST(OitoLote, LinesComeInJobOrderWhateverTheThreads) {
 }
 
 // Every write the runner makes, as it makes it.
-struct Escritas {
+struct Escritas final : DestinoDeLinhas {
     std::mutex mutex;
     std::vector<std::string> blocos;
     std::size_t linhas = 0;
-    EscreverLinhas escrever() {
-        return [this](std::string_view texto) {
-            const std::lock_guard trava(mutex);
-            blocos.emplace_back(texto);
-            linhas += static_cast<std::size_t>(std::count(texto.begin(), texto.end(), '\n'));
-            return 0;
-        };
+    OuErro<Feito> escrever(std::string_view texto) override {
+        const std::lock_guard trava(mutex);
+        blocos.emplace_back(texto);
+        linhas += static_cast<std::size_t>(std::count(texto.begin(), texto.end(), '\n'));
+        return Feito{};
     }
     std::size_t escritas() {
         const std::lock_guard trava(mutex);
@@ -208,7 +212,7 @@ TEST(OitoLote, EachLineGoesOutWholeAsSoonAsTheLinesBeforeItAreOut) {
                 return std::to_string(t.indice);
             });
         },
-        escritas.escrever());
+        escritas);
     std::vector<std::size_t> esperado(50);
     std::iota(esperado.begin(), esperado.end(), 0);
     EXPECT_EQ(ja_escritas, esperado);
@@ -226,7 +230,7 @@ TEST(OitoLote, EachLineGoesOutWholeAsSoonAsTheLinesBeforeItAreOut) {
                 return linha(t.indice);
             });
         },
-        grupos.escrever());
+        grupos);
     std::string tudo;
     std::size_t maior = 0;
     for (const std::string& b : grupos.blocos) {
@@ -246,8 +250,7 @@ TEST(OitoLote, EachLineGoesOutWholeAsSoonAsTheLinesBeforeItAreOut) {
     Escritas uma;
     executar_trabalhos(
         {{OBJETIVO}, 3, 1}, {0, 1, 2}, 1,
-        [] { return FazerTrabalho([](const Trabalho&) { return std::string(5000, 'y'); }); },
-        uma.escrever());
+        [] { return FazerTrabalho([](const Trabalho&) { return std::string(5000, 'y'); }); }, uma);
     EXPECT_EQ(uma.blocos, std::vector<std::string>(3, std::string(5000, 'y') + "\n"));
 }
 
@@ -279,7 +282,7 @@ TEST(OitoLote, JobsBegunAndNotWrittenNeverOutnumberTheThreads) {
         std::size_t comecados_sob_o_lento = 0;
         std::atomic<int> falhas = caso.sem_memoria;
         Escritas escritas;
-        const FimDosTrabalhos fim = executar_trabalhos(
+        const OuErro<FimDosTrabalhos> fim = executar_trabalhos(
             lote, caso.indices, caso.threads,
             [&] {
                 if (falhas-- > 0) throw std::bad_alloc();
@@ -296,8 +299,9 @@ TEST(OitoLote, JobsBegunAndNotWrittenNeverOutnumberTheThreads) {
                     return std::to_string(t.indice);
                 });
             },
-            escritas.escrever());
-        EXPECT_EQ(fim.escritos, caso.indices.size());
+            escritas);
+        ASSERT_TRUE(fim);
+        EXPECT_EQ(fim->escritos, caso.indices.size());
         EXPECT_GE(comecados_sob_o_lento, 1u);
         EXPECT_LE(comecados_sob_o_lento, caso.janela);
     }
@@ -308,8 +312,9 @@ TEST(OitoLote, AStopStartsNoMoreJobsAndWritesEveryStartedOne) {
     for (int threads : {1, 3}) {
         SCOPED_TRACE(threads);
         std::ostringstream out;
+        LinhasEmStream linhas(out, "o texto");
         std::atomic<int> comecados = 0;
-        const FimDosTrabalhos fim = executar_trabalhos(
+        const OuErro<FimDosTrabalhos> fim = executar_trabalhos(
             lote, indices_da_parte(lote.total(), {0, 1}), threads,
             [&] {
                 return FazerTrabalho([&](const Trabalho& t) {
@@ -318,28 +323,41 @@ TEST(OitoLote, AStopStartsNoMoreJobsAndWritesEveryStartedOne) {
                     return std::to_string(t.indice);
                 });
             },
-            escrever_em(out), [&] { return comecados >= 20; });
-        EXPECT_TRUE(fim.parado);
-        EXPECT_EQ(fim.escritos, static_cast<std::size_t>(comecados.load()));
-        EXPECT_GE(fim.escritos, 20u);
-        EXPECT_LE(fim.escritos, 20u + static_cast<std::size_t>(threads));
+            linhas, [&] { return comecados >= 20; });
+        ASSERT_TRUE(fim);
+        EXPECT_TRUE(fim->parado);
+        EXPECT_EQ(fim->escritos, static_cast<std::size_t>(comecados.load()));
+        EXPECT_GE(fim->escritos, 20u);
+        EXPECT_LE(fim->escritos, 20u + static_cast<std::size_t>(threads));
         std::string esperado;
-        for (std::size_t i = 0; i < fim.escritos; ++i) esperado += std::to_string(i) + "\n";
+        for (std::size_t i = 0; i < fim->escritos; ++i) esperado += std::to_string(i) + "\n";
         EXPECT_EQ(out.str(), esperado);
     }
     // A stop asked once the last job has begun leaves a whole batch.
     std::ostringstream out;
-    const FimDosTrabalhos fim = executar_trabalhos(
-        lote, {0, 1}, 1, [] { return FazerTrabalho(fingido); }, escrever_em(out),
+    LinhasEmStream linhas(out, "o texto");
+    const OuErro<FimDosTrabalhos> fim = executar_trabalhos(
+        lote, {0, 1}, 1, [] { return FazerTrabalho(fingido); }, linhas,
         [n = 0]() mutable { return ++n > 2; });
-    EXPECT_FALSE(fim.parado);
-    EXPECT_EQ(fim.escritos, 2u);
+    ASSERT_TRUE(fim);
+    EXPECT_FALSE(fim->parado);
+    EXPECT_EQ(fim->escritos, 2u);
 }
+
+// Every write fails, as on a full disk.
+struct Cheio final : DestinoDeLinhas {
+    std::atomic<int> tentativas = 0;
+    OuErro<Feito> escrever(std::string_view) override {
+        ++tentativas;
+        return erro_de_escrita("o disco", ENOSPC);
+    }
+};
 
 TEST(OitoLote, AFailedOutputStopsTheBatch) {
     const Lote lote{{OBJETIVO}, 1000, 1};
     std::atomic<int> feitos = 0;
-    const FimDosTrabalhos fim = executar_trabalhos(
+    Cheio cheio;
+    const OuErro<FimDosTrabalhos> fim = executar_trabalhos(
         lote, indices_da_parte(lote.total(), {0, 1}), 2,
         [&] {
             return FazerTrabalho([&](const Trabalho&) {
@@ -348,9 +366,12 @@ TEST(OitoLote, AFailedOutputStopsTheBatch) {
                 return std::string("x");
             });
         },
-        [](std::string_view) { return ENOSPC; });
-    EXPECT_EQ(fim.erro_saida, ENOSPC);
-    EXPECT_EQ(fim.escritos, 0u);
+        cheio);
+    ASSERT_FALSE(fim);
+    EXPECT_EQ(fim.erro().status, 1);
+    EXPECT_EQ(fim.erro().mensagem, "nao foi possivel escrever o disco: No space left on device");
+    // Nothing more is written after the write that failed.
+    EXPECT_EQ(cheio.tentativas, 1);
     // A job may be under way on each thread when the first line fails.
     EXPECT_LT(feitos, 100);
 }
@@ -358,6 +379,7 @@ TEST(OitoLote, AFailedOutputStopsTheBatch) {
 TEST(OitoLote, AJobsExceptionStopsTheOthersAndIsThrownAgain) {
     const Lote lote{{OBJETIVO}, 1000, 1};
     std::ostringstream out;
+    LinhasEmStream linhas(out, "o texto");
     std::atomic<int> feitos = 0;
     EXPECT_THROW(executar_trabalhos(
                      lote, indices_da_parte(lote.total(), {0, 1}), 2,
@@ -374,7 +396,7 @@ TEST(OitoLote, AJobsExceptionStopsTheOthersAndIsThrownAgain) {
                              return std::string("x");
                          });
                      },
-                     escrever_em(out)),
+                     linhas),
                  std::bad_alloc);
     EXPECT_LT(feitos, 100);
     // What finished before it is out, whole.

@@ -191,6 +191,52 @@ TEST(OitoMovimentos, TheEvolversReportGivesItsMoveLines) {
     }
 }
 
+// The evolver's report of three records whose best, made second, has
+// `movimentos`, after the marks the search prints as it goes.
+std::string relatorio_com(const std::vector<int>& movimentos) {
+    auto s = std::make_unique<Solucoes>();
+    const int n = static_cast<int>(movimentos.size());
+    const int registros[][4] = {{n + 40, 7, 1, 900}, {n, 3, 25, 100}, {n + 2, 9, 30, 100}};
+    std::ostringstream out;
+    for (const auto& [num, ind, gera, apt] : registros) {
+        const auto k = static_cast<std::size_t>(s->cont_solucao++);
+        s->num_mov[k] = num;
+        s->ind_mov[k] = ind;
+        s->gera_mov[k] = gera;
+        s->apt_mov[k] = apt;
+        imprimir_marca(*s, out);
+    }
+    s->movimentos = movimentos;
+    s->melhor = 1;
+    imprimir_solucoes(*s, out);
+    return out.str();
+}
+
+TEST(OitoMovimentos, TheEvolversReportIsReadBackAsItsMoves) {
+    std::vector<int> longa;
+    for (int i = 0; i < 137; ++i) longa.push_back(i * 7 % 4);
+    const std::vector<int> casos[] = {
+        {2},
+        {0, 1, 2, 3},
+        {3, 3, 3, 2, 2, 1, 1, 0, 0, 1, 2, 3},
+        longa,  // k of one to three figures
+    };
+    for (const std::vector<int>& movimentos : casos) {
+        SCOPED_TRACE(movimentos.size());
+        const auto lidos = ler_movimentos_ou_relatorio(relatorio_com(movimentos));
+        ASSERT_TRUE(lidos) << lidos.erro().mensagem;
+        EXPECT_EQ(*lidos, movimentos);
+    }
+    // No list is empty: a run without a record reports none, and is refused.
+    Solucoes nenhuma;
+    std::ostringstream out;
+    imprimir_solucoes(nenhuma, out);
+    const auto lidos = ler_movimentos_ou_relatorio(out.str());
+    ASSERT_FALSE(lidos);
+    EXPECT_EQ(lidos.erro().mensagem,
+              "o relatorio do evolver nao traz movimentos: ele nao encontrou solucao");
+}
+
 // Where moves end from `PUZZLE`, by the independent replay.
 std::string fim(const Puzzle& PUZZLE, const std::vector<int>& movimentos) {
     return jogo::reproduzir(texto_tabuleiro(PUZZLE), movimentos).fim;

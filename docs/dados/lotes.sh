@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
-# The batches whose findings README shows ("What the batches find"), run
-# again and summed up in docs/dados/lotes.csv: the page reads that file, and
-# README's two tables are printed from it (python3 docs/dados/tabelas.py), a
-# test checking that they say the same.
+# The batches whose findings the manual shows ("What the batches find", in
+# docs/batches.md), run again and summed up in docs/dados/lotes.csv: the page
+# reads that file, and the manual's two tables are printed from it (python3
+# docs/dados/tabelas.py), a test checking that they say the same.
 #
 #   bash docs/dados/lotes.sh [OITO [THREADS]]
 #
 # Each row is a row of `oito resumo --csv` (its columns unchanged, from
 # metodo to primeira_geracao_mediana), with in front the batch it sums up
 # (todos, menu, aleatorios) and the band of optimum its lines were taken
-# from (the depth-first search's bands, as README's jq filter takes them;
+# from (the depth-first search's bands, as the manual's jq filter takes them;
 # empty: every line), and at the end the two medians that resumo does not
 # give, over the same lines: the optimum, and the cleaned moves' excess over
 # it (movimentos_limpos - otimo, over the solved runs). Some four minutes on

@@ -1,4 +1,4 @@
-"""README's two tables of the batches' findings, printed from
+"""The manual's two tables of the batches' findings, printed from
 docs/dados/lotes.csv (which docs/dados/lotes.sh writes): the depth-first
 search by band of optimum, then the genetic search on the menu boards and on
 300 random ones. Run from anywhere: python3 docs/dados/tabelas.py."""

@@ -16,8 +16,12 @@ Erro erro_no_arquivo(std::string_view nome, std::string_view causa, int linha) {
 }
 
 Erro erro_de_escrita(std::string_view nome, int numero_do_erro) {
-    return {STATUS_FALHA_ES, "nao foi possivel escrever " + std::string(nome) + ": " +
-                                 std::strerror(numero_do_erro)};
+    return erro_de_escrita(nome, std::strerror(numero_do_erro));
+}
+
+Erro erro_de_escrita(std::string_view nome, std::string_view causa) {
+    return {STATUS_FALHA_ES,
+            "nao foi possivel escrever " + std::string(nome) + ": " + std::string(causa)};
 }
 
 Erro erro_na_entrada(std::string_view causa) {

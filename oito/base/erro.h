@@ -22,12 +22,18 @@ Erro erro_de_uso(std::string mensagem);
 Erro erro_no_arquivo(std::string_view nome, std::string_view causa, int linha = 0);
 
 // A file or stream that cannot be written: status 1, "nao foi possivel
-// escrever <nome>: " and the cause of `numero_do_erro` (an errno).
+// escrever <nome>: " and the cause of `numero_do_erro` (an errno), or the
+// cause as the system put it.
 Erro erro_de_escrita(std::string_view nome, int numero_do_erro);
+Erro erro_de_escrita(std::string_view nome, std::string_view causa);
 
 // Standard input that cannot be read: status 1, in the words of the two
 // programs (FALHA_NA_ENTRADA) and the cause.
 Erro erro_na_entrada(std::string_view causa);
+
+// What a function that can fail gives when it has no value to give:
+// OuErro<Feito>, and `return Feito{};` once all went well.
+struct Feito {};
 
 // A value or the error that took its place.
 template <typename T>

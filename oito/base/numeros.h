@@ -1,4 +1,5 @@
-// Whole numbers as the command line gives them: digits alone.
+// Whole numbers: as the command line gives them (digits alone), and the step
+// that mixes seeds and fingerprints.
 #pragma once
 
 #include <charconv>
@@ -28,4 +29,12 @@ inline std::optional<std::uint64_t> ler_semente(std::string_view texto) {
 inline std::string semente_invalida(std::string_view texto) {
     return "semente invalida: " + std::string(texto) +
            " (um numero inteiro de 0 a 18446744073709551615)";
+}
+
+// SplitMix64's step: adds the golden-ratio increment and mixes the bits.
+inline std::uint64_t misturar(std::uint64_t x) {
+    x += 0x9e3779b97f4a7c15u;
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9u;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebu;
+    return x ^ (x >> 31);
 }

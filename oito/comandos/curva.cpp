@@ -8,7 +8,7 @@
 #include "board/otimo.h"
 #include "oito/base/texto.h"
 #include "oito/comandos/preambulo.h"
-#include "oito/graficos/grafico.h"
+#include "oito/graficos/grafico_curva.h"
 #include "oito/modelo/execucao.h"
 #include "oito/modelo/tabuleiro.h"
 #include "oito/sistema/arquivo.h"
@@ -98,8 +98,9 @@ int executar_curva(const OpcoesCurva& opcoes, Contexto& contexto) {
         if (nome == "-") {
             escrever(contexto.out);
             if (!contexto.out.flush()) return STATUS_FALHA_ES;
-        } else if (const std::optional<Erro> erro = escrever_arquivo(nome, escrever))
-            return relatar(contexto, "curva", *erro);
+        } else if (const OuErro<Feito> escrito = escrever_arquivo(nome, escrever); !escrito) {
+            return relatar(contexto, "curva", escrito.erro());
+        }
         out << rotulos[i] << nome << '\n';
     }
     return out.flush() ? STATUS_FEITO : STATUS_FALHA_ES;

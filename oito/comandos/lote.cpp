@@ -4,18 +4,19 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
-#include <cstring>
 #include <filesystem>
 #include <memory>
-#include <string_view>
 
 #include "board/otimo.h"
-#include "consola/consola.h"
 #include "oito/base/numeros.h"
 #include "oito/lotes/executor.h"
+#include "oito/lotes/fontes.h"
 #include "oito/lotes/linhas.h"
-#include "oito/modelo/esquema.h"
-#include "oito/modelo/execucao.h"
+#include "oito/lotes/partes.h"
+#include "oito/lotes/sementes.h"
+#include "oito/lotes/trabalhador.h"
+#include "oito/lotes/trabalhos.h"
+#include "oito/modelo/chave.h"
 #include "oito/modelo/parametros.h"
 #include "oito/sistema/arquivo.h"
 #include "oito/sistema/nucleos.h"
@@ -23,48 +24,23 @@
 
 namespace {
 
-// What each thread owns: a search's memory, reused from job to job.
-NovoTrabalhador trabalhador(Metodo metodo, const Parametros& p, const NoLote& lote) {
-    return [metodo, p, lote]() -> FazerTrabalho {
-        auto buscador = metodo == Metodo::busca ? std::make_shared<Buscador>(p.busca()) : nullptr;
-        return [metodo, buscador, p, lote](const Trabalho& t) {
-            ResultadoMetodo r;
-            switch (metodo) {
-                case Metodo::busca:
-                    r = executar_busca(t.tabuleiro, *buscador, p);
-                    break;
-                case Metodo::genetico:
-                    r = executar_genetico(t.tabuleiro, t.semente, {}, p);
-                    break;
-                case Metodo::otimo:
-                    r = executar_otimo(t.tabuleiro, p);
-                    break;
-            }
-            // A board of the other parity than the goal has no optimum.
-            const int otimo = distancia_otima(t.tabuleiro, p.objetivo());
-            comum(r).otimo = otimo >= 0 ? std::optional<int>(otimo) : std::nullopt;
-            comum(r).lote = lote;
-            comum(r).lote.trabalho = t.indice;
-            return json_do_trabalho(r).dump();
-        };
-    };
-}
-
-// The file descriptor of the lines, closed on every way out when the batch
-// opened it.
-struct Destino {
-    int fd = -1;
-    bool proprio = false;
-    Destino() = default;
-    Destino(const Destino&) = delete;
-    Destino& operator=(const Destino&) = delete;
-    ~Destino() {
-        if (proprio) fechar_arquivo(fd);
-    }
-};
-
 bool na_saida(const OpcoesLote& opcoes) {
     return opcoes.saida.empty() || opcoes.saida == "-";
+}
+
+// Where the lines go: the file of --saida, or standard output, straight to
+// its file descriptor when it has one.
+OuErro<std::unique_ptr<DestinoDeLinhas>> destino_das_linhas(const OpcoesLote& opcoes,
+                                                            Contexto& contexto) {
+    using Destino = std::unique_ptr<DestinoDeLinhas>;
+    if (na_saida(opcoes)) {
+        if (contexto.fd_saida < 0)
+            return Destino(std::make_unique<LinhasEmStream>(contexto.out, "a saida"));
+        return Destino(std::make_unique<ArquivoDeLinhas>(contexto.fd_saida, "a saida"));
+    }
+    OuErro<ArquivoDeLinhas> arquivo = abrir_para_linhas(opcoes.saida, opcoes.continuar);
+    if (!arquivo) return arquivo.erro();
+    return Destino(std::make_unique<ArquivoDeLinhas>(std::move(*arquivo)));
 }
 
 // What a stopped batch says after how many of its lines it wrote.
@@ -143,7 +119,7 @@ std::vector<UmLote> lotes_do_pedido(const PedidoLote& pedido) {
             });
             if (repetido) continue;
             Lote lote = pedido.lote;
-            lote.semente ^= impressao_dos_parametros(p, m);
+            lote.semente = semente_do_lote(pedido.lote.semente, p, m);
             lotes.push_back({m, p, std::move(lote), chave_do_lote(m, pedido.no, texto)});
         }
     }
@@ -212,25 +188,9 @@ int executar_lote(const OpcoesLote& opcoes, Contexto& contexto) {
         feitos = std::move(*lidos);
     }
 
-    Destino destino;
-    if (!na_saida(opcoes)) {
-        std::string erro;
-        destino.fd = abrir_para_linhas(opcoes.saida, opcoes.continuar, erro);
-        if (destino.fd < 0) {
-            return relatar(
-                contexto, "lote",
-                Erro{STATUS_FALHA_ES, "nao foi possivel escrever " + opcoes.saida + ": " + erro});
-        }
-        destino.proprio = true;
-    } else {
-        destino.fd = contexto.fd_saida;
-        if (!contexto.out.flush()) return STATUS_FALHA_ES;
-    }
-    const EscreverLinhas escrever =
-        destino.fd >= 0 ? EscreverLinhas([fd = destino.fd](std::string_view linhas) {
-            return escrever_tudo(fd, linhas);
-        })
-                        : escrever_em(contexto.out);
+    if (na_saida(opcoes) && !contexto.out.flush()) return STATUS_FALHA_ES;
+    const OuErro<std::unique_ptr<DestinoDeLinhas>> destino = destino_das_linhas(opcoes, contexto);
+    if (!destino) return relatar(contexto, "lote", destino.erro());
 
     const PedidoDeParada parada;
     const std::size_t total = da_parte.size() * lotes.size();
@@ -243,21 +203,18 @@ int executar_lote(const OpcoesLote& opcoes, Contexto& contexto) {
             if (!feito[i]) indices.push_back(i);
         escritos += da_parte.size() - indices.size();
         if (indices.empty()) continue;
-        const FimDosTrabalhos fim = executar_trabalhos(
-            um.lote, indices, pedido->threads, trabalhador(um.metodo, um.parametros, pedido->no),
-            escrever, [&parada] { return parada.sinal() != 0; },
+        const OuErro<FimDosTrabalhos> fim = executar_trabalhos(
+            um.lote, indices, pedido->threads, trabalhadores(um.metodo, um.parametros, pedido->no),
+            **destino, [&parada] { return parada.sinal() != 0; },
             opcoes.progresso ? &contexto.err : nullptr);
-        escritos += fim.escritos;
-        if (fim.erro_saida != 0)
-            return relatar(
-                contexto, "lote",
-                erro_de_escrita(na_saida(opcoes) ? "a saida" : opcoes.saida, fim.erro_saida));
+        if (!fim) return relatar(contexto, "lote", fim.erro());
+        escritos += fim->escritos;
         const auto pedidas = static_cast<std::size_t>(pedido->threads);
-        if (static_cast<std::size_t>(fim.threads) < std::min(pedidas, indices.size()))
-            contexto.err << "Aviso: so " << fim.threads << " de "
+        if (static_cast<std::size_t>(fim->threads) < std::min(pedidas, indices.size()))
+            contexto.err << "Aviso: so " << fim->threads << " de "
                          << std::min(pedidas, indices.size()) << " threads puderam comecar"
                          << std::endl;
-        if (fim.parado) {
+        if (fim->parado) {
             contexto.err << "Interrompido por " << PedidoDeParada::nome(parada.sinal()) << ": "
                          << escritos << " de " << total << " trabalhos escritos "
                          << (na_saida(opcoes) ? "na saida" : "em " + opcoes.saida) << "; "

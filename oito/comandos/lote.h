@@ -7,7 +7,6 @@
 #include <string>
 
 #include "oito/comandos/contexto.h"
-#include "oito/lotes/trabalhos.h"
 #include "oito/modelo/metodo.h"
 #include "oito/modelo/parametros.h"
 

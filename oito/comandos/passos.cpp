@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "board/heuristics.h"
+#include "evolver/formato_do_relatorio.h"
 #include "oito/base/texto.h"
 #include "oito/comandos/preambulo.h"
 #include "oito/modelo/movimentos.h"
@@ -85,8 +86,8 @@ void registrar_passos(CLI::App& app, Contexto& contexto) {
             "MOVIMENTOS", opcoes->movimentos,
             "Codigos (0 1 3 ou 013: 0 cima, 1 baixo, 2 esquerda, 3 direita), letras (c b e d) ou "
             "palavras (cima, baixo, esquerda, direita). Com - le a entrada padrao, onde entende o "
-            "relatorio do evolver (suas linhas MOV: [k] = MOV ->c): printf '6\\n' | evolver | oito "
-            "passos 6 -")
+            "relatorio do evolver (suas linhas " +
+                linha_de_movimento("k", "c") + "): printf '6\\n' | evolver | oito passos 6 -")
         ->required();
     registrar_parametros(*comando, opcoes->parametros, {});
     ao_executar(*comando, contexto,

@@ -11,18 +11,7 @@
 
 namespace {
 
-// What follows the last ": " of a message of the parser: the arguments or the
-// option it is about.
-std::string depois_dos_dois_pontos(const std::string& mensagem) {
-    const auto at = mensagem.rfind(": ");
-    return at == std::string::npos ? mensagem : mensagem.substr(at + 2);
-}
-
-std::string antes_dos_dois_pontos(const std::string& mensagem) {
-    return mensagem.substr(0, mensagem.find(':'));
-}
-
-// The command line named on the line, deepest last.
+// The commands named on the line, the program first.
 std::vector<const CLI::App*> comandos_escolhidos(const CLI::App& app) {
     std::vector<const CLI::App*> escolhidos{&app};
     for (;;) {
@@ -32,35 +21,160 @@ std::vector<const CLI::App*> comandos_escolhidos(const CLI::App& app) {
     }
 }
 
-// The parser's failures, in Portuguese. `app` is the program.
-std::string traduzir(const CLI::ParseError& e, const CLI::App& app, bool sem_comando) {
-    const std::string mensagem = e.what();
-    if (dynamic_cast<const CLI::ExtrasError*>(&e) != nullptr) {
-        // "--" only ends the options: what follows it is what is too much.
-        std::vector<std::string> sobras = app.remaining(true);
-        std::erase(sobras, "--");
-        if (sobras.empty()) return "argumento a mais: " + depois_dos_dois_pontos(mensagem);
-        if (sobras.front().starts_with("-")) return "opcao desconhecida: " + sobras.front();
-        if (sem_comando) return "comando desconhecido: " + sobras.front();
-        std::string lista;
-        for (const std::string& s : sobras) lista += (lista.empty() ? "" : " ") + s;
-        return "argumento a mais: " + lista;
+// The options of those commands in the order the parser looks at them once
+// the line is read: the program's first, each command's in the order it
+// added them.
+std::vector<const CLI::Option*> opcoes_de(const std::vector<const CLI::App*>& comandos) {
+    std::vector<const CLI::Option*> opcoes;
+    for (const CLI::App* comando : comandos)
+        for (const CLI::Option* opcao : comando->get_options()) opcoes.push_back(opcao);
+    return opcoes;
+}
+
+// The words one after another, `separador` between them; a word that is
+// empty adds nothing before the first that is not.
+std::string juntar(const std::vector<std::string>& palavras, char separador) {
+    std::string texto;
+    for (const std::string& p : palavras) {
+        if (!texto.empty()) texto += separador;
+        texto += p;
     }
+    return texto;
+}
+
+// The words nothing took. "--" only ends the options: what follows it is
+// what is too much; when nothing but "--" is left over, it is what the
+// first command with words left over did not take.
+std::string argumentos_a_mais(const std::vector<const CLI::App*>& comandos) {
+    std::vector<std::string> sobras = comandos.front()->remaining(true);
+    std::erase(sobras, "--");
+    if (sobras.empty()) {
+        for (const CLI::App* comando : comandos)
+            if (comando->remaining_size() > 0)
+                return "argumento a mais: " + juntar(comando->remaining(), ' ');
+    }
+    if (sobras.front().starts_with("-")) return "opcao desconhecida: " + sobras.front();
+    if (comandos.size() == 1) return "comando desconhecido: " + sobras.front();
+    return "argumento a mais: " + juntar(sobras, ' ');
+}
+
+// How many words an option takes after its name: none for a flag.
+int palavras_do_valor(const CLI::Option& opcao) {
+    if (opcao.get_items_expected_max() == 0) return 0;
+    return std::min(opcao.get_type_size_min(), opcao.get_items_expected_min());
+}
+
+// The option of `comando` that `palavra` names with no value attached
+// ("--metodo", "--metodo=", "-j"); nullptr for any other word.
+const CLI::Option* opcao_sozinha(const CLI::App& comando, const std::string& palavra) {
+    std::string nome;
+    if (palavra.size() > 2 && palavra.starts_with("--")) {
+        const std::size_t igual = palavra.find('=');
+        if (igual != std::string::npos && igual + 1 != palavra.size()) return nullptr;
+        nome = palavra.substr(0, igual);
+    } else if (palavra.size() == 2 && palavra[0] == '-' && palavra[1] != '-') {
+        nome = palavra;
+    } else {
+        return nullptr;
+    }
+    return comando.get_option_no_throw(nome);
+}
+
+// The option that the line leaves without its value. An option takes the
+// words of its value whatever they are, so that only the last option named
+// can lack them; the words after the last command's name are that
+// command's, and after a "--" that no option took, none names an option.
+const CLI::Option* opcao_sem_valor(const CLI::App& comando,
+                                   const std::vector<std::string>& palavras) {
+    auto i = palavras.begin();
+    if (comando.get_parent() != nullptr) {
+        i = std::find(palavras.begin(), palavras.end(), comando.get_name());
+        if (i == palavras.end()) return nullptr;
+        ++i;
+    }
+    for (; i < palavras.end(); ++i) {
+        if (*i == "--") return nullptr;
+        const CLI::Option* opcao = opcao_sozinha(comando, *i);
+        if (opcao == nullptr) continue;
+        const int valor = palavras_do_valor(*opcao);
+        if (palavras.end() - i - 1 < valor) return opcao;
+        i += valor;
+    }
+    return nullptr;
+}
+
+// The first option given more values than it takes: one given twice.
+const CLI::Option* opcao_repetida(const std::vector<const CLI::Option*>& opcoes) {
+    for (const CLI::Option* opcao : opcoes) {
+        const auto maximo = static_cast<std::size_t>(std::max(opcao->get_items_expected_max(), 1));
+        if (opcao->get_multi_option_policy() == CLI::MultiOptionPolicy::Throw &&
+            opcao->results().size() > maximo)
+            return opcao;
+    }
+    return nullptr;
+}
+
+// The first required argument the line does not give.
+const CLI::Option* opcao_que_falta(const std::vector<const CLI::Option*>& opcoes) {
+    for (const CLI::Option* opcao : opcoes)
+        if (opcao->get_required() && opcao->count() == 0) return opcao;
+    return nullptr;
+}
+
+// Whether the option's conversion takes the values it was given. The parser
+// has failed, so that whatever it stores goes unused.
+bool converte(const CLI::Option& opcao) {
+    if (opcao.count() == 0) return true;
+    const CLI::callback_t converter = opcao.get_callback();
+    if (!converter) return true;
+    try {
+        return converter(opcao.reduced_results());
+    } catch (const CLI::Error&) {
+        return true;  // some other fault of the option's, not its conversion
+    }
+}
+
+// The first option given a value it cannot take ("--execucoes abc").
+const CLI::Option* opcao_nao_convertida(const std::vector<const CLI::Option*>& opcoes) {
+    for (const CLI::Option* opcao : opcoes)
+        if (!converte(*opcao)) return opcao;
+    return nullptr;
+}
+
+// The parser's failures, in Portuguese, from the kind of each and from the
+// state it leaves the commands in; `palavras` is the line as it was parsed.
+// Its own words, which an upgrade may change, are only where nothing else
+// has what they say: a validator's reason (the program sets none) and a
+// failure that the program's command line cannot meet.
+std::string traduzir(const CLI::ParseError& e, const CLI::App& app,
+                     const std::vector<std::string>& palavras) {
+    const auto comandos = comandos_escolhidos(app);
+    const auto opcoes = opcoes_de(comandos);
+    if (dynamic_cast<const CLI::ExtrasError*>(&e) != nullptr) return argumentos_a_mais(comandos);
     if (dynamic_cast<const CLI::ArgumentMismatch*>(&e) != nullptr) {
-        const std::string opcao = antes_dos_dois_pontos(mensagem);
-        if (mensagem.find("At Most") != std::string::npos)
-            return "a opcao " + opcao + " foi dada mais de uma vez (ela aceita um valor so)";
-        return "a opcao " + opcao + " espera um valor";
+        if (const CLI::Option* opcao = opcao_sem_valor(*comandos.back(), palavras))
+            return "a opcao " + opcao->get_name() + " espera um valor";
+        if (const CLI::Option* opcao = opcao_repetida(opcoes))
+            return "a opcao " + opcao->get_name() +
+                   " foi dada mais de uma vez (ela aceita um valor so)";
     }
     if (dynamic_cast<const CLI::RequiredError*>(&e) != nullptr) {
-        // "TABULEIRO is required"
-        const std::string nome = mensagem.substr(0, mensagem.find(' '));
-        return (nome.ends_with('S') ? "faltam os " : "falta o ") + nome;
+        if (const CLI::Option* opcao = opcao_que_falta(opcoes)) {
+            const std::string nome = opcao->get_name();
+            return (nome.ends_with('S') ? "faltam os " : "falta o ") + nome;
+        }
     }
-    if (dynamic_cast<const CLI::ConversionError*>(&e) != nullptr ||
-        dynamic_cast<const CLI::ValidationError*>(&e) != nullptr)
-        return "valor invalido: " + depois_dos_dois_pontos(mensagem);
-    return "linha de comando invalida: " + mensagem;
+    if (dynamic_cast<const CLI::ConversionError*>(&e) != nullptr) {
+        if (const CLI::Option* opcao = opcao_nao_convertida(opcoes))
+            return "valor invalido: " + opcao->get_name() + " = " + juntar(opcao->results(), ',');
+    }
+    if (dynamic_cast<const CLI::ValidationError*>(&e) != nullptr) {
+        // "--opcao: reason"
+        const std::string mensagem = e.what();
+        const std::size_t at = mensagem.rfind(": ");
+        return "valor invalido: " + (at == std::string::npos ? mensagem : mensagem.substr(at + 2));
+    }
+    return "linha de comando invalida: " + std::string(e.what());
 }
 
 void em_portugues(CLI::App& app) {
@@ -102,9 +216,10 @@ int executar_oito(int argc, const char* const* argv, Contexto& contexto, Registr
         argumentos.erase(argumentos.begin());
         argumentos.insert(argumentos.begin() + (argumentos.empty() ? 0 : 1), "--help");
     }
-    std::reverse(argumentos.begin(), argumentos.end());
+    // The parser takes the words from the back.
+    std::vector<std::string> ao_contrario(argumentos.rbegin(), argumentos.rend());
     try {
-        app.parse(argumentos);
+        app.parse(ao_contrario);
     } catch (const CLI::CallForHelp&) {
         contexto.out << app.help();
         return STATUS_FEITO;
@@ -120,7 +235,7 @@ int executar_oito(int argc, const char* const* argv, Contexto& contexto, Registr
         std::string comando;
         for (std::size_t i = 1; i < escolhidos.size(); ++i)
             comando += (i > 1 ? " " : "") + escolhidos[i]->get_name();
-        return relatar(contexto, comando, erro_de_uso(traduzir(e, app, escolhidos.size() == 1)));
+        return relatar(contexto, comando, erro_de_uso(traduzir(e, app, argumentos)));
     }
     if (app.get_subcommands().empty()) return relatar(contexto, "", erro_de_uso("falta o COMANDO"));
     return contexto.status;

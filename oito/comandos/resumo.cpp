@@ -280,16 +280,16 @@ void imprimir_tabelas(const std::vector<Tabela>& tabelas, const OpcoesResumo& op
 
 // The chart of the sweep to `svg` ("-": `out`), and under the table
 // (`tabela`) the line that names its file.
-std::optional<Erro> escrever_grafico(const Varredura& v, const std::string& svg, std::ostream& out,
-                                     std::ostream& tabela) {
+OuErro<Feito> escrever_grafico(const Varredura& v, const std::string& svg, std::ostream& out,
+                               std::ostream& tabela) {
     const auto escrever = [&v](std::ostream& f) { desenhar_varredura(v, f); };
     if (svg == "-") {
         escrever(out);
-        return std::nullopt;
+        return Feito{};
     }
-    if (std::optional<Erro> erro = escrever_arquivo(svg, escrever)) return erro;
+    if (OuErro<Feito> escrito = escrever_arquivo(svg, escrever); !escrito) return escrito;
     tabela << "grafico: " << svg << '\n';
-    return std::nullopt;
+    return Feito{};
 }
 
 }  // namespace
@@ -313,9 +313,10 @@ int executar_resumo(const OpcoesResumo& opcoes, Contexto& contexto) {
     imprimir_tabelas(tabelas.tabelas, opcoes, out);
     if (!out.flush()) return STATUS_FALHA_ES;
     if (!opcoes.svg.empty())
-        if (const std::optional<Erro> erro =
-                escrever_grafico(tabelas.tabelas.front().varredura, opcoes.svg, contexto.out, out))
-            return relatar(contexto, "resumo", *erro);
+        if (const OuErro<Feito> escrito =
+                escrever_grafico(tabelas.tabelas.front().varredura, opcoes.svg, contexto.out, out);
+            !escrito)
+            return relatar(contexto, "resumo", escrito.erro());
     return contexto.out.flush() ? STATUS_FEITO : STATUS_FALHA_ES;
 }
 

@@ -6,7 +6,7 @@
 #include <map>
 #include <set>
 
-#include "oito/graficos/grafico.h"
+#include "oito/graficos/eixos.h"
 #include "oito/graficos/svg.h"
 
 std::optional<std::string> recusa_do_grafico(const Varredura& v) {

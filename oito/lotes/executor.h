@@ -7,10 +7,11 @@
 #include <functional>
 #include <iostream>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "oito/base/erro.h"
 #include "oito/lotes/trabalhos.h"
+#include "oito/sistema/arquivo.h"
 
 // What one thread does with a job: its line of output, without the newline.
 using FazerTrabalho = std::function<std::string(const Trabalho&)>;
@@ -18,24 +19,15 @@ using FazerTrabalho = std::function<std::string(const Trabalho&)>;
 // search's memory) and shares nothing with the others.
 using NovoTrabalhador = std::function<FazerTrabalho()>;
 
-// Writes whole lines, each ended by '\n', in one piece (one write to a
-// file descriptor); returns 0, or the errno of the failure.
-using EscreverLinhas = std::function<int(std::string_view)>;
-
 // The most bytes that one write puts in a pipe in one piece (PIPE_BUF on
 // Linux): lines go out in groups no longer than this, or alone when one is
 // longer, so that processes writing to one pipe or file never cut each
 // other's lines.
 inline constexpr std::size_t BLOCO_INTEIRO = 4096;
 
-// Lines to a stream, flushed after each group: for tests and for streams
-// with no file descriptor under them.
-EscreverLinhas escrever_em(std::ostream& out);
-
 struct FimDosTrabalhos {
     std::size_t escritos = 0;  // lines written: the first of `indices`, in order
     int threads = 0;           // threads that ran: fewer than asked when some could not start
-    int erro_saida = 0;        // errno of the write that failed, 0 when all went out
     bool parado = false;       // `parar` said so before the last job began
 };
 
@@ -46,19 +38,18 @@ std::string linha_de_progresso(std::size_t feitos, std::size_t total, double seg
 // Runs jobs `indices` of `lote` on up to `threads` threads (never more than
 // the jobs; a thread the system refuses to start, or whose `novo` runs out of
 // memory, is one fewer; when none can begin, that exception is thrown here)
-// and writes
-// their lines through `escrever`, in the order of `indices`. Jobs begun and
-// not yet written are never more than twice the threads that run: a thread
-// done that far ahead of a slow job waits for it, so that a kill loses at
-// most that many jobs, finished or not. Before each job
-// a thread asks `parar` (when given): once it says so no job starts, and the
-// jobs under way finish and are written. Stops taking jobs when a write
-// fails. With `progresso`, a progress line goes there a few times a second
-// and once at the end. An exception thrown by a job (memory running out)
-// stops the others and is thrown again here, after every line finished
-// before it is written.
-FimDosTrabalhos executar_trabalhos(const Lote& lote, const std::vector<std::size_t>& indices,
-                                   int threads, const NovoTrabalhador& novo,
-                                   const EscreverLinhas& escrever,
-                                   const std::function<bool()>& parar = {},
-                                   std::ostream* progresso = nullptr);
+// and writes their lines to `destino`, in the order of `indices`. Jobs begun
+// and not yet written are never more than twice the threads that run: a
+// thread done that far ahead of a slow job waits for it, so that a kill loses
+// at most that many jobs, finished or not. Before each job a thread asks
+// `parar` (when given): once it says so no job starts, and the jobs under way
+// finish and are written. When a write fails, no job starts, nothing more is
+// written and the error is `destino`'s. With `progresso`, a progress line
+// goes there a few times a second and once at the end. An exception thrown by
+// a job (memory running out) stops the others and is thrown again here, after
+// every line finished before it is written.
+OuErro<FimDosTrabalhos> executar_trabalhos(const Lote& lote,
+                                           const std::vector<std::size_t>& indices, int threads,
+                                           const NovoTrabalhador& novo, DestinoDeLinhas& destino,
+                                           const std::function<bool()>& parar = {},
+                                           std::ostream* progresso = nullptr);

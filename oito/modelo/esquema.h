@@ -1,9 +1,10 @@
 // Every JSON field of the lab, written and read back in one place: a method's
 // object in `resolver --json`, the whole `resolver --json` document, a line
 // of `lote` (which `resumo` reads), and what the page's engine answers
-// (oito/web/motor.cpp). The names are the README's; each field is defined
-// once, with the method it belongs to, how it is written and how it is read,
-// and each form lists the names it holds, in order.
+// (oito/web/motor.cpp). The names are the manual's (docs/resolver.md,
+// docs/lote.md); each field is defined once, with the method it belongs to,
+// how it is written and how it is read, and each form lists the names it
+// holds, in order.
 #pragma once
 
 #include <nlohmann/json.hpp>

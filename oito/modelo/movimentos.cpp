@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "evolver/formato_do_relatorio.h"
 #include "oito/base/texto.h"
 
 namespace {
@@ -46,22 +47,31 @@ int palavra(std::string_view texto) {
 }
 
 constexpr std::string_view LEGENDA = "(0 ou c cima, 1 ou b baixo, 2 ou e esquerda, 3 ou d direita)";
-constexpr std::string_view MARCA = "MOV: [";
-constexpr std::string_view SETA = "] = MOV ->";
-constexpr std::string_view NUMERO = "NUMERO DE MOVIMENTOS: ";
 // Lines that only the evolver prints, before its MOV lines.
-constexpr std::string_view MARCAS_DO_EVOLVER[] = {"algoritmos geneticos", "resolvendo...",
-                                                  "resolvido!!!", NUMERO};
+constexpr std::string_view MARCAS_DO_EVOLVER[] = {TITULO_DO_EVOLVER, RESOLVENDO, RESOLVIDO,
+                                                  NUMERO_DE_MOVIMENTOS};
+
+// "MOV: [k] = MOV ->c", as messages show the form of a move line.
+std::string forma_da_linha(std::string_view k) {
+    return linha_de_movimento(k, "c");
+}
+
+// The code of a move line (not empty) that reads as move `k`, or -1.
+int codigo_da_linha(std::string_view linha, int k) {
+    const char c = linha.back();
+    if (c < '0' || c > '3') return -1;
+    return linha == linha_de_movimento(k, c - '0') ? c - '0' : -1;
+}
 
 // The moves the report announces: its first NUMERO DE MOVIMENTOS line, that
 // of the best record, whose moves the MOV lines list. -1 when it has none.
 int movimentos_anunciados(std::string_view texto) {
-    const std::size_t at = texto.find(NUMERO);
+    const std::size_t at = texto.find(NUMERO_DE_MOVIMENTOS);
     if (at == std::string_view::npos) return -1;
     int n = 0;
     bool algum = false;
-    for (std::size_t i = at + NUMERO.size(); i < texto.size() && texto[i] >= '0' && texto[i] <= '9';
-         ++i) {
+    for (std::size_t i = at + NUMERO_DE_MOVIMENTOS.size();
+         i < texto.size() && texto[i] >= '0' && texto[i] <= '9'; ++i) {
         if (n > 100000) return -1;
         n = n * 10 + (texto[i] - '0');
         algum = true;
@@ -115,14 +125,14 @@ OuErro<std::vector<int>> ler_movimentos(std::string_view texto) {
 }
 
 OuErro<std::vector<int>> ler_movimentos_ou_relatorio(std::string_view texto) {
-    if (texto.find(MARCA) == std::string_view::npos) {
-        if (texto.find("NAO ENCONTREI SOLUCAO") != std::string_view::npos)
+    if (texto.find(INICIO_DO_MOVIMENTO) == std::string_view::npos) {
+        if (texto.find(SEM_SOLUCAO) != std::string_view::npos)
             return erro_de_uso(
                 "o relatorio do evolver nao traz movimentos: ele nao encontrou solucao");
         if (do_evolver(texto)) {
             const int anunciados = movimentos_anunciados(texto);
             std::string erro =
-                "o relatorio do evolver nao traz nenhuma linha \"MOV: [k] = MOV ->c\"";
+                "o relatorio do evolver nao traz nenhuma linha \"" + forma_da_linha("k") + "\"";
             if (anunciados >= 0) erro += " dos seus " + std::to_string(anunciados) + " movimentos";
             erro += ": esta cortado";
             return erro_de_uso(erro);
@@ -139,23 +149,21 @@ OuErro<std::vector<int>> ler_movimentos_ou_relatorio(std::string_view texto) {
         std::string_view linha = texto.substr(inicio, fim - inicio);
         inicio = fim + 1;
         if (!linha.empty() && linha.back() == '\r') linha.remove_suffix(1);
-        if (!linha.starts_with(MARCA)) continue;
-        const std::string esperado = std::to_string(movimentos.size() + 1);
-        const std::string_view resto = linha.substr(MARCA.size());
-        const bool bem_formada = resto.size() == esperado.size() + SETA.size() + 1 &&
-                                 resto.starts_with(esperado) &&
-                                 resto.substr(esperado.size(), SETA.size()) == SETA;
-        const int m = bem_formada ? codigo_da_letra(resto.back()) : -1;
-        if (!bem_formada || m < 0 || resto.back() > '3') {
+        if (!linha.starts_with(INICIO_DO_MOVIMENTO)) continue;
+        const int k = static_cast<int>(movimentos.size()) + 1;
+        const int m = codigo_da_linha(linha, k);
+        if (m < 0) {
+            const std::string esperado = std::to_string(k);
             return erro_de_uso("a linha " + std::to_string(numero_linha) + " do relatorio (\"" +
                                std::string(linha) + "\") nao e o movimento " + esperado +
-                               " na forma \"MOV: [" + esperado + "] = MOV ->c\", c de 0 a 3");
+                               " na forma \"" + forma_da_linha(esperado) + "\", c de 0 a 3");
         }
         movimentos.push_back(m);
     }
     const int anunciados = movimentos_anunciados(texto);
     if (anunciados >= 0 && movimentos.size() != static_cast<std::size_t>(anunciados)) {
-        const std::string anuncio = " (NUMERO DE MOVIMENTOS: " + std::to_string(anunciados) + ")";
+        const std::string anuncio =
+            " (" + std::string(NUMERO_DE_MOVIMENTOS) + std::to_string(anunciados) + ")";
         // More lines than announced is no cut report but one that holds some
         // other run's lines too.
         if (movimentos.size() > static_cast<std::size_t>(anunciados))

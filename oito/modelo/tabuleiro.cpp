@@ -105,3 +105,7 @@ std::string sem_solucao(const Puzzle& partida, const Puzzle& objetivo) {
     return "o tabuleiro " + texto_tabuleiro(partida) + " nao tem solucao" +
            (objetivo == OBJETIVO ? "" : " para o objetivo " + texto_tabuleiro(objetivo));
 }
+
+std::uint64_t numero_do_tabuleiro(const Puzzle& p) {
+    return std::stoull(texto_tabuleiro(p));
+}

@@ -1,6 +1,7 @@
 // A board as the command line gives it.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -22,3 +23,6 @@ std::string motivo_impossivel(const Puzzle& partida, const Puzzle& objetivo = OB
 
 // "o tabuleiro 021345678 nao tem solucao", naming the goal when it is not the usual one.
 std::string sem_solucao(const Puzzle& partida, const Puzzle& objetivo = OBJETIVO);
+
+// The board read as a nine-digit number, its values row by row.
+std::uint64_t numero_do_tabuleiro(const Puzzle& p);

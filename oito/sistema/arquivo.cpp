@@ -33,15 +33,14 @@ fs::path temporario_ao_lado(const fs::path& alvo) {
     return alvo.parent_path() / nome;
 }
 
-bool escrever_direto(const std::string& nome, const std::function<void(std::ostream&)>& escrever,
-                     std::string& erro) {
+OuErro<Feito> escrever_direto(const std::string& nome,
+                              const std::function<void(std::ostream&)>& escrever) {
     std::ofstream arquivo(nome, std::ios::binary);
     if (arquivo) {
         escrever(arquivo);
-        if (arquivo.flush()) return true;
+        if (arquivo.flush()) return Feito{};
     }
-    erro = std::strerror(errno);
-    return false;
+    return erro_de_escrita(nome, errno);
 }
 
 }  // namespace
@@ -79,48 +78,35 @@ OuErro<std::string> ler_arquivo(const std::string& nome) {
     return texto.str();
 }
 
-bool substituir_arquivo(const std::string& nome, const std::function<void(std::ostream&)>& escrever,
-                        std::string& erro) {
+OuErro<Feito> escrever_arquivo(const std::string& nome,
+                               const std::function<void(std::ostream&)>& escrever) {
     std::error_code ec;
     const fs::file_status antigo = fs::status(nome, ec);
     if (fs::exists(antigo) && !fs::is_regular_file(antigo)) {
-        if (fs::is_directory(antigo)) {
-            erro = std::strerror(EISDIR);
-            return false;
-        }
-        return escrever_direto(nome, escrever, erro);
+        if (fs::is_directory(antigo)) return erro_de_escrita(nome, EISDIR);
+        return escrever_direto(nome, escrever);
     }
     const fs::path temporario = temporario_ao_lado(nome);
     {
         std::ofstream arquivo(temporario, std::ios::binary);
-        if (!arquivo) {
-            erro = std::strerror(errno);
-            return false;
-        }
+        if (!arquivo) return erro_de_escrita(nome, errno);
         errno = 0;
         escrever(arquivo);
         arquivo.close();
         if (!arquivo) {
-            erro = std::strerror(errno != 0 ? errno : EIO);
+            const int causa = errno != 0 ? errno : EIO;
             fs::remove(temporario, ec);
-            return false;
+            return erro_de_escrita(nome, causa);
         }
     }
     if (fs::exists(antigo)) fs::permissions(temporario, antigo.permissions(), ec);
     fs::rename(temporario, nome, ec);
     if (ec) {
-        erro = ec.message();
+        const std::string causa = ec.message();
         fs::remove(temporario, ec);
-        return false;
+        return erro_de_escrita(nome, causa);
     }
-    return true;
-}
-
-std::optional<Erro> escrever_arquivo(const std::string& nome,
-                                     const std::function<void(std::ostream&)>& escrever) {
-    std::string causa;
-    if (substituir_arquivo(nome, escrever, causa)) return std::nullopt;
-    return Erro{STATUS_FALHA_ES, "nao foi possivel escrever " + nome + ": " + causa};
+    return Feito{};
 }
 
 bool mesmo_arquivo(const std::string& a, const std::string& b) {
@@ -130,4 +116,10 @@ bool mesmo_arquivo(const std::string& a, const std::string& b) {
     // existing part to resolve, so "X" and "./X" would differ.
     return fs::weakly_canonical(fs::absolute(a, ec), ec) ==
            fs::weakly_canonical(fs::absolute(b, ec), ec);
+}
+
+OuErro<Feito> LinhasEmStream::escrever(std::string_view linhas) {
+    out_.write(linhas.data(), static_cast<std::streamsize>(linhas.size()));
+    if (!out_.flush()) return erro_de_escrita(nome_, EIO);
+    return Feito{};
 }

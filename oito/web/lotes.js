@@ -1,7 +1,8 @@
-// The batches' findings, from the data file README's tables are printed
-// from (lotes.csv, docs/dados/lotes.csv in the repository): the depth-first
-// search of every board by band of optimum, and the genetic search on the
-// menu boards and on random ones; each table with its excess drawn as bars.
+// The batches' findings, from the data file the manual's tables are
+// printed from (lotes.csv, docs/dados/lotes.csv in the repository): the
+// depth-first search of every board by band of optimum, and the genetic
+// search on the menu boards and on random ones; each table with its excess
+// drawn as bars.
 import { $ } from './estado.js';
 
 // The rows of a CSV without quoted fields, each an object by the header's names.

@@ -24,7 +24,7 @@
 #include "oito/base/erro.h"
 #include "oito/base/numeros.h"
 #include "oito/comandos/curva.h"
-#include "oito/graficos/grafico.h"
+#include "oito/graficos/grafico_curva.h"
 #include "oito/modelo/convergencia.h"
 #include "oito/modelo/esquema.h"
 #include "oito/modelo/execucao.h"

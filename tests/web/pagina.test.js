@@ -765,7 +765,7 @@ async function tabelasDosLotes(pagina) {
   );
 }
 
-test('the findings are those of the data file README\'s tables are printed from', async () => {
+test('the findings are those of the data file the manual\'s tables are printed from', async () => {
   const dados = lerDados(fs.readFileSync(DADOS, 'utf8'));
   const pagina = await abrir();
   const [busca, genetico] = await tabelasDosLotes(pagina);
@@ -785,7 +785,7 @@ test('the findings are those of the data file README\'s tables are printed from'
         l.excesso_mediana, l.limpos_mediana, l.excesso_limpo_mediana, l.primeira_geracao_mediana].map(Number);
     }),
   );
-  // As README reads them, in the page's words.
+  // As the manual reads them, in the page's words.
   assert.deepEqual(busca.at(-1), ['todos', '181.440', '167.503 (92,3%)', '99', '76']);
   assert.deepEqual(busca[0], ['0 a 10', '706', '680 (96,3%)', '98', '90']);
   assert.deepEqual(genetico[5], ['6 682517430', '22', '20 de 20', '34 (26)', '12', '22', '0', '15,5']);

@@ -1,16 +1,10 @@
-// The convergence chart of one genetic run as SVG: best and mean fitness
-// against generation, each solution record marked where it was made.
+// The axes that the lab's charts share: how values map onto pixels, the
+// values an axis marks, and a plot's grid, ticks, labels, frame and axis
+// names.
 #pragma once
 
-#include <iostream>
-#include <optional>
 #include <string_view>
 #include <vector>
-
-#include "oito/modelo/convergencia.h"
-
-inline constexpr int LARGURA_GRAFICO = 800;
-inline constexpr int ALTURA_GRAFICO = 500;
 
 // Maps values between `de` and `ate` onto pixels between `pixel_de` and `pixel_ate`.
 struct Escala {
@@ -56,12 +50,3 @@ struct Eixo {
 // they are, others with their decimals), the plot's frame and the axes'
 // names, the y axis's turned along the left edge of the chart.
 void desenhar_eixos(const Area& area, const Eixo& x, const Eixo& y, std::string_view id, Svg& svg);
-
-// The whole chart, LARGURA_GRAFICO x ALTURA_GRAFICO: title with the board and
-// the seed, legend, axes with ticks and labels, the two lines (ids "melhor"
-// and "media") and one mark per record (group "registros"). The generation
-// axis ends at `ultima_geracao` when given (a run still going: the last it
-// will make, so that its chart so far is drawn on the finished one's axis),
-// else at c's last.
-void desenhar_grafico(const Convergencia& c, std::ostream& out,
-                      std::optional<int> ultima_geracao = std::nullopt);

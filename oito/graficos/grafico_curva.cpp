@@ -1,0 +1,163 @@
+#include "oito/graficos/grafico_curva.h"
+
+#include <algorithm>
+#include <string>
+
+#include "oito/base/texto.h"
+#include "oito/graficos/svg.h"
+
+namespace {
+
+// The plot: the lines, the records, the grid.
+constexpr Area PLOTAGEM{80, 780, 62, 440};
+// The title's baseline, over the legend's row.
+constexpr double TITULO_Y = 24;
+// The legend: one row under the title, each entry a mark and its words.
+constexpr double LEGENDA_Y = 43;
+constexpr double LEGENDA_TEXTO_Y = LEGENDA_Y + 4;
+constexpr double LEGENDA_MELHOR_X = PLOTAGEM.esquerda;
+constexpr double LEGENDA_MEDIA_X = 230;
+constexpr double LEGENDA_REGISTRO_X = 466;  // the circle's centre
+constexpr double TRACO_LEGENDA = 24;        // a line's mark
+constexpr CoresDaCurva COR{"#1f5fbf", "#e07b00", "#c0182a"};
+
+std::string pontos(const std::vector<EstadoGeracao>& geracoes, const Escala& x, const Escala& y,
+                   double EstadoGeracao::*campo_double, int EstadoGeracao::*campo_int) {
+    std::string p;
+    for (const EstadoGeracao& g : geracoes) {
+        const double v = campo_double ? g.*campo_double : g.*campo_int;
+        if (!p.empty()) p += ' ';
+        p += numero_svg(x.pixel(g.geracao)) + "," + numero_svg(y.pixel(v));
+    }
+    return p;
+}
+
+}  // namespace
+
+QuadroDaCurva quadro_da_curva(const Convergencia& c, std::optional<int> ultima_geracao) {
+    double menor = 0, maior = 1;
+    int ultima = 1;
+    if (!c.geracoes.empty()) {
+        menor = c.geracoes.front().melhor;
+        maior = menor;
+        ultima = std::max(1, c.geracoes.back().geracao);
+    }
+    if (ultima_geracao) ultima = std::max(1, *ultima_geracao);
+    for (const EstadoGeracao& g : c.geracoes) {
+        menor = std::min(menor, static_cast<double>(g.melhor));
+        maior = std::max(maior, g.media);
+    }
+    for (const RegistroSolucao& r : c.registros) {
+        menor = std::min(menor, static_cast<double>(r.aptidao));
+        maior = std::max(maior, static_cast<double>(r.aptidao));
+    }
+    QuadroDaCurva q;
+    q.log = pede_escala_logaritmica(menor, maior);
+    q.my = marcas_do_eixo(menor, maior, q.log);
+    q.mx = marcas_do_eixo(0, ultima, false);
+    q.x = {q.mx.de, q.mx.ate, PLOTAGEM.esquerda, PLOTAGEM.direita, false};
+    q.y = {q.my.de, q.my.ate, PLOTAGEM.base, PLOTAGEM.topo, q.log};
+    return q;
+}
+
+CoresDaCurva cores_da_curva() {
+    return COR;
+}
+
+namespace {
+
+void desenhar_titulo(const Convergencia& c, Svg& svg) {
+    svg.elemento("rect", {{"width", "100%"}, {"height", "100%"}, {"fill", "white"}});
+    svg.elemento(
+        "text",
+        {{"x", numero_svg(PLOTAGEM.esquerda)},
+         {"y", numero_svg(TITULO_Y)},
+         {"font-size", "17"},
+         {"font-weight", "bold"}},
+        "Busca genetica: tabuleiro " + c.tabuleiro + ", semente " + std::to_string(c.semente));
+}
+
+// In a row under the title, clear of the lines.
+void desenhar_legenda(const Convergencia& c, Svg& svg) {
+    svg.abrir("g", {{"id", "legenda"}, {"font-size", "13"}});
+    const auto traco = [&svg](double x, const char* cor, const char* largura, const char* nome) {
+        svg.elemento("line", {{"x1", numero_svg(x)},
+                              {"y1", numero_svg(LEGENDA_Y)},
+                              {"x2", numero_svg(x + TRACO_LEGENDA)},
+                              {"y2", numero_svg(LEGENDA_Y)},
+                              {"stroke", cor},
+                              {"stroke-width", largura}});
+        svg.elemento("text",
+                     {{"x", numero_svg(x + TRACO_LEGENDA + 6)}, {"y", numero_svg(LEGENDA_TEXTO_Y)}},
+                     nome);
+    };
+    traco(LEGENDA_MELHOR_X, COR.melhor, "2.5", "melhor aptidao");
+    traco(LEGENDA_MEDIA_X, COR.media, "1.5", "aptidao media da populacao");
+    svg.elemento("circle", {{"cx", numero_svg(LEGENDA_REGISTRO_X)},
+                            {"cy", numero_svg(LEGENDA_Y)},
+                            {"r", "4"},
+                            {"fill", "white"},
+                            {"stroke", COR.registro},
+                            {"stroke-width", "1.5"}});
+    svg.elemento("text",
+                 {{"x", numero_svg(LEGENDA_REGISTRO_X + 10)}, {"y", numero_svg(LEGENDA_TEXTO_Y)}},
+                 "registro de solucao (" + std::to_string(c.registros.size()) + ")");
+    svg.fechar();
+}
+
+void desenhar_eixos_de(const QuadroDaCurva& q, Svg& svg) {
+    desenhar_eixos(
+        PLOTAGEM, {q.mx, q.x, "geracao"},
+        {q.my, q.y,
+         q.log ? "aptidao (menor e melhor; escala logaritmica)" : "aptidao (menor e melhor)"},
+        "eixos", svg);
+}
+
+void desenhar_linhas(const Convergencia& c, const QuadroDaCurva& q, Svg& svg) {
+    svg.elemento("polyline",
+                 {{"id", "media"},
+                  {"fill", "none"},
+                  {"stroke", COR.media},
+                  {"stroke-width", "1.5"},
+                  {"points", pontos(c.geracoes, q.x, q.y, &EstadoGeracao::media, nullptr)}});
+    svg.elemento("polyline",
+                 {{"id", "melhor"},
+                  {"fill", "none"},
+                  {"stroke", COR.melhor},
+                  {"stroke-width", "2.5"},
+                  {"stroke-linejoin", "round"},
+                  {"points", pontos(c.geracoes, q.x, q.y, nullptr, &EstadoGeracao::melhor)}});
+}
+
+// A circle where each record was made, its figures on hover.
+void desenhar_registros(const Convergencia& c, const QuadroDaCurva& q, Svg& svg) {
+    svg.abrir("g", {{"id", "registros"},
+                    {"fill", "white"},
+                    {"stroke", COR.registro},
+                    {"stroke-width", "1.5"}});
+    for (std::size_t k = 0; k < c.registros.size(); ++k) {
+        const RegistroSolucao& r = c.registros[k];
+        svg.abrir("circle", {{"cx", numero_svg(q.x.pixel(r.geracao))},
+                             {"cy", numero_svg(q.y.pixel(r.aptidao))},
+                             {"r", "4"}});
+        svg.elemento("title", {},
+                     "registro " + std::to_string(k + 1) + ": geracao " +
+                         std::to_string(r.geracao) + ", " +
+                         contar(r.movimentos, "movimento", "movimentos") + ", aptidao " +
+                         std::to_string(r.aptidao));
+        svg.fechar();
+    }
+    svg.fechar();
+}
+
+}  // namespace
+
+void desenhar_grafico(const Convergencia& c, std::ostream& out, std::optional<int> ultima_geracao) {
+    const QuadroDaCurva q = quadro_da_curva(c, ultima_geracao);
+    Svg svg(out, LARGURA_GRAFICO, ALTURA_GRAFICO);
+    desenhar_titulo(c, svg);
+    desenhar_legenda(c, svg);
+    desenhar_eixos_de(q, svg);
+    desenhar_linhas(c, q, svg);
+    desenhar_registros(c, q, svg);
+}

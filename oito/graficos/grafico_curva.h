@@ -1,0 +1,42 @@
+// The convergence chart of one genetic run as SVG: best and mean fitness
+// against generation, each solution record marked where it was made.
+#pragma once
+
+#include <iostream>
+#include <optional>
+
+#include "oito/graficos/eixos.h"
+#include "oito/modelo/convergencia.h"
+
+inline constexpr int LARGURA_GRAFICO = 800;
+inline constexpr int ALTURA_GRAFICO = 500;
+
+// The chart's two axes: the values they mark and their scales onto the plot.
+struct QuadroDaCurva {
+    Marcas mx, my;
+    Escala x, y;
+    bool log = false;
+};
+
+// Generations from 0 to `ultima_geracao` when given (a run still going: the
+// last it will make, so that its chart so far is drawn on the finished one's
+// axis), else to the last of c; fitness from the lowest best or record to the
+// highest mean or record, logarithmic when it spans more than a decade.
+QuadroDaCurva quadro_da_curva(const Convergencia& c,
+                              std::optional<int> ultima_geracao = std::nullopt);
+
+// The colours of the best fitness's line, of the mean's, and of the records'
+// marks.
+struct CoresDaCurva {
+    const char* melhor;
+    const char* media;
+    const char* registro;
+};
+CoresDaCurva cores_da_curva();
+
+// The whole chart, LARGURA_GRAFICO x ALTURA_GRAFICO: title with the board and
+// the seed, legend, axes with ticks and labels, the two lines (ids "melhor"
+// and "media") and one mark per record (group "registros"); its generation
+// axis that of quadro_da_curva(c, ultima_geracao).
+void desenhar_grafico(const Convergencia& c, std::ostream& out,
+                      std::optional<int> ultima_geracao = std::nullopt);

@@ -1,0 +1,18 @@
+// The seeds of a batch and of each of its jobs.
+#pragma once
+
+#include <cstdint>
+
+#include "board/board.h"
+#include "oito/modelo/parametros.h"
+
+// A job's own seed, from the batch's seed, the board and the run number
+// alone, so that a job gives the same result whichever process, thread or
+// order runs it: SplitMix64's mixing step applied to the batch's seed, then to
+// that xor the board read as a nine-digit number, then to that xor the run.
+std::uint64_t semente_do_trabalho(std::uint64_t semente, const Puzzle& tabuleiro, int execucao);
+
+// The seed of the batch of `metodo` for one combination of the parameters:
+// the request's seed mixed with what the combination mixes into it
+// (impressao_dos_parametros: only the parameters the method reads).
+std::uint64_t semente_do_lote(std::uint64_t semente, const Parametros& parametros, Metodo metodo);

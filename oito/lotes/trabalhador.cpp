@@ -1,0 +1,47 @@
+#include "oito/lotes/trabalhador.h"
+
+#include <optional>
+
+#include "board/otimo.h"
+#include "oito/modelo/esquema.h"
+#include "oito/modelo/execucao.h"
+
+Trabalhador::Trabalhador(Metodo metodo, const Parametros& parametros, const NoLote& lote)
+    : metodo_(metodo),
+      parametros_(parametros),
+      lote_(lote),
+      buscador_(metodo == Metodo::busca ? std::make_unique<Buscador>(parametros.busca())
+                                        : nullptr) {}
+
+std::string Trabalhador::linha(const Trabalho& t) {
+    ResultadoMetodo r = executar(t);
+    // A board of the other parity than the goal has no optimum.
+    const int otimo = distancia_otima(t.tabuleiro, parametros_.objetivo());
+    comum(r).otimo = otimo >= 0 ? std::optional<int>(otimo) : std::nullopt;
+    comum(r).lote = lote_;
+    comum(r).lote.trabalho = t.indice;
+    return json_do_trabalho(r).dump();
+}
+
+ResultadoMetodo Trabalhador::executar(const Trabalho& t) {
+    ResultadoMetodo r;
+    switch (metodo_) {
+        case Metodo::busca:
+            r = executar_busca(t.tabuleiro, *buscador_, parametros_);
+            break;
+        case Metodo::genetico:
+            r = executar_genetico(t.tabuleiro, t.semente, {}, parametros_);
+            break;
+        case Metodo::otimo:
+            r = executar_otimo(t.tabuleiro, parametros_);
+            break;
+    }
+    return r;
+}
+
+NovoTrabalhador trabalhadores(Metodo metodo, const Parametros& parametros, const NoLote& lote) {
+    return [metodo, parametros, lote]() -> FazerTrabalho {
+        const auto trabalhador = std::make_shared<Trabalhador>(metodo, parametros, lote);
+        return [trabalhador](const Trabalho& t) { return trabalhador->linha(t); };
+    };
+}

@@ -1,0 +1,38 @@
+// What runs a batch's jobs on one thread: the batch's method with its
+// parameters on each job's board, and the result made into the job's line.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "oito/lotes/executor.h"
+#include "oito/lotes/trabalhos.h"
+#include "oito/modelo/chave.h"
+#include "oito/modelo/metodo.h"
+#include "oito/modelo/parametros.h"
+#include "oito/modelo/resultado.h"
+#include "seeker/busca.h"
+
+// One thread's own: what its jobs reuse (a search's memory) is shared with
+// no other thread.
+class Trabalhador {
+  public:
+    // `lote` is what every line says of its batch.
+    Trabalhador(Metodo metodo, const Parametros& parametros, const NoLote& lote);
+
+    // The job's line, without the newline: the method's result on its board
+    // (with its seed), the board's optimum and the job's place in the batch,
+    // as json_do_trabalho writes them.
+    std::string linha(const Trabalho& t);
+
+  private:
+    ResultadoMetodo executar(const Trabalho& t);
+
+    Metodo metodo_;
+    Parametros parametros_;
+    NoLote lote_;
+    std::unique_ptr<Buscador> buscador_;  // for the depth-first search alone
+};
+
+// What executar_trabalhos makes on each thread: its own Trabalhador.
+NovoTrabalhador trabalhadores(Metodo metodo, const Parametros& parametros, const NoLote& lote);
