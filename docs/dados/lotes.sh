@@ -58,4 +58,6 @@ linhas() {
   linhas todos '' true todos.jsonl --geral
   linhas menu '' true menu.jsonl
   linhas aleatorios '' true aleatorios.jsonl --geral
-} > "$raiz/docs/dados/lotes.csv"
+} > lotes.csv
+# Whole or not at all: a run that fails leaves the file as it was.
+mv lotes.csv "$raiz/docs/dados/lotes.csv"
