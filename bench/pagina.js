@@ -25,7 +25,7 @@ const OITO =
   ['build/release/oito/oito', 'build/default/oito/oito'].map((p) => path.join(RAIZ, p)).find((p) => fs.existsSync(p));
 const [tabuleiro = '724506831', semente = '7', vezes = '5'] = process.argv.slice(2);
 const MENU = ['102345678', '724506831', '806547231', '312405678', '312450678', '682517430', '183264750', '612734580'];
-const TIPOS = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm' };
+const TIPOS = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm', '.csv': 'text/csv' };
 
 // Milliseconds of CPU (user and system) of process `raiz` and all its
 // descendants so far, at the kernel's tick (10 ms).
@@ -100,11 +100,13 @@ const nativo = (args) => JSON.parse(spawnSync(OITO, args, { encoding: 'utf8' }).
     geneticoNativo.push(1000 * nativo(['resolver', tabuleiro, '--metodo', 'genetico', '--semente', semente, '--json']).metodos[0].tempo_cpu);
   }
   const busca = await pagina.evaluate(
-    (menu, vezes) => {
+    async (menu, vezes) => {
+      // An engine of its own, its searcher warmed by the first round as the page's is.
+      const buscador = new (await criarMotor()).Motor();
       const ms = [];
       for (let i = 0; i < vezes; ++i) {
         const antes = performance.now();
-        for (const t of menu) motor.resolverBusca(t, '{}');
+        for (const t of menu) buscador.resolverBusca(t, '{}');
         ms.push(performance.now() - antes);
       }
       return ms;

@@ -201,4 +201,51 @@ TEST(OitoEsquema, ABoardWithNoSolutionHasNoOptimumAndNoMethods) {
         R"({"tabuleiro":"021345678","resolvivel":false,"motivo":"as pecas 1 a 8, lidas linha a linha, formam 1 par fora de ordem, um numero impar; nenhum movimento muda a paridade desse numero, e no objetivo ele e 0","distancias":{"pecas_trocadas":2,"distancia_man":2,"inversoes":1,"otimo":null},"metodos":[]})");
 }
 
+// A JSON text as a JSON string holds it.
+std::string escapado(const std::string& texto) {
+    const std::string j = Json(texto).dump();
+    return j.substr(1, j.size() - 2);
+}
+
+// What the page's engine answers, each form on a case worked out by hand:
+// board 1 is one move (left) from the goal, two cells off, its blank and 1
+// a row's neighbours in reverse.
+TEST(OitoEsquema, EachFormOfThePageWritesItsFieldsInOrder) {
+    const Puzzle um = tabuleiro("102345678");
+    Convergencia c;
+    c.geracoes = {{0, 400, 900, 1500, 0, 0, 0}, {1, 300, 700.5, 1400, 0, 0, 0}};
+    Convergencia com_registro = c;
+    com_registro.geracoes.push_back({2, 250, 650.25, 1300, 2, 30, 250});
+    const std::pair<Json, std::string> casos[] = {
+        {json_do_erro(erro_de_uso("tem 4 valores")), R"({"erro":"tem 4 valores"})"},
+        {json_do_tabuleiro(um), R"({"tabuleiro":"102345678"})"},
+        {json_da_analise(um, OBJETIVO),
+         R"({"tabuleiro":"102345678","resolvivel":true,"pares_fora_de_ordem":0,"motivo":null,"distancias":{"pecas_trocadas":2,"distancia_man":2,"inversoes":1},"otimo":1,"caminho_otimo":[2]})"},
+        {json_da_analise(tabuleiro("021345678"), OBJETIVO),
+         R"({"tabuleiro":"021345678","resolvivel":false,"pares_fora_de_ordem":1,"motivo":"as pecas 1 a 8, lidas linha a linha, formam 1 par fora de ordem, um numero impar; nenhum movimento muda a paridade desse numero, e no objetivo ele e 0","distancias":{"pecas_trocadas":2,"distancia_man":2,"inversoes":1},"otimo":null,"caminho_otimo":[]})"},
+        {json_dos_passos({{std::nullopt, false, um}, {2, false, OBJETIVO}, {0, true, OBJETIVO}},
+                         OBJETIVO),
+         R"([{"movimento":null,"recusado":false,"tabuleiro":"102345678","objetivo":false,"distancias":{"pecas_trocadas":2,"distancia_man":2,"inversoes":1}},{"movimento":"esquerda","recusado":false,"tabuleiro":"012345678","objetivo":true,"distancias":{"pecas_trocadas":0,"distancia_man":0,"inversoes":0}},{"movimento":"cima","recusado":true,"tabuleiro":"012345678","objetivo":true,"distancias":{"pecas_trocadas":0,"distancia_man":0,"inversoes":0}}])"},
+        {json_do_lote_de_geracoes(c, 1500, "<svg/>"),
+         R"({"geracoes":1500,"ultima":{"geracao":1,"melhor":300,"media":700.5,"pior":1400,"registros":0,"movimentos_registro":null,"aptidao_registro":null},"svg":"<svg/>"})"},
+        {json_do_lote_de_geracoes(com_registro, 2, ""),
+         R"({"geracoes":2,"ultima":{"geracao":2,"melhor":250,"media":650.25,"pior":1300,"registros":2,"movimentos_registro":30,"aptidao_registro":250},"svg":""})"},
+        {json_da_resposta(busca_no_objetivo()),
+         R"({"resultado":")" + escapado(CASOS[0].metodo) + R"(","trabalho":"0 fechados, 1 no"})"},
+        {json_da_resposta(otimo_resolvido()),
+         R"({"resultado":")" + escapado(CASOS[5].metodo) + R"(","trabalho":"3 explorados"})"},
+        {json_do_fim_genetico(genetico_resolvido(), "geracao\n", "<svg/>"),
+         R"({"resultado":")" + escapado(CASOS[2].metodo) +
+             R"(","trabalho":"geracao 5, linha 999, 2 registros","csv":"geracao\n","svg":"<svg/>"})"},
+        {json_da_resposta(genetico_sem_solucao()),
+         R"({"resultado":")" + escapado(CASOS[3].metodo) + R"(","trabalho":"0 registros"})"},
+        {json_dos_tabuleiros_conhecidos({um, OBJETIVO}, {}),
+         R"({"menu":["102345678","012345678"],"mais_dificeis":[]})"},
+        {json_dos_movimentos(), R"(["cima","baixo","esquerda","direita"])"},
+        {json_do_movimento(3), R"({"movimento":3})"},
+        {json_do_movimento(std::nullopt), R"({"movimento":null})"},
+    };
+    for (const auto& [escrito, esperado] : casos) EXPECT_EQ(escrito.dump(), esperado);
+}
+
 }  // namespace

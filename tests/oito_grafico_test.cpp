@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "oito/graficos/eixos.h"
 #include "oito/graficos/grafico_curva.h"
@@ -118,6 +120,57 @@ TEST(OitoGrafico, WriterEscapesAndNests) {
               "<line x1=\"0\"/>\n"
               "</g>\n"
               "</svg>\n");
+}
+
+// The lines of `svg` that hold `marca`, in order.
+std::vector<std::string> linhas_com(const std::string& svg, std::string_view marca) {
+    std::vector<std::string> linhas;
+    std::istringstream in(svg);
+    for (std::string linha; std::getline(in, linha);)
+        if (linha.find(marca) != std::string::npos) linhas.push_back(linha);
+    return linhas;
+}
+
+// The x of each point of the polyline `id`, as written.
+std::vector<std::string> xs_da_linha(const std::string& svg, std::string_view id) {
+    const std::string linha = linhas_com(svg, "id=\"" + std::string(id) + "\"").at(0);
+    const std::size_t de = linha.find("points=\"") + 8;
+    std::istringstream pontos(linha.substr(de, linha.find('"', de) - de));
+    std::vector<std::string> xs;
+    for (std::string p; pontos >> p;) xs.push_back(p.substr(0, p.find(',')));
+    return xs;
+}
+
+std::string grafico(const Convergencia& c, std::optional<int> ultima = std::nullopt) {
+    std::ostringstream out;
+    desenhar_grafico(c, out, ultima);
+    return out.str();
+}
+
+TEST(OitoGrafico, ARunSoFarIsDrawnOnTheGenerationAxisOfTheWholeRun) {
+    Convergencia inteira;
+    inteira.tabuleiro = "724506831";
+    inteira.semente = 7;
+    inteira.geracoes = {{0, 400, 900, 1500, 0, 0, 0},
+                        {1, 300, 700, 1400, 0, 0, 0},
+                        {2, 200, 650, 1300, 1, 30, 250}};
+    inteira.registros = {{2, 30, 250}};
+    Convergencia parte = inteira;
+    parte.geracoes.pop_back();
+    parte.registros.clear();
+
+    // The finished run on its own axis is the chart it always was.
+    EXPECT_EQ(grafico(inteira, 2), grafico(inteira));
+    // Generations 0 and 1 of 2 stand where the whole run puts them, under the
+    // same ticks; drawn alone, they would span the plot.
+    const std::string ate_2 = grafico(parte, 2);
+    EXPECT_EQ(linhas_com(ate_2, "text-anchor=\"middle\">"),
+              linhas_com(grafico(inteira), "text-anchor=\"middle\">"));
+    EXPECT_EQ(xs_da_linha(ate_2, "melhor"), (std::vector<std::string>{"80", "430"}));
+    EXPECT_EQ(xs_da_linha(grafico(inteira), "melhor"),
+              (std::vector<std::string>{"80", "430", "780"}));
+    EXPECT_EQ(xs_da_linha(grafico(parte), "melhor"), (std::vector<std::string>{"80", "780"}));
+    EXPECT_EQ(xs_da_linha(grafico(parte, 1500), "media"), (std::vector<std::string>{"80", "80.5"}));
 }
 
 }  // namespace

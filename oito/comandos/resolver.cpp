@@ -78,28 +78,6 @@ void imprimir_cabecalho(const Puzzle& partida, const Parametros& parametros, std
         << "\ninversoes: " << inversoes(partida, objetivo) << "\n";
 }
 
-// The work column ("trabalho" in the table, not a batch's job): what each
-// method counts of its own.
-std::string esforco(const ResultadoMetodo& resultado) {
-    struct {
-        std::string operator()(const BuscaFeita& r) const {
-            return contar(r.fechados, "fechado", "fechados") + ", " +
-                   contar(static_cast<long long>(r.nos), "no", "nos");
-        }
-        std::string operator()(const GeneticoFeito& r) const {
-            std::string texto;
-            if (r.resolvido)
-                texto = "geracao " + std::to_string(r.geracao) + ", linha " +
-                        std::to_string(r.linha) + ", ";
-            return texto + contar(r.registros, "registro", "registros");
-        }
-        std::string operator()(const OtimoFeito& r) const {
-            return contar(static_cast<long long>(r.explorados), "explorado", "explorados");
-        }
-    } contagens;
-    return std::visit(contagens, resultado);
-}
-
 void imprimir_tabela(const std::vector<ResultadoMetodo>& resultados, std::ostream& out) {
     out << '\n'
         << std::left << std::setw(10) << "metodo" << std::right << std::setw(11) << "movimentos"

@@ -34,7 +34,7 @@ std::string pontos(const std::vector<EstadoGeracao>& geracoes, const Escala& x, 
 
 }  // namespace
 
-QuadroDaCurva quadro_da_curva(const Convergencia& c) {
+QuadroDaCurva quadro_da_curva(const Convergencia& c, std::optional<int> ultima_geracao) {
     double menor = 0, maior = 1;
     int ultima = 1;
     if (!c.geracoes.empty()) {
@@ -42,6 +42,7 @@ QuadroDaCurva quadro_da_curva(const Convergencia& c) {
         maior = menor;
         ultima = std::max(1, c.geracoes.back().geracao);
     }
+    if (ultima_geracao) ultima = std::max(1, *ultima_geracao);
     for (const EstadoGeracao& g : c.geracoes) {
         menor = std::min(menor, static_cast<double>(g.melhor));
         maior = std::max(maior, g.media);
@@ -151,8 +152,8 @@ void desenhar_registros(const Convergencia& c, const QuadroDaCurva& q, Svg& svg)
 
 }  // namespace
 
-void desenhar_grafico(const Convergencia& c, std::ostream& out) {
-    const QuadroDaCurva q = quadro_da_curva(c);
+void desenhar_grafico(const Convergencia& c, std::ostream& out, std::optional<int> ultima_geracao) {
+    const QuadroDaCurva q = quadro_da_curva(c, ultima_geracao);
     Svg svg(out, LARGURA_GRAFICO, ALTURA_GRAFICO);
     desenhar_titulo(c, svg);
     desenhar_legenda(c, svg);

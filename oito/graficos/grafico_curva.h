@@ -3,6 +3,7 @@
 #pragma once
 
 #include <iostream>
+#include <optional>
 
 #include "oito/graficos/eixos.h"
 #include "oito/modelo/convergencia.h"
@@ -17,9 +18,12 @@ struct QuadroDaCurva {
     bool log = false;
 };
 
-// Generations from 0 to the last; fitness from the lowest best or record to
-// the highest mean or record, logarithmic when it spans more than a decade.
-QuadroDaCurva quadro_da_curva(const Convergencia& c);
+// Generations from 0 to `ultima_geracao` when given (a run still going: the
+// last it will make, so that its chart so far is drawn on the finished one's
+// axis), else to the last of c; fitness from the lowest best or record to the
+// highest mean or record, logarithmic when it spans more than a decade.
+QuadroDaCurva quadro_da_curva(const Convergencia& c,
+                              std::optional<int> ultima_geracao = std::nullopt);
 
 // The colours of the best fitness's line, of the mean's, and of the records'
 // marks.
@@ -32,5 +36,7 @@ CoresDaCurva cores_da_curva();
 
 // The whole chart, LARGURA_GRAFICO x ALTURA_GRAFICO: title with the board and
 // the seed, legend, axes with ticks and labels, the two lines (ids "melhor"
-// and "media") and one mark per record (group "registros").
-void desenhar_grafico(const Convergencia& c, std::ostream& out);
+// and "media") and one mark per record (group "registros"); its generation
+// axis that of quadro_da_curva(c, ultima_geracao).
+void desenhar_grafico(const Convergencia& c, std::ostream& out,
+                      std::optional<int> ultima_geracao = std::nullopt);

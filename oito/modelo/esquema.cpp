@@ -7,10 +7,12 @@
 #include <limits>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include "board/heuristics.h"
 #include "board/otimo.h"
 #include "oito/base/texto.h"
+#include "oito/modelo/movimentos.h"
 #include "oito/modelo/parametros.h"
 #include "oito/modelo/tabuleiro.h"
 
@@ -405,4 +407,199 @@ OuErro<std::vector<ResultadoMetodo>> ler_resolver(const Json& documento) {
         resultados.push_back(std::move(*r));
     }
     return resultados;
+}
+
+namespace {
+
+// A field of one of the page's forms: its name, and its value in `T`, what
+// the form is written from.
+template <typename T>
+struct CampoDaPagina {
+    std::string_view nome;
+    Json (*escrever)(const T&);
+};
+
+template <typename T, std::size_t N>
+Json escrever_pagina(const T& t, const std::array<CampoDaPagina<T>, N>& forma) {
+    Json j = Json::object();
+    for (const CampoDaPagina<T>& c : forma) j[std::string(c.nome)] = c.escrever(t);
+    return j;
+}
+
+Json nomes_dos_tabuleiros(const std::vector<Puzzle>& tabuleiros) {
+    Json j = Json::array();
+    for (const Puzzle& p : tabuleiros) j.push_back(para_json(p));
+    return j;
+}
+
+constexpr std::array<CampoDaPagina<Puzzle>, 1> CAMPOS_DO_TABULEIRO{{
+    {"tabuleiro", [](const Puzzle& p) { return para_json(p); }},
+}};
+
+struct Analise {
+    Puzzle partida, objetivo;
+    std::optional<int> otimo;  // none: no solution
+};
+
+constexpr std::array<CampoDaPagina<Analise>, 7> CAMPOS_DA_ANALISE{{
+    {"tabuleiro", [](const Analise& a) { return para_json(a.partida); }},
+    {"resolvivel", [](const Analise& a) { return Json(a.otimo.has_value()); }},
+    {"pares_fora_de_ordem", [](const Analise& a) { return Json(pares_fora_de_ordem(a.partida)); }},
+    {"motivo",
+     [](const Analise& a) {
+         return a.otimo ? Json(nullptr) : Json(motivo_impossivel(a.partida, a.objetivo));
+     }},
+    {"distancias", [](const Analise& a) { return json_das_distancias(a.partida, a.objetivo); }},
+    {"otimo", [](const Analise& a) { return para_json(a.otimo); }},
+    {"caminho_otimo", [](const Analise& a) { return Json(caminho_otimo(a.partida, a.objetivo)); }},
+}};
+
+struct PassoMedido {
+    const Passo& passo;
+    const Puzzle& objetivo;
+};
+
+constexpr std::array<CampoDaPagina<PassoMedido>, 5> CAMPOS_DO_PASSO{{
+    {"movimento",
+     [](const PassoMedido& p) {
+         return p.passo.movimento
+                    ? Json(NOMES_MOVIMENTOS.at(static_cast<std::size_t>(*p.passo.movimento)))
+                    : Json(nullptr);
+     }},
+    {"recusado", [](const PassoMedido& p) { return Json(p.passo.recusado); }},
+    {"tabuleiro", [](const PassoMedido& p) { return para_json(p.passo.tabuleiro); }},
+    {"objetivo", [](const PassoMedido& p) { return Json(p.passo.tabuleiro == p.objetivo); }},
+    {"distancias",
+     [](const PassoMedido& p) { return json_das_distancias(p.passo.tabuleiro, p.objetivo); }},
+}};
+
+// The record's figures, null while no record was made, as curva --csv leaves them empty.
+template <int EstadoGeracao::*M>
+Json do_registro(const EstadoGeracao& g) {
+    return g.registros > 0 ? Json(g.*M) : Json(nullptr);
+}
+
+constexpr std::array<CampoDaPagina<EstadoGeracao>, 7> CAMPOS_DA_GERACAO{{
+    {"geracao", [](const EstadoGeracao& g) { return Json(g.geracao); }},
+    {"melhor", [](const EstadoGeracao& g) { return Json(g.melhor); }},
+    {"media", [](const EstadoGeracao& g) { return Json(g.media); }},
+    {"pior", [](const EstadoGeracao& g) { return Json(g.pior); }},
+    {"registros", [](const EstadoGeracao& g) { return Json(g.registros); }},
+    {"movimentos_registro", &do_registro<&EstadoGeracao::movimentos_registro>},
+    {"aptidao_registro", &do_registro<&EstadoGeracao::aptidao_registro>},
+}};
+
+struct LoteDeGeracoes {
+    const Convergencia& c;
+    int geracoes;
+    std::string svg;
+};
+
+constexpr std::array<CampoDaPagina<LoteDeGeracoes>, 3> CAMPOS_DO_LOTE_DE_GERACOES{{
+    {"geracoes", [](const LoteDeGeracoes& l) { return Json(l.geracoes); }},
+    {"ultima",
+     [](const LoteDeGeracoes& l) {
+         return l.c.geracoes.empty() ? Json(nullptr)
+                                     : escrever_pagina(l.c.geracoes.back(), CAMPOS_DA_GERACAO);
+     }},
+    {"svg", [](const LoteDeGeracoes& l) { return Json(l.svg); }},
+}};
+
+// A method's result as the page gets it; the csv and svg only at the end of
+// a genetic run.
+struct Resposta {
+    const ResultadoMetodo& r;
+    std::string csv, svg;
+};
+
+constexpr std::array<CampoDaPagina<Resposta>, 4> CAMPOS_DA_RESPOSTA{{
+    {"resultado", [](const Resposta& a) { return Json(json_do_metodo(a.r).dump()); }},
+    {"trabalho", [](const Resposta& a) { return Json(esforco(a.r)); }},
+    {"csv", [](const Resposta& a) { return Json(a.csv); }},
+    {"svg", [](const Resposta& a) { return Json(a.svg); }},
+}};
+
+constexpr std::array<std::string_view, 2> NOMES_DA_RESPOSTA{"resultado", "trabalho"};
+constexpr std::array<std::string_view, 4> NOMES_DO_FIM_GENETICO{"resultado", "trabalho", "csv",
+                                                                "svg"};
+
+// The fields of `campos` that `forma` names, in its order.
+template <typename T, std::size_t N>
+Json escrever_pagina(const T& t, const std::array<CampoDaPagina<T>, N>& campos,
+                     std::span<const std::string_view> forma) {
+    Json j = Json::object();
+    for (std::string_view nome : forma)
+        for (const CampoDaPagina<T>& c : campos)
+            if (c.nome == nome) j[std::string(nome)] = c.escrever(t);
+    return j;
+}
+
+struct Conhecidos {
+    const std::vector<Puzzle>& menu;
+    const std::vector<Puzzle>& mais_dificeis;
+};
+
+constexpr std::array<CampoDaPagina<Conhecidos>, 2> CAMPOS_DOS_CONHECIDOS{{
+    {"menu", [](const Conhecidos& k) { return nomes_dos_tabuleiros(k.menu); }},
+    {"mais_dificeis", [](const Conhecidos& k) { return nomes_dos_tabuleiros(k.mais_dificeis); }},
+}};
+
+constexpr std::array<CampoDaPagina<std::optional<int>>, 1> CAMPOS_DO_MOVIMENTO{{
+    {"movimento", [](const std::optional<int>& m) { return para_json(m); }},
+}};
+
+constexpr std::array<CampoDaPagina<Erro>, 1> CAMPOS_DO_ERRO{{
+    {"erro", [](const Erro& e) { return Json(e.mensagem); }},
+}};
+
+}  // namespace
+
+Json json_do_erro(const Erro& erro) {
+    return escrever_pagina(erro, CAMPOS_DO_ERRO);
+}
+
+Json json_do_tabuleiro(const Puzzle& tabuleiro) {
+    return escrever_pagina(tabuleiro, CAMPOS_DO_TABULEIRO);
+}
+
+Json json_da_analise(const Puzzle& partida, const Puzzle& objetivo) {
+    const int distancia = distancia_otima(partida, objetivo);
+    return escrever_pagina(
+        Analise{partida, objetivo, distancia < 0 ? std::nullopt : std::optional<int>(distancia)},
+        CAMPOS_DA_ANALISE);
+}
+
+Json json_dos_passos(const std::vector<Passo>& passos, const Puzzle& objetivo) {
+    Json j = Json::array();
+    for (const Passo& p : passos)
+        j.push_back(escrever_pagina(PassoMedido{p, objetivo}, CAMPOS_DO_PASSO));
+    return j;
+}
+
+Json json_do_lote_de_geracoes(const Convergencia& c, int geracoes, std::string svg) {
+    return escrever_pagina(LoteDeGeracoes{c, geracoes, std::move(svg)}, CAMPOS_DO_LOTE_DE_GERACOES);
+}
+
+Json json_da_resposta(const ResultadoMetodo& r) {
+    return escrever_pagina(Resposta{r, "", ""}, CAMPOS_DA_RESPOSTA, NOMES_DA_RESPOSTA);
+}
+
+Json json_do_fim_genetico(const ResultadoMetodo& r, std::string csv, std::string svg) {
+    return escrever_pagina(Resposta{r, std::move(csv), std::move(svg)}, CAMPOS_DA_RESPOSTA,
+                           NOMES_DO_FIM_GENETICO);
+}
+
+Json json_dos_tabuleiros_conhecidos(const std::vector<Puzzle>& menu,
+                                    const std::vector<Puzzle>& mais_dificeis) {
+    return escrever_pagina(Conhecidos{menu, mais_dificeis}, CAMPOS_DOS_CONHECIDOS);
+}
+
+Json json_dos_movimentos() {
+    Json j = Json::array();
+    for (std::string_view nome : NOMES_MOVIMENTOS) j.push_back(nome);
+    return j;
+}
+
+Json json_do_movimento(std::optional<int> movimento) {
+    return escrever_pagina(movimento, CAMPOS_DO_MOVIMENTO);
 }

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "oito/base/texto.h"
+
 namespace {
 
 template <std::size_t... I>
@@ -16,4 +18,24 @@ ResultadoMetodo vazio(std::size_t indice, std::index_sequence<I...>) {
 ResultadoMetodo resultado_vazio(Metodo m) {
     return vazio(static_cast<std::size_t>(m),
                  std::make_index_sequence<std::variant_size_v<ResultadoMetodo>>{});
+}
+
+std::string esforco(const ResultadoMetodo& resultado) {
+    struct {
+        std::string operator()(const BuscaFeita& r) const {
+            return contar(r.fechados, "fechado", "fechados") + ", " +
+                   contar(static_cast<long long>(r.nos), "no", "nos");
+        }
+        std::string operator()(const GeneticoFeito& r) const {
+            std::string texto;
+            if (r.resolvido)
+                texto = "geracao " + std::to_string(r.geracao) + ", linha " +
+                        std::to_string(r.linha) + ", ";
+            return texto + contar(r.registros, "registro", "registros");
+        }
+        std::string operator()(const OtimoFeito& r) const {
+            return contar(static_cast<long long>(r.explorados), "explorado", "explorados");
+        }
+    } contagens;
+    return std::visit(contagens, resultado);
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -74,3 +75,7 @@ inline Comum& comum(ResultadoMetodo& r) {
 
 // An empty result of method `m`.
 ResultadoMetodo resultado_vazio(Metodo m);
+
+// The work column of `resolver`'s table and of the page's ("trabalho", not a
+// batch's job): what each method counts of its own.
+std::string esforco(const ResultadoMetodo& resultado);

@@ -1,5 +1,6 @@
-// The genetic search off the page's thread: one run per message, the scored
-// generations posted as they come, some at a time (motor.cpp's batches). The page stops a run by ending this
+// The genetic search off the page's thread: one run per message, its
+// batches of generations posted as they come, each with its chart so far
+// (motor.cpp), then the run's end. The page stops a run by ending this
 // worker and starting another.
 'use strict';
 importScripts('motor.js');
@@ -11,7 +12,7 @@ self.onmessage = async (evento) => {
   const motor = await pronto;
   const inicio = performance.now();
   const texto = motor.resolverGenetico(tabuleiro, semente, parametros, (lote) => {
-    self.postMessage({ tipo: 'geracoes', geracoes: JSON.parse(lote) });
+    self.postMessage({ tipo: 'geracoes', lote: JSON.parse(lote) });
   });
   self.postMessage({ tipo: 'fim', fim: JSON.parse(texto), ms: performance.now() - inicio });
 };

@@ -22,7 +22,14 @@ const OITO =
 const OBJETIVO = '012345678';
 const MENU = ['102345678', '724506831', '806547231', '312405678', '312450678', '682517430', '183264750', '612734580'];
 
-const TIPOS = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm' };
+const TIPOS = {
+  '.html': 'text/html',
+  '.js': 'text/javascript',
+  '.css': 'text/css',
+  '.wasm': 'application/wasm',
+  '.csv': 'text/csv',
+};
+const DADOS = path.join(RAIZ, 'docs/dados/lotes.csv');
 
 let servidor;
 let endereco;
@@ -70,8 +77,9 @@ after(async () => {
 
 // A page with its console watched: every error and every failed request is
 // kept in `erros`, and the test that opened it checks they are none.
-async function abrir(consulta = '', largura = 1280) {
+async function abrir(consulta = '', largura = 1280, antes = async () => {}) {
   const pagina = await navegador.newPage();
+  await antes(pagina);
   pagina.erros = [];
   pagina.on('console', (m) => m.type() === 'error' && pagina.erros.push(m.text()));
   pagina.on('pageerror', (e) => pagina.erros.push(String(e)));
@@ -459,7 +467,11 @@ test('a refused set of parameters says why and runs nothing', async () => {
 
 test("the engine's table of parameters: the native help's words, and each bound refused for the native reason", async () => {
   const pagina = await abrir();
-  const tabela = JSON.parse(await pagina.evaluate(() => motor.tabelaDeParametros()));
+  // An engine of the page's own, as its modules hold one.
+  await pagina.evaluate(async () => {
+    window.motorDoTeste = await criarMotor();
+  });
+  const tabela = JSON.parse(await pagina.evaluate(() => motorDoTeste.tabelaDeParametros()));
   assert.deepEqual(
     tabela.map((p) => p.nome),
     ['populacao', 'cromossomo', 'geracoes', 'elite', 'pares', 'corte', 'mutantes', 'peso_trocadas',
@@ -473,7 +485,7 @@ test("the engine's table of parameters: the native help's words, and each bound 
       const r = nativo(['resolver', '1', p.opcao, String(valor)]);
       const motivo = r.stderr.match(/^Erro: parametros recusados \([^)]*\): (.*) \(veja: oito resolver --help\)\n$/);
       assert.ok(motivo, r.stderr);
-      const dito = JSON.parse(await pagina.evaluate((o) => motor.validarParametros(o), JSON.stringify({ [p.nome]: valor })));
+      const dito = JSON.parse(await pagina.evaluate((o) => motorDoTeste.validarParametros(o), JSON.stringify({ [p.nome]: valor })));
       assert.equal(dito.erro, motivo[1], `${p.nome} ${valor}`);
     }
   }
@@ -581,4 +593,278 @@ test('changed parameters: each method as native oito resolver --json gives it wi
     assert.equal(csv, fs.readFileSync(arquivo, 'utf8'), `${consulta}: the CSV is what curva --csv writes`);
   }
   await fechar(pagina);
+});
+
+// ---------- what the page asks of the engine ----------
+
+// Each refusal as native oito words it, the reason alone: the page's engine
+// must give that reason, and nothing else, for the same bad input.
+const motivoNativo = (args, padrao) => {
+  const r = nativo(args);
+  assert.equal(r.status, 2, `${args.join(' ')}: ${r.stderr}`);
+  return r.stderr.match(padrao)[1];
+};
+
+test('every export refuses a bad board, bad parameters, a bad seed or bad moves with the engine\'s reason, never a default', async () => {
+  const naoTabuleiro = motivoNativo(['resolver', '1023'], /TABULEIRO invalido: (.*) \(veja/);
+  const limite = motivoNativo(['resolver', '2', '--profundidade', '5000'], /parametros recusados \(.*?\): (.*) \(veja/);
+  const populacao = motivoNativo(['resolver', '2', '--populacao', '0'], /parametros recusados \(.*?\): (.*) \(veja/);
+  const objetivo = motivoNativo(['resolver', '2', '--objetivo', '11'], /--objetivo invalido: (.*) \(veja/);
+  const movimentos = motivoNativo(['passos', '2', 'xyz'], /MOVIMENTOS invalidos: (.*) \(veja/);
+  const semente = motivoNativo(['resolver', '2', '--semente', 'x'], /Erro: (.*) \(veja/);
+  const ruins = [
+    // [call, its arguments, the reason]
+    ['lerTabuleiro', ['1023'], naoTabuleiro],
+    ['analisar', ['1023', '{}'], naoTabuleiro],
+    ['analisar', ['2', '{"profundidade":5000}'], limite],
+    ['analisar', ['2', '{"objetivo":"11"}'], `objetivo: "11" nao e um tabuleiro: ${objetivo}`],
+    ['resolverBusca', ['1023', '{}'], naoTabuleiro],
+    ['resolverBusca', ['2', '{"profundidade":5000}'], limite],
+    ['resolverOtimo', ['1023', '{}'], naoTabuleiro],
+    ['resolverOtimo', ['2', '{"populacao":0}'], populacao],
+    ['resolverGenetico', ['1023', '1', '{}'], naoTabuleiro],
+    ['resolverGenetico', ['2', '1', '{"populacao":0}'], populacao],
+    ['resolverGenetico', ['2', 'x', '{}'], semente],
+    ['documentoDoResolver', ['1023', '{}', '[]', '[]'], naoTabuleiro],
+    ['documentoDoResolver', ['2', '{"profundidade":5000}', '[]', '[]'], limite],
+    ['passos', ['1023', '0', '{}'], naoTabuleiro],
+    ['passos', ['2', '0', '{"objetivo":"11"}'], `objetivo: "11" nao e um tabuleiro: ${objetivo}`],
+    ['passos', ['2', 'xyz', '{}'], movimentos],
+    ['movimentoAte', ['1023', 0], naoTabuleiro],
+    ['movimentoAte', ['2', 9], 'casa: de 0 a 8'],
+  ];
+  const pagina = await abrir();
+  const respostas = await pagina.evaluate(async (ruins) => {
+    const motor = await criarMotor();
+    const buscador = new motor.Motor();
+    let lotes = 0;
+    const chamar = (nome, args) => {
+      if (nome === 'resolverBusca') return buscador.resolverBusca(...args);
+      if (nome === 'resolverGenetico') return motor.resolverGenetico(...args, () => ++lotes);
+      return motor[nome](...args);
+    };
+    const r = ruins.map(([nome, args]) => JSON.parse(chamar(nome, args)));
+    return { r, lotes };
+  }, ruins);
+  ruins.forEach(([nome, args, motivo], i) => assert.deepEqual(respostas.r[i], { erro: motivo }, `${nome}(${args})`));
+  assert.equal(respostas.lotes, 0, 'a refused run makes no generation');
+
+  // On the page: refused parameters measure nothing, toward no default goal.
+  await pagina.goto(`${endereco}?tabuleiro=${MENU[1]}&profundidade=5000`);
+  await pagina.waitForSelector('body[data-pronto=sim]');
+  assert.equal(await texto(pagina, '#estado-parametros'), `Parâmetros recusados: ${limite}.`);
+  assert.equal(await tabuleiro(pagina), MENU[1]);
+  assert.match(await texto(pagina, '#mensagem'), /sem medidas enquanto os parâmetros forem recusados/);
+  assert.equal(await pagina.$$eval('#distancias dd', (d) => d.length), 0);
+  assert.equal(await pagina.$eval('#baixar-json', (a) => a.getAttribute('aria-disabled')), 'true');
+  await fechar(pagina);
+});
+
+test('two engines share nothing: each search as native, whatever the other ran before', async () => {
+  const pagina = await abrir();
+  const casos = [[MENU[1], 31], [MENU[6], 100], [MENU[1], 100], [MENU[6], 31]];
+  const respostas = await pagina.evaluate(async (casos) => {
+    const motor = await criarMotor();
+    const [um, outro] = [new motor.Motor(), new motor.Motor()];
+    return casos.map(([t, limite], i) =>
+      JSON.parse(JSON.parse((i % 2 ? outro : um).resolverBusca(t, JSON.stringify({ profundidade: limite }))).resultado),
+    );
+  }, casos);
+  casos.forEach(([t, limite], i) => {
+    const { resolvido, movimentos, caminho, fechados } = respostas[i];
+    assert.deepEqual({ resolvido, movimentos, caminho, fechados }, profundidadeComFechados(t, limite, OBJETIVO), `${t} at ${limite}`);
+  });
+  await fechar(pagina);
+});
+
+test('a click moves the blank only from a tile next to it, as the puzzle does', async () => {
+  const pagina = await abrir(`?tabuleiro=${OBJETIVO}`);
+  const vizinhas = (a, b) => Math.abs(Math.floor(a / 3) - Math.floor(b / 3)) + Math.abs((a % 3) - (b % 3)) === 1;
+  for (let branco = 0; branco < 9; ++branco) {
+    // The goal with the blank and the tile of cell `branco` exchanged.
+    const inicio = OBJETIVO.replace(/./g, (c, i) => (i === branco ? '0' : i === 0 ? OBJETIVO[branco] : c));
+    for (let casa = 0; casa < 9; ++casa) {
+      await pagina.$eval('#digitado', (e, t) => (e.value = t), inicio);
+      await pagina.click('#form-digitado button');
+      assert.equal(await tabuleiro(pagina), inicio);
+      await pagina.click(`#tabuleiro .casa[data-casa="${casa}"]`);
+      const c = inicio.split('');
+      [c[branco], c[casa]] = [c[casa], c[branco]];
+      const esperado = vizinhas(branco, casa) ? c.join('') : inicio;
+      assert.equal(await tabuleiro(pagina), esperado, `blank at ${branco}, click on ${casa}`);
+    }
+  }
+  await fechar(pagina);
+});
+
+test('the panel shows every parameter of the engine\'s table, as native oito resolver --help lists them', async () => {
+  // Each option of resolver's help after --json: its name and its help.
+  const ajuda = nativo(['resolver', '--help']).stdout;
+  const opcoes = [...ajuda.matchAll(/^ {2}(--[a-z-]+) \S+ +(.*)$/gm)]
+    .map(([, opcao, texto]) => ({ opcao, texto }))
+    .filter(({ opcao }) => !['--metodo', '--semente', '--json'].includes(opcao));
+  assert.equal(opcoes.length, 12);
+  const pagina = await abrir();
+  const campos = await pagina.$$eval('#parametros input', (l) =>
+    l.map((e) => ({ nome: e.dataset.nome, valor: e.value, titulo: e.title, rotulo: e.closest('label').firstChild.textContent })),
+  );
+  assert.deepEqual(
+    campos.map((c) => c.titulo),
+    opcoes.map(({ opcao, texto }) => `${opcao}: ${texto}`),
+  );
+  // The default in each field is the one the help says; the key is the option's.
+  campos.forEach((c, i) => {
+    assert.equal(c.valor, opcoes[i].texto.match(/\(padrao (\w+)/)[1], c.nome);
+    assert.equal('--' + c.nome.replace(/_/g, '-'), opcoes[i].opcao);
+  });
+  assert.equal(campos[0].rotulo, 'população');
+  assert.equal(campos.at(-1).rotulo, 'tabuleiro objetivo');
+  await fechar(pagina);
+
+  // A parameter the table gains shows in the panel, from the address too,
+  // with nothing of the page's script changed.
+  const novo = { nome: 'novo', opcao: '--novo', rotulo: 'um novo', ajuda: 'Um parametro novo', padrao: 7, minimo: 0, maximo: 9, metodos: ['genetico'] };
+  const comNovo = await abrir('?novo=8', 1280, (p) =>
+    p.evaluateOnNewDocument((novo) => {
+      let criar;
+      Object.defineProperty(window, 'criarMotor', {
+        configurable: true,
+        get: () => criar,
+        set: (f) => {
+          criar = (...a) =>
+            f(...a).then((motor) => {
+              const tabela = motor.tabelaDeParametros;
+              motor.tabelaDeParametros = () => JSON.stringify([...JSON.parse(tabela()), novo]);
+              return motor;
+            });
+        },
+      });
+    }, novo),
+  );
+  assert.equal(await comNovo.$eval('#p-novo', (e) => e.value), '8');
+  assert.equal(await comNovo.$eval('#p-novo', (e) => e.closest('label').firstChild.textContent), 'um novo');
+  assert.equal(await comNovo.$eval('#p-novo', (e) => e.title), '--novo: Um parametro novo');
+  // The engine has no such parameter, and says so.
+  assert.equal(await texto(comNovo, '#estado-parametros'), 'Parâmetros recusados: parametro desconhecido: "novo".');
+  await fechar(comNovo);
+});
+
+// Every figure of a page's findings table as a number: 6.573 is 6573, 92,0% is 92.
+const numerosDaLinha = (celulas) =>
+  celulas.flatMap((c) => [...c.replace(/\.(?=\d{3}\b)/g, '').matchAll(/\d+(?:,\d+)?/g)].map((m) => Number(m[0].replace(',', '.'))));
+
+function lerDados(texto) {
+  const [cabecalho, ...linhas] = texto.trim().split('\n');
+  const nomes = cabecalho.split(',');
+  return linhas.map((l) => Object.fromEntries(l.split(',').map((v, i) => [nomes[i], v])));
+}
+
+async function tabelasDosLotes(pagina) {
+  return pagina.$$eval('#lotes table', (ts) =>
+    ts.map((t) => [...t.tBodies[0].rows].map((tr) => [...tr.cells].map((c) => c.textContent))),
+  );
+}
+
+test('the findings are those of the data file the manual\'s tables are printed from', async () => {
+  const dados = lerDados(fs.readFileSync(DADOS, 'utf8'));
+  const pagina = await abrir();
+  const [busca, genetico] = await tabelasDosLotes(pagina);
+  // Every figure, row by row, in the data file's order.
+  const faixas = dados.filter((l) => l.lote === 'todos');
+  assert.deepEqual(
+    busca.map(numerosDaLinha),
+    faixas.map((l) => [...(l.faixa_otimo ? l.faixa_otimo.split('-') : []), l.execucoes, l.resolvidas, l.sucesso, l.movimentos_mediana, l.excesso_mediana].map(Number)),
+  );
+  const menu = dados.filter((l) => l.lote !== 'todos');
+  assert.deepEqual(
+    genetico.map(numerosDaLinha),
+    menu.map((l, i) => {
+      const todos = l.tabuleiro === 'todos';
+      const nome = todos ? (l.lote === 'menu' ? [8] : [l.execucoes, l.otimo_mediana]) : [i + 1, l.tabuleiro, l.otimo_mediana];
+      return [...nome, l.resolvidas, l.execucoes, ...(todos ? [l.sucesso] : []), l.movimentos_mediana, l.movimentos_melhor,
+        l.excesso_mediana, l.limpos_mediana, l.excesso_limpo_mediana, l.primeira_geracao_mediana].map(Number);
+    }),
+  );
+  // As the manual reads them, in the page's words.
+  assert.deepEqual(busca.at(-1), ['todos', '181.440', '167.503 (92,3%)', '99', '76']);
+  assert.deepEqual(busca[0], ['0 a 10', '706', '680 (96,3%)', '98', '90']);
+  assert.deepEqual(genetico[5], ['6 682517430', '22', '20 de 20', '34 (26)', '12', '22', '0', '15,5']);
+  assert.deepEqual(genetico.at(-2), ['os 8 juntos', '', '159 de 160 (99,4%)', '28 (1)', '8', '22', '0', '5']);
+  assert.deepEqual(genetico.at(-1), ['300 aleatórios (ótimo mediano 22)', '', '300 de 300 (100%)', '32 (6)', '10', '23', '0', '10']);
+  await fechar(pagina);
+
+  // Another data file, other findings: the page holds no copy of them.
+  const outro = fs.readFileSync(DADOS, 'utf8').replace('\ntodos,,busca,todos,181440,167503,92.3,', '\ntodos,,busca,todos,181441,167504,92.4,');
+  const servida = await abrir('', 1280, async (p) => {
+    await p.setRequestInterception(true);
+    p.on('request', (r) =>
+      r.url().endsWith('/lotes.csv') ? r.respond({ status: 200, contentType: 'text/csv', body: outro }) : r.continue(),
+    );
+  });
+  const [outraBusca] = await tabelasDosLotes(servida);
+  assert.deepEqual(outraBusca.at(-1), ['todos', '181.441', '167.504 (92,4%)', '99', '76']);
+  assert.match(await texto(servida, '#lotes h3'), /todos os 181\.441 tabuleiros/);
+  await fechar(servida);
+});
+
+// Every chart the page shows in #grafico, as it was added, and whether the
+// run was still going then.
+function observarQuadros(pagina) {
+  return pagina.evaluateOnNewDocument(() => {
+    window.quadros = [];
+    new MutationObserver((mudancas) => {
+      for (const m of mudancas)
+        for (const n of m.addedNodes)
+          if (n.nodeName === 'svg' && m.target.id === 'grafico')
+            window.quadros.push({ svg: n.outerHTML, vivo: !document.getElementById('parar').disabled });
+    }).observe(document, { childList: true, subtree: true });
+  });
+}
+
+test('the live chart is curva\'s own: on the whole run\'s axis from the first batch, its last frame the final SVG byte for byte', async () => {
+  const [tab, semente] = [MENU[2], '42'];
+  const arquivo = path.join(perfil, 'curva.svg');
+  const r = nativo(['curva', tab, '--semente', semente, '--svg', arquivo]);
+  assert.equal(r.status, 0, r.stderr);
+  const final = fs.readFileSync(arquivo, 'utf8');
+
+  // The engine's batches: the last one's chart is curva's, and the run's end says the same.
+  const pagina = await abrir();
+  const corrida = await pagina.evaluate(
+    (tabuleiro, semente) =>
+      new Promise((pronto) => {
+        const lotes = [];
+        const w = new Worker('trabalhador.js');
+        w.onmessage = (e) => {
+          if (e.data.tipo === 'geracoes') return lotes.push(e.data.lote);
+          w.terminate();
+          pronto({ lotes: lotes.map((l) => ({ geracao: l.ultima.geracao, svg: l.svg })), fim: e.data.fim.svg });
+        };
+        w.postMessage({ tabuleiro, semente, parametros: '{}' });
+      }),
+    tab,
+    semente,
+  );
+  assert.deepEqual(corrida.lotes.map((l) => l.geracao), [...Array.from({ length: 30 }, (_, k) => 50 * k + 49), 1500]);
+  assert.equal(corrida.lotes.at(-1).svg, final);
+  assert.equal(corrida.fim, final);
+  // The generation axis of every batch is the finished run's: its ticks under the plot.
+  const marcasX = (svg) => [...svg.matchAll(/<text [^>]*text-anchor="middle">(\d+)<\/text>/g)].map((m) => m[1]);
+  assert.deepEqual(marcasX(final), ['0', '250', '500', '750', '1000', '1250', '1500']);
+  for (const l of corrida.lotes) assert.deepEqual(marcasX(l.svg), marcasX(final), `batch to ${l.geracao}`);
+  await fechar(pagina);
+
+  // On the page: charts while it runs, and nothing new at the end; the one
+  // offered for download is curva's.
+  const viva = await abrir(`?tabuleiro=${tab}&metodos=genetico&semente=${semente}`, 1280, observarQuadros);
+  await esperarPronto(viva);
+  const { quadros, mostrado } = await viva.evaluate(() => ({
+    quadros: window.quadros,
+    mostrado: document.querySelector('#grafico svg').outerHTML,
+  }));
+  assert.ok(quadros.length >= 2 && quadros.every((q) => q.vivo), `${quadros.length} frames, all while the run went on`);
+  assert.equal(quadros.at(-1).svg, mostrado, 'the last frame while running is the chart the run ends with');
+  const baixado = await viva.evaluate(async () => (await fetch(document.getElementById('baixar-svg').href)).text());
+  assert.equal(baixado, final);
+  await fechar(viva);
 });

@@ -1,0 +1,108 @@
+// A solution played step by step: each method's path (the genetic search's
+// genes with the refused ones, and its cleaned path), or the optimum's when
+// no method ran; every step as the engine replays it (`oito passos`).
+import { $, ouvir, resposta } from './estado.js';
+import { desenhar, listarDistancias } from './tabuleiro.js';
+
+function opcoes(estado) {
+  const r = estado.resultados;
+  const lista = [];
+  if (r.busca?.resolvido) lista.push(['busca', `busca em profundidade (${r.busca.caminho.length} movimentos)`, r.busca.caminho]);
+  if (r.genetico?.resolvido) {
+    lista.push(['genes', `genético: genes com os recusados (${r.genetico.genes.length})`, r.genetico.genes]);
+    lista.push(['limpo', `genético: caminho limpo (${r.genetico.caminho.length})`, r.genetico.caminho]);
+  }
+  if (r.otimo?.resolvido) lista.push(['otimo', `ótimo (${r.otimo.caminho.length} movimentos)`, r.otimo.caminho]);
+  else if (estado.analise?.resolvivel)
+    lista.push(['otimo', `ótimo (${estado.analise.caminho_otimo.length} movimentos)`, estado.analise.caminho_otimo]);
+  return lista;
+}
+
+function atualizar(estado) {
+  const toque = estado.toque;
+  const escolha = $('solucao');
+  const antes = escolha.value;
+  escolha.replaceChildren();
+  toque.caminhos = {};
+  for (const [valor, nome, caminho] of opcoes(estado)) {
+    escolha.add(new Option(nome, valor));
+    toque.caminhos[valor] = caminho;
+  }
+  if (toque.caminhos[antes]) escolha.value = antes;
+  carregar(estado);
+}
+
+function carregar(estado) {
+  const toque = estado.toque;
+  pausar(estado);
+  const caminho = toque.caminhos[$('solucao').value] ?? [];
+  const passos = estado.analise
+    ? resposta(estado.motor.passos(estado.tabuleiro, caminho.join(''), estado.parametros.texto))
+    : [];
+  toque.passos = Array.isArray(passos) ? passos : [];
+  toque.atual = 0;
+  $('deslizador').max = Math.max(0, toque.passos.length - 1);
+  mostrar(estado);
+}
+
+function mostrar(estado) {
+  const toque = estado.toque;
+  const p = toque.passos[toque.atual];
+  $('deslizador').value = toque.atual;
+  if (!p) {
+    $('tabuleiro-passo').replaceChildren();
+    $('passo').textContent = '';
+    listarDistancias($('distancias-passo'), null);
+    return;
+  }
+  desenhar($('tabuleiro-passo'), p.tabuleiro, p.recusado);
+  const total = toque.passos.length - 1;
+  let texto = toque.atual === 0 ? `início (0 de ${total})` : `passo ${toque.atual} de ${total}: ${p.movimento}`;
+  if (p.recusado) texto += ' (recusado: o branco não pode ir para lá)';
+  if (p.objetivo) texto += ' — objetivo alcançado';
+  $('passo').textContent = texto;
+  $('passo').className = p.recusado ? 'erro' : '';
+  listarDistancias($('distancias-passo'), p.distancias);
+}
+
+function irPara(estado, k) {
+  const toque = estado.toque;
+  toque.atual = Math.max(0, Math.min(toque.passos.length - 1, k));
+  mostrar(estado);
+}
+
+function pausar(estado) {
+  const toque = estado.toque;
+  if (toque.relogio) clearInterval(toque.relogio);
+  toque.relogio = null;
+  $('tocar').textContent = '▶ tocar';
+  $('tocar').setAttribute('aria-label', 'Tocar');
+}
+
+function tocar(estado) {
+  const toque = estado.toque;
+  if (toque.relogio) return pausar(estado);
+  if (toque.atual >= toque.passos.length - 1) irPara(estado, 0);
+  $('tocar').textContent = '⏸ pausar';
+  $('tocar').setAttribute('aria-label', 'Pausar');
+  toque.relogio = setInterval(() => {
+    if (toque.atual >= toque.passos.length - 1) return pausar(estado);
+    irPara(estado, toque.atual + 1);
+  }, Number($('velocidade').value));
+}
+
+export function montar(estado) {
+  const toque = estado.toque;
+  const parado = (f) => () => {
+    pausar(estado);
+    f();
+  };
+  $('solucao').addEventListener('change', () => carregar(estado));
+  $('tocar').addEventListener('click', () => tocar(estado));
+  $('inicio').addEventListener('click', parado(() => irPara(estado, 0)));
+  $('voltar').addEventListener('click', parado(() => irPara(estado, toque.atual - 1)));
+  $('avancar').addEventListener('click', parado(() => irPara(estado, toque.atual + 1)));
+  $('deslizador').addEventListener('input', parado(() => irPara(estado, Number($('deslizador').value))));
+  $('velocidade').addEventListener('change', () => toque.relogio && (pausar(estado), tocar(estado)));
+  ouvir(estado, 'resultados', atualizar);
+}
