@@ -240,9 +240,9 @@ Tabelas agrupar(const std::map<ChaveDoLote, std::vector<ResultadoLote>>& lotes) 
     return t;
 }
 
-// Why the tables hold no chart to draw: more than one study, no sweep, or a
-// sweep the chart refuses; none when the first table is one it draws.
-std::optional<Erro> recusa_do_svg(const Tabelas& t) {
+// Whether the first table is one the chart draws, or why the tables hold no
+// chart to draw: more than one study, no sweep, or a sweep the chart refuses.
+OuErro<Feito> grafico_possivel(const Tabelas& t) {
     std::size_t varreduras = 0;
     for (const Tabela& tabela : t.tabelas) varreduras += tabela.varredura.variam.empty() ? 0 : 1;
     std::optional<std::string> motivo;
@@ -253,7 +253,7 @@ std::optional<Erro> recusa_do_svg(const Tabelas& t) {
         motivo = recusa_do_grafico(Varredura{});
     else
         motivo = recusa_do_grafico(t.tabelas.front().varredura);
-    if (!motivo) return std::nullopt;
+    if (!motivo) return Feito{};
     return erro_de_uso("--svg: " + *motivo);
 }
 
@@ -305,8 +305,8 @@ int executar_resumo(const OpcoesResumo& opcoes, Contexto& contexto) {
     contexto.err.flush();
     const Tabelas tabelas = agrupar(lotes.lotes);
     if (!opcoes.svg.empty())
-        if (const std::optional<Erro> recusa = recusa_do_svg(tabelas))
-            return relatar(contexto, "resumo", *recusa);
+        if (const OuErro<Feito> possivel = grafico_possivel(tabelas); !possivel)
+            return relatar(contexto, "resumo", possivel.erro());
 
     // The chart on standard output leaves the table to standard error.
     std::ostream& out = opcoes.svg == "-" ? contexto.err : contexto.out;
