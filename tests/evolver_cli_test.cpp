@@ -73,6 +73,7 @@ TEST(EvolverCli, EveryMenuBoardIsReportedAndSolvedByItsPrintedMoves) {
         }
         ASSERT_FALSE(aptidoes.empty());
         EXPECT_TRUE(std::is_sorted(aptidoes.begin(), aptidoes.end()));
+        ASSERT_FALSE(contagens.empty());
         ASSERT_EQ(static_cast<int>(movimentos.size()), contagens.front());
 
         Puzzle PUZZLE = TABULEIROS_MENU[static_cast<std::size_t>(escolha - 1)];

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -154,6 +155,57 @@ TEST_F(OitoArquivo, ALentDescriptorIsLeftOpen) {
     EXPECT_EQ(escrito.erro().status, 1);
     EXPECT_EQ(escrito.erro().mensagem,
               "nao foi possivel escrever a saida: No space left on device");
+}
+
+// A descriptor opened for lines is closed when it goes: a batch that opens
+// many files (one per combination, or resumed again and again) leaks none.
+TEST_F(OitoArquivo, AFileOpenedForLinesIsClosedWhenItGoes) {
+    const auto abertos = [] {
+        return std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator{});
+    };
+    const auto antes = abertos();
+    {
+        OuErro<ArquivoDeLinhas> arquivo = abrir_para_linhas(caminho("l.jsonl"), false);
+        ASSERT_TRUE(arquivo) << arquivo.erro().mensagem;
+        ASSERT_TRUE(arquivo->escrever("1\n"));
+        EXPECT_EQ(abertos(), antes + 1);
+    }
+    EXPECT_EQ(abertos(), antes);
+}
+
+// A stream's buffer that counts how often it is flushed, and can fail then.
+class BufferContado : public std::stringbuf {
+  public:
+    explicit BufferContado(bool falha) : falha_(falha) {}
+    int descargas = 0;
+
+  protected:
+    int sync() override {
+        ++descargas;
+        return falha_ ? -1 : 0;
+    }
+
+  private:
+    bool falha_;
+};
+
+// Lines written to a stream are flushed at every write, so that each group
+// is out before the next is made; a flush that fails is a failed write.
+TEST_F(OitoArquivo, LinesToAStreamAreFlushedAtEachWrite) {
+    BufferContado contado(false);
+    std::ostream out(&contado);
+    LinhasEmStream linhas(out, "a saida");
+    ASSERT_TRUE(linhas.escrever("1\n"));
+    EXPECT_EQ(contado.descargas, 1);
+    ASSERT_TRUE(linhas.escrever("2\n3\n"));
+    EXPECT_EQ(contado.descargas, 2);
+    EXPECT_EQ(contado.str(), "1\n2\n3\n");
+
+    BufferContado falho(true);
+    std::ostream out_falho(&falho);
+    const OuErro<Feito> escrito = LinhasEmStream(out_falho, "a saida").escrever("1\n");
+    ASSERT_FALSE(escrito);
+    EXPECT_EQ(escrito.erro().mensagem, "nao foi possivel escrever a saida: Input/output error");
 }
 
 TEST_F(OitoArquivo, LinesToAStreamThatFailsNameIt) {

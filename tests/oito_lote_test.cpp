@@ -23,6 +23,7 @@
 #include "oito/lotes/partes.h"
 #include "oito/lotes/sementes.h"
 #include "oito/lotes/trabalhos.h"
+#include "oito/modelo/parametros.h"
 
 namespace {
 
@@ -89,6 +90,33 @@ TEST(OitoLote, JobSeedsAreSplitMix64OfSeedBoardAndRun) {
     };
     for (const Caso& c : casos)
         EXPECT_EQ(semente_do_trabalho(c.semente, c.tabuleiro, c.execucao), c.esperada);
+}
+
+// A combination's batch seed: the request's xor the FNV-1a hash of the
+// options its method reads (hashes worked out apart from the code), so that
+// the defaults keep the request's seed and a parameter the method never
+// reads changes nothing.
+TEST(OitoLote, ACombinationsBatchSeedIsTheSeedXorTheHashOfWhatItsMethodReads) {
+    Parametros p;
+    p.genetico.populacao = 300;
+    Parametros com_profundidade = p;
+    com_profundidade.profundidade = 40;
+    struct Caso {
+        std::uint64_t semente;
+        const Parametros& parametros;
+        Metodo metodo;
+        std::uint64_t esperada;
+    };
+    const Parametros padrao;
+    const Caso casos[] = {
+        {1, p, Metodo::genetico, 0x764e16d5548454c3u},
+        {20261215, p, Metodo::genetico, 0x764e16d555b17d9du},
+        {1, com_profundidade, Metodo::genetico, 0x764e16d5548454c3u},
+        {1, p, Metodo::otimo, 1},
+        {7, padrao, Metodo::genetico, 7},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(semente_do_lote(c.semente, c.parametros, c.metodo), c.esperada);
 }
 
 TEST(OitoLote, JobIIsBoardIOverRunsAndKeepsItsSeedInAnyShard) {
