@@ -45,20 +45,20 @@ OuErro<Parametros> parametros_do_texto(const std::string& texto) {
     return parametros_do_json(Json::parse(texto.empty() ? "{}" : texto, nullptr, false));
 }
 
+std::string recusado(const Erro& erro) {
+    return json_do_erro(erro).dump();
+}
+
 // {} when the parameters can go, else {"erro": why not}.
 std::string validar(const std::string& texto) {
     const auto lidos = parametros_do_texto(texto);
-    return lidos ? "{}" : Json{{"erro", lidos.erro().mensagem}}.dump();
+    return lidos ? Json::object().dump() : recusado(lidos.erro());
 }
 
 // Every parameter in the order of the help, each with its option, label,
 // help, default, bounds (a number's) and the methods that read it.
 std::string tabela_de_parametros() {
     return tabela_dos_parametros().dump();
-}
-
-std::string recusado(const Erro& erro) {
-    return json_do_erro(erro).dump();
 }
 
 // What `responder` answers for the board and the parameters the page gives
