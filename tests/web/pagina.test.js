@@ -595,6 +595,35 @@ test('changed parameters: each method as native oito resolver --json gives it wi
   await fechar(pagina);
 });
 
+test('a value typed in the panel is refused for the reason native oito gives for the same option', async () => {
+  // [key, what is typed]: a negative number is a number out of bounds; the rest are no numbers.
+  const casos = [
+    ['populacao', '-5'],
+    ['peso_trocadas', '-2'],
+    ['profundidade', '-1'],
+    ['mutantes', 'abc'],
+    ['geracoes', '1.5'],
+  ];
+  const pagina = await abrir(`?tabuleiro=${MENU[1]}`);
+  for (const [chave, digitado] of casos) {
+    const [opcao] = opcoesDe({ [chave]: digitado });
+    const r = nativo(['resolver', MENU[1], opcao, digitado]);
+    assert.equal(r.status, 2, r.stderr);
+    // Where native names the option, the panel's JSON names its key.
+    const motivo = r.stderr
+      .match(/^Erro: (?:parametros recusados \([^)]*\): )?(.*) \(veja: oito resolver --help\)\n$/)[1]
+      .replace(`${opcao}:`, `${chave}:`);
+    if (chave === 'populacao') assert.equal(motivo, 'a populacao deve estar entre 1 e 100000 (recebido: -5)');
+    await pagina.click('#padroes');
+    await pagina.click(`#p-${chave}`, { clickCount: 3 });
+    await pagina.keyboard.type(digitado);
+    await pagina.keyboard.press('Tab');
+    assert.equal(await pagina.$eval(`#p-${chave}`, (e) => e.value), digitado);
+    assert.equal(await texto(pagina, '#estado-parametros'), `Parâmetros recusados: ${motivo}.`, `${chave} ${digitado}`);
+  }
+  await fechar(pagina);
+});
+
 // ---------- what the page asks of the engine ----------
 
 // Each refusal as native oito words it, the reason alone: the page's engine
@@ -674,6 +703,35 @@ test('two engines share nothing: each search as native, whatever the other ran b
     const { resolvido, movimentos, caminho, fechados } = respostas[i];
     assert.deepEqual({ resolvido, movimentos, caminho, fechados }, profundidadeComFechados(t, limite, OBJETIVO), `${t} at ${limite}`);
   });
+  await fechar(pagina);
+});
+
+test('one engine searches toward the goal and limit of each call, whatever it searched toward before', async () => {
+  // [board, goal, limit], in turn on one Motor: the goal changes alone, the
+  // limit alone, then both.
+  const casos = [
+    ['123456708', '123456780', 100],
+    ['123456708', '123450786', 100],
+    ['123456708', '123450786', 40],
+    ['123456708', '123456780', 40],
+    [MENU[1], OBJETIVO, 100],
+    [MENU[1], '123456780', 100],
+  ];
+  const pagina = await abrir();
+  const respostas = await pagina.evaluate(async (casos) => {
+    const motor = await criarMotor();
+    const um = new motor.Motor();
+    return casos.map(([t, objetivo, profundidade]) =>
+      JSON.parse(JSON.parse(um.resolverBusca(t, JSON.stringify({ objetivo, profundidade }))).resultado),
+    );
+  }, casos);
+  const nativos = casos.map(([t, objetivo, profundidade]) => {
+    const r = nativo(['resolver', t, '--metodo', 'busca', '--json', ...opcoesDe({ objetivo, profundidade })]);
+    assert.equal(r.status, 0, r.stderr);
+    return semTempo(JSON.parse(r.stdout)).metodos[0];
+  });
+  assert.equal(nativos[1].movimentos, 28);
+  casos.forEach((caso, i) => assert.deepEqual(semTempo({ metodos: [respostas[i]] }).metodos[0], nativos[i], caso.join(' ')));
   await fechar(pagina);
 });
 
@@ -805,6 +863,70 @@ test('the findings are those of the data file the manual\'s tables are printed f
   assert.deepEqual(outraBusca.at(-1), ['todos', '181.441', '167.504 (92,4%)', '99', '76']);
   assert.match(await texto(servida, '#lotes h3'), /todos os 181\.441 tabuleiros/);
   await fechar(servida);
+});
+
+// A fill's colour by the name the legend gives it, from its hue.
+function nomeDaCor(hex) {
+  const [r, g, b] = [1, 3, 5].map((i) => parseInt(hex.slice(i, i + 2), 16));
+  const [maior, menor] = [Math.max(r, g, b), Math.min(r, g, b)];
+  const d = maior - menor || 1;
+  const matiz = maior === r ? (60 * (g - b) / d + 360) % 360 : maior === g ? 60 * (b - r) / d + 120 : 60 * (r - g) / d + 240;
+  if (matiz >= 15 && matiz < 45) return 'laranja';
+  if (matiz >= 190 && matiz < 250) return 'azul';
+  return hex;
+}
+
+// A figure as the page writes it: 15,5 is 15.5.
+const numeroEscrito = (t) => Number(t.replace(/\.(?=\d{3}\b)/g, '').replace(',', '.'));
+
+test("the genetic findings' bars: each series' lengths and labels are the data file's", async () => {
+  const dados = lerDados(fs.readFileSync(DADOS, 'utf8')).filter((l) => l.lote !== 'todos');
+  // Each series as the legend names it, and its column in the data file.
+  const series = { 'movimentos contados': 'excesso_mediana', limpos: 'excesso_limpo_mediana' };
+  const pagina = await abrir();
+  // The second chart, the genetic table's.
+  const grafico = await pagina.$$eval('#lotes svg.barras', (svgs) => {
+    const n = (e, a) => Number(e.getAttribute(a));
+    return {
+      legenda: svgs[1].getAttribute('aria-label'),
+      barras: [...svgs[1].querySelectorAll('rect')].map((r) => ({
+        y: n(r, 'y') + n(r, 'height') / 2, fim: n(r, 'x') + n(r, 'width'), largura: n(r, 'width'), cor: r.getAttribute('fill'),
+      })),
+      textos: [...svgs[1].querySelectorAll('text')].map((t) => ({ x: n(t, 'x'), y: n(t, 'y'), texto: t.textContent })),
+    };
+  });
+  await fechar(pagina);
+  assert.equal(grafico.legenda, 'excesso mediano: movimentos contados (laranja) e limpos (azul)');
+  const serieDaCor = Object.fromEntries(
+    Object.entries(series).map(([nome, coluna]) => [grafico.legenda.match(new RegExp(`${nome} \\((\\w+)\\)`))[1], coluna]),
+  );
+  // Each row's name at the left edge; its bars and labels are those nearest it.
+  const nomes = grafico.textos.filter((t) => t.x === 0 && t.texto !== grafico.legenda);
+  assert.deepEqual(nomes.map((t) => t.texto.match(/\d{9}/)?.[0] ?? 'todos'), dados.map((l) => l.tabuleiro));
+  const linhaDe = (y) => nomes.reduce((perto, t, i) => (Math.abs(t.y - y) < Math.abs(nomes[perto].y - y) ? i : perto), 0);
+  const barras = grafico.barras.map((b) => ({ ...b, linha: linhaDe(b.y), serie: serieDaCor[nomeDaCor(b.cor)] ?? b.cor }));
+  const daLinha = (i) => `${dados[i].lote} ${dados[i].tabuleiro}`;
+  const doArquivo = (linha, serie) => ({ linha: daLinha(linha), serie, valor: Number(dados[linha][serie]) });
+
+  // Each label is its bar's: the one that ends next to it.
+  const rotulos = grafico.textos.filter((t) => t.x > 0).map((t) => {
+    const linha = linhaDe(t.y);
+    const daBarra = barras.filter((b) => b.linha === linha).sort((a, b) => Math.abs(a.fim - t.x) - Math.abs(b.fim - t.x))[0];
+    return { linha, serie: daBarra.serie, valor: numeroEscrito(t.texto) };
+  });
+  assert.equal(new Set(rotulos.map((r) => r.linha)).size, dados.length, 'every row has its label');
+  assert.deepEqual(
+    rotulos.map((r) => ({ ...r, linha: daLinha(r.linha) })),
+    rotulos.map((r) => doArquivo(r.linha, r.serie)),
+  );
+
+  // One length for one move in every series, whatever the scale.
+  const soma = (f) => barras.reduce((s, b) => s + f(b), 0);
+  const escala = soma((b) => b.largura) / soma((b) => Number(dados[b.linha][b.serie]));
+  assert.deepEqual(
+    barras.map((b) => ({ linha: daLinha(b.linha), serie: b.serie, valor: Math.round((b.largura / escala) * 1e6) / 1e6 })),
+    dados.flatMap((l, i) => Object.values(series).map((serie) => doArquivo(i, serie))),
+  );
 });
 
 // Every chart the page shows in #grafico, as it was added, and whether the
