@@ -227,6 +227,23 @@ TEST(OitoCli, EachParserFaultIsSaidInPortuguese) {
          "Erro: a opcao --metodo foi dada mais de uma vez (ela aceita um valor so)" + resolver},
         {"resolver 4 --objetivo 1 --objetivo 2",
          "Erro: a opcao --objetivo foi dada mais de uma vez (ela aceita um valor so)" + resolver},
+        // A flag given twice, as an option: every command's flags.
+        {"resolver 4 --json --json", "Erro: a opcao --json foi dada mais de uma vez" + resolver},
+        {"resolver 4 --json=1 --json", "Erro: a opcao --json foi dada mais de uma vez" + resolver},
+        {"lote --continuar --saida a --continuar",
+         "Erro: a opcao --continuar foi dada mais de uma vez" + lote},
+        {"resumo --csv - --csv",
+         "Erro: a opcao --csv foi dada mais de uma vez (veja: oito resumo --help)\n"},
+        {"resumo --geral --geral -",
+         "Erro: a opcao --geral foi dada mais de uma vez (veja: oito resumo --help)\n"},
+        {"--versao --versao", "Erro: a opcao --versao foi dada mais de uma vez" + geral},
+        // Words after --versao, as after any program option: the first a command's place.
+        {"--versao extra", "Erro: comando desconhecido: extra" + geral},
+        {"--version extra mais", "Erro: comando desconhecido: extra" + geral},
+        {"--versao --rapido", "Erro: opcao desconhecida: --rapido" + geral},
+        // The help of a command that does not exist, as the command itself.
+        {"help nada", "Erro: comando desconhecido: nada" + geral},
+        {"help --rapido", "Erro: opcao desconhecida: --rapido" + geral},
         // A required argument missing.
         {"resolver --", "Erro: falta o TABULEIRO" + resolver},
         {"passos --metodo a", "Erro: faltam os MOVIMENTOS (veja: oito passos --help)\n"},
