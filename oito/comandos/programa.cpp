@@ -134,6 +134,30 @@ bool converte(const CLI::Option& opcao) {
     }
 }
 
+// "a opcao --json foi dada mais de uma vez", and for an option with a value
+// that it takes only one.
+std::string repetida(const CLI::Option& opcao) {
+    const std::string texto = "a opcao " + opcao.get_name() + " foi dada mais de uma vez";
+    return palavras_do_valor(opcao) == 0 ? texto : texto + " (ela aceita um valor so)";
+}
+
+// Whether each value the option was given, alone, converts: a value that
+// does not is said rather than the option's being given twice.
+bool converte_cada_valor(const CLI::Option& opcao) {
+    const CLI::callback_t converter = opcao.get_callback();
+    if (!converter) return true;
+    for (const std::string& valor : opcao.results()) {
+        try {
+            if (!converter({valor})) return false;
+        } catch (const CLI::ConversionError&) {
+            return false;
+        } catch (const CLI::Error&) {
+            return true;  // what the flag does once given (the help, the version)
+        }
+    }
+    return true;
+}
+
 // The first option given a value it cannot take ("--execucoes abc").
 const CLI::Option* opcao_nao_convertida(const std::vector<const CLI::Option*>& opcoes) {
     for (const CLI::Option* opcao : opcoes)
@@ -154,9 +178,12 @@ std::string traduzir(const CLI::ParseError& e, const CLI::App& app,
     if (dynamic_cast<const CLI::ArgumentMismatch*>(&e) != nullptr) {
         if (const CLI::Option* opcao = opcao_sem_valor(*comandos.back(), palavras))
             return "a opcao " + opcao->get_name() + " espera um valor";
-        if (const CLI::Option* opcao = opcao_repetida(opcoes))
-            return "a opcao " + opcao->get_name() +
-                   " foi dada mais de uma vez (ela aceita um valor so)";
+        if (const CLI::Option* opcao = opcao_repetida(opcoes)) {
+            if (!converte_cada_valor(*opcao))
+                return "valor invalido: " + opcao->get_name() + " = " +
+                       juntar(opcao->results(), ',');
+            return repetida(*opcao);
+        }
     }
     if (dynamic_cast<const CLI::RequiredError*>(&e) != nullptr) {
         if (const CLI::Option* opcao = opcao_que_falta(opcoes)) {
@@ -191,6 +218,19 @@ void em_portugues(CLI::App& app) {
     app.set_help_flag("-h,--help", "Mostra esta ajuda e sai");
 }
 
+bool e_comando(CLI::App& app, const std::string& palavra) {
+    return !app.get_subcommands([&](CLI::App* sub) { return sub->check_name(palavra); }).empty();
+}
+
+// A flag, as any option, is given once: twice is a slip of the user's, not
+// a way to say it louder. The parser takes the last of a flag's by default.
+void exigir_uma_vez(CLI::App& comando) {
+    for (CLI::Option* opcao : comando.get_options())
+        if (opcao->get_items_expected_max() == 0)
+            opcao->multi_option_policy(CLI::MultiOptionPolicy::Throw);
+    for (CLI::App* sub : comando.get_subcommands({})) exigir_uma_vez(*sub);
+}
+
 }  // namespace
 
 int executar_oito(int argc, const char* const* argv, Contexto& contexto, Registro registrar) {
@@ -209,12 +249,17 @@ int executar_oito(int argc, const char* const* argv, Contexto& contexto, Registr
         em_portugues(*sub);
         sub->group("Comandos");
     }
+    exigir_uma_vez(app);
     // "oito help" and "oito help COMANDO", as many programs take them, are
-    // "oito --help" and "oito COMANDO --help".
+    // "oito --help" and "oito COMANDO --help"; "oito help PALAVRA" of a word
+    // that names no command is "oito PALAVRA", refused as such.
     std::vector<std::string> argumentos(argv + 1, argv + argc);
     if (!argumentos.empty() && argumentos.front() == "help") {
         argumentos.erase(argumentos.begin());
-        argumentos.insert(argumentos.begin() + (argumentos.empty() ? 0 : 1), "--help");
+        if (argumentos.empty())
+            argumentos.push_back("--help");
+        else if (e_comando(app, argumentos.front()))
+            argumentos.insert(argumentos.begin() + 1, "--help");
     }
     // The parser takes the words from the back.
     std::vector<std::string> ao_contrario(argumentos.rbegin(), argumentos.rend());
@@ -227,6 +272,10 @@ int executar_oito(int argc, const char* const* argv, Contexto& contexto, Registr
         contexto.out << app.help("", CLI::AppFormatMode::All);
         return STATUS_FEITO;
     } catch (const CLI::CallForVersion& e) {
+        // The version's flag ends the parse before the parser looks for
+        // words that nothing took: they are an error as anywhere else.
+        if (app.remaining_size(true) > 0)
+            return relatar(contexto, "", erro_de_uso(argumentos_a_mais(comandos_escolhidos(app))));
         contexto.out << e.what() << '\n';
         return STATUS_FEITO;
     } catch (const CLI::ParseError& e) {
