@@ -477,6 +477,43 @@ TEST(OitoCli, TheEvolversReportReplaysToTheGoal) {
               std::string::npos);
 }
 
+// No move at all replays the board alone: the goal reached at step 0 when it
+// is the goal (the caminho of resolver --json there is []), not reached
+// otherwise, as any list that does not reach it.
+TEST(OitoCli, AnEmptyMoveListReplaysTheBoardAlone) {
+    const std::string objetivo =
+        "inicio\n\t1\t2\t3\n\n1\t0\t1\t2\n2\t3\t4\t5\n3\t6\t7\t8\n"
+        "pecas trocadas: 0, distancia de manhatan: 0, inversoes: 0\n";
+    const std::string menu1 = "inicio\n\t1\t2\t3\n\n1\t1\t0\t2\n2\t3\t4\t5\n3\t6\t7\t8\n";
+    const std::string alcancado = "\nObjetivo alcancado no passo 0 de 0.\n";
+    struct Caso {
+        std::string argumentos, entrada, saida;
+    };
+    const Caso casos[] = {
+        {"passos 012345678 ''", "", objetivo + alcancado},
+        {"passos 012345678 '[]'", "", objetivo + alcancado},
+        {"passos 012345678 -", "[]\n", objetivo + alcancado},
+        {"passos 012345678 -", "", objetivo + alcancado},
+        {"passos 1 --objetivo 1 ''", "",
+         menu1 + "pecas trocadas: 0, distancia de manhatan: 0, inversoes: 0\n" + alcancado},
+        {"passos 1 ''", "",
+         menu1 + "pecas trocadas: 2, distancia de manhatan: 2, inversoes: 1\n"
+                 "\nObjetivo nao alcancado em 0 passos.\n"},
+        {"passos 1 -", "[]\n",
+         menu1 + "pecas trocadas: 2, distancia de manhatan: 2, inversoes: 1\n"
+                 "\nObjetivo nao alcancado em 0 passos.\n"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.argumentos);
+        const Execucao r = oito(c.argumentos, c.entrada);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.erros, "");
+        EXPECT_EQ(r.saida, c.saida);
+    }
+    const Execucao json = oito("resolver 012345678 --metodo otimo --json");
+    EXPECT_NE(json.saida.find(R"("caminho":[])"), std::string::npos) << json.saida;
+}
+
 // The same report cut after its first MOV lines, as a stopped pipe leaves it,
 // is refused; a resolver --json caminho list replays.
 TEST(OitoCli, ACutReportIsRefusedAndAJsonPathReplays) {

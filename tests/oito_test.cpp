@@ -106,11 +106,20 @@ TEST(OitoTabuleiro, EachFaultIsNamed) {
 
 TEST(OitoMovimentos, CodesLettersAndWordsAreRead) {
     const std::pair<const char*, std::vector<int>> casos[] = {
-        {"0 1 3", {0, 1, 3}},     {"013", {0, 1, 3}},
-        {"3210", {3, 2, 1, 0}},   {"cbed", {0, 1, 2, 3}},
-        {"CBED", {0, 1, 2, 3}},   {"cima, baixo, esquerda, direita", {0, 1, 2, 3}},
-        {"Cima DIREITA", {0, 3}}, {"0,1;2\n3\r\n", {0, 1, 2, 3}},
-        {"c1 e3", {0, 1, 2, 3}},  {"[2,0,3]", {2, 0, 3}},  // the caminho of resolver --json
+        {"0 1 3", {0, 1, 3}},
+        {"013", {0, 1, 3}},
+        {"3210", {3, 2, 1, 0}},
+        {"cbed", {0, 1, 2, 3}},
+        {"CBED", {0, 1, 2, 3}},
+        {"cima, baixo, esquerda, direita", {0, 1, 2, 3}},
+        {"Cima DIREITA", {0, 3}},
+        {"0,1;2\n3\r\n", {0, 1, 2, 3}},
+        {"c1 e3", {0, 1, 2, 3}},
+        {"[2,0,3]", {2, 0, 3}},  // the caminho of resolver --json
+        // No move at all: the solution of the goal itself.
+        {"", {}},
+        {" ,\n", {}},
+        {"[]", {}},
     };
     for (const auto& [entrada, esperado] : casos) {
         SCOPED_TRACE(entrada);
@@ -123,8 +132,6 @@ TEST(OitoMovimentos, CodesLettersAndWordsAreRead) {
 TEST(OitoMovimentos, EachFaultIsNamed) {
     const std::string legenda = " (0 ou c cima, 1 ou b baixo, 2 ou e esquerda, 3 ou d direita)";
     const std::pair<const char*, std::string> casos[] = {
-        {"", "nenhum movimento" + legenda},
-        {" ,\n", "nenhum movimento" + legenda},
         {"4", "o codigo 4 (posicao 1) nao e um movimento" + legenda},
         {"0 1 9", "o codigo 9 (posicao 5) nao e um movimento" + legenda},
         {"01x", "o caractere 'x' (posicao 3) nao e um movimento" + legenda},
