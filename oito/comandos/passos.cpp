@@ -43,8 +43,6 @@ OuErro<std::vector<int>> ler_lista(const std::string& movimentos, std::istream& 
 int executar_passos(const OpcoesPassos& opcoes, Contexto& contexto) {
     if (opcoes.tabuleiro.empty())
         return relatar(contexto, "passos", erro_de_uso("falta o TABULEIRO"));
-    if (opcoes.movimentos.empty())
-        return relatar(contexto, "passos", erro_de_uso("faltam os MOVIMENTOS"));
     const OuErro<Preambulo> inicio = ler_preambulo(opcoes.tabuleiro, {}, opcoes.parametros);
     if (!inicio) return relatar(contexto, "passos", inicio.erro());
     const OuErro<std::vector<int>> movimentos = ler_lista(opcoes.movimentos, contexto.in);

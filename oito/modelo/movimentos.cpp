@@ -120,7 +120,6 @@ OuErro<std::vector<int>> ler_movimentos(std::string_view texto) {
         }
         i = fim;
     }
-    if (movimentos.empty()) return erro_de_uso(std::string("nenhum movimento ").append(LEGENDA));
     return movimentos;
 }
 

@@ -16,8 +16,9 @@ inline constexpr std::array<std::string_view, 4> NOMES_MOVIMENTOS{"cima", "baixo
 // one a move, with or without separators (blanks, commas, semicolons, line
 // ends, brackets), or whole words (cima, baixo, esquerda, direita) between
 // separators: "0 1 3", "013", "cbd", "cima, baixo, direita", "[2,0]" (the
-// `caminho` of `resolver --json`). Otherwise an error (status 2) that names
-// the offending character or code.
+// `caminho` of `resolver --json`). A text of separators alone is no move at
+// all, the solution of the goal itself ("", "[]"). Otherwise an error
+// (status 2) that names the offending character or code.
 OuErro<std::vector<int>> ler_movimentos(std::string_view texto);
 
 // Reads the moves from a text that may be the evolver's report: when it holds
