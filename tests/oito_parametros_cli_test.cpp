@@ -16,6 +16,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "board/board.h"
@@ -162,19 +163,152 @@ TEST(OitoParametros, ASementeSoDoQueOMetodoLe) {
         for (json& j : l) j.erase("tempo_cpu");
         return l;
     };
+    // What each job of `metodo` drew and found.
+    const auto sorteios = [](const std::vector<json>& l, std::string_view metodo) {
+        std::vector<json> s;
+        for (const json& j : l)
+            if (j["metodo"] == metodo)
+                s.push_back({j["tabuleiro"], j["movimentos"],
+                             j.contains("semente") ? j["semente"] : j["fechados"]});
+        return s;
+    };
     const std::string genetico = "lote --metodo genetico --tabuleiros aleatorios:5 --geracoes 50";
     const std::vector<json> base = sem_tempo(genetico);
     ASSERT_EQ(base.size(), 5u);
-    EXPECT_EQ(sem_tempo(genetico + " --profundidade 30"), base);
-    EXPECT_EQ(sem_tempo(genetico + " --profundidade 30,60"), base);
+    // A depth limit only with the method that reads it.
+    const std::string dois = "lote --metodo busca,genetico --tabuleiros aleatorios:5 --geracoes 50";
+    EXPECT_EQ(sorteios(sem_tempo(dois + " --profundidade 30"), "genetico"),
+              sorteios(base, "genetico"));
+    EXPECT_EQ(sorteios(sem_tempo(dois + " --profundidade 30,60"), "genetico"),
+              sorteios(base, "genetico"));
     const std::vector<json> outra = sem_tempo(genetico + " --populacao 300");
     ASSERT_EQ(outra.size(), 5u);
     for (std::size_t k = 0; k < base.size(); ++k) {
         EXPECT_EQ(outra[k]["tabuleiro"], base[k]["tabuleiro"]);
         EXPECT_NE(outra[k]["semente"], base[k]["semente"]) << k;
     }
-    const std::string busca = "lote --metodo busca --tabuleiros aleatorios:5";
-    EXPECT_EQ(sem_tempo(busca + " --populacao 300"), sem_tempo(busca));
+    EXPECT_EQ(sorteios(sem_tempo(dois + " --populacao 300"), "busca"),
+              sorteios(sem_tempo("lote --metodo busca --tabuleiros aleatorios:5"), "busca"));
+}
+
+// An option that none of the methods asked for reads is refused, both ways
+// and in every command that has --metodo, naming the option and the methods
+// that read it; the goal, which every method reads, never is. Read by one of
+// them, it is taken.
+TEST(OitoParametros, OpcaoQueNenhumMetodoPedidoLeERecusada) {
+    struct Caso {
+        std::string argumentos, erro;
+    };
+    const Caso recusados[] = {
+        {"resolver 1 --metodo genetico --profundidade 5",
+         "a opcao --profundidade so vale para busca, e o metodo pedido e genetico"},
+        {"resolver 1 --metodo busca --populacao 5",
+         "a opcao --populacao so vale para genetico, e o metodo pedido e busca"},
+        {"resolver 1 --metodo busca --populacao 1",
+         "a opcao --populacao so vale para genetico, e o metodo pedido e busca"},
+        {"resolver 1 --metodo busca,otimo --elite 5",
+         "a opcao --elite so vale para genetico, e os metodos pedidos sao busca e otimo"},
+        {"resolver 1 --metodo otimo --geracoes 5 --profundidade 5",
+         "a opcao --geracoes so vale para genetico, e o metodo pedido e otimo"},
+        {"resolver 1 --metodo otimo --peso-inversoes x",
+         "a opcao --peso-inversoes so vale para genetico, e o metodo pedido e otimo"},
+        {"lote --profundidade 40",
+         "a opcao --profundidade so vale para busca, e o metodo pedido e genetico"},
+        {"lote --metodo genetico --geracoes 20 --profundidade 50",
+         "a opcao --profundidade so vale para busca, e o metodo pedido e genetico"},
+        {"lote --metodo otimo --mutantes 5,10",
+         "a opcao --mutantes so vale para genetico, e o metodo pedido e otimo"},
+        {"lote --metodo busca,otimo --corte 5",
+         "a opcao --corte so vale para genetico, e os metodos pedidos sao busca e otimo"},
+    };
+    for (const Caso& c : recusados) {
+        SCOPED_TRACE(c.argumentos);
+        const Execucao e = oito(c.argumentos);
+        EXPECT_EQ(e.status, 2);
+        EXPECT_EQ(e.saida, "");
+        const std::string comando = c.argumentos.substr(0, c.argumentos.find(' '));
+        EXPECT_EQ(e.erros, "Erro: " + c.erro + " (veja: oito " + comando + " --help)\n");
+    }
+    const char* aceitos[] = {
+        "resolver 1 --metodo busca,genetico --profundidade 5 --geracoes 5 --semente 1",
+        "resolver 1 --metodo otimo --objetivo 123456780",
+        "resolver 1 --profundidade 5 --geracoes 5 --semente 1",
+        "lote --metodo todos --tabuleiros aleatorios:1 --profundidade 40,100 --geracoes 5",
+        "lote --metodo busca,otimo --tabuleiros aleatorios:1 --profundidade 40",
+        "lote --metodo busca --tabuleiros aleatorios:1 --objetivo 123456780",
+    };
+    for (const char* argumentos : aceitos) {
+        SCOPED_TRACE(argumentos);
+        const Execucao e = oito(argumentos);
+        EXPECT_EQ(e.status, 0) << e.erros;
+        EXPECT_EQ(e.erros, "");
+    }
+}
+
+// A bound set by another parameter that the line left at its default: the
+// refusal says that it is the default, and which option changes it.
+TEST(OitoParametros, UmPadraoForaDoLimiteDizQueEPadrao) {
+    const std::pair<std::string, std::string> casos[] = {
+        {"resolver 1 --populacao 1",
+         "Erro: parametros recusados (--populacao 1, com --elite no padrao 100, --pares no "
+         "padrao 10 e --mutantes no padrao 18): a elite deve estar entre 1 e 1 (recebido: 100) "
+         "(veja: oito resolver --help)\n"},
+        {"resolver 1 --populacao 5 --elite 1",
+         "Erro: parametros recusados (--populacao 5 --elite 1, com --pares no padrao 10 e "
+         "--mutantes no padrao 18): o numero de pares de cruzamento deve estar entre 0 e 5 "
+         "(recebido: 10) (veja: oito resolver --help)\n"},
+        {"curva 1 --cromossomo 30",
+         "Erro: parametros recusados (--cromossomo 30, com --corte no padrao 36): o corte do "
+         "cruzamento deve estar entre 1 e 29 (recebido: 36) (veja: oito curva --help)\n"},
+        {"lote --populacao 200,50",
+         "Erro: parametros recusados (--populacao 50, com --elite no padrao 100): a elite deve "
+         "estar entre 1 e 50 (recebido: 100) (veja: oito lote --help)\n"},
+        // Values the line gave are named as given.
+        {"resolver 1 --populacao 10 --elite 20",
+         "Erro: parametros recusados (--populacao 10 --elite 20): "
+         "a elite deve estar entre 1 e 10 (recebido: 20) (veja: oito "
+         "resolver --help)\n"},
+        {"resolver 1 --cromossomo 30 --corte 40",
+         "Erro: parametros recusados (--cromossomo 30 --corte 40): o corte do cruzamento deve "
+         "estar entre 1 e 29 (recebido: 40) (veja: oito resolver --help)\n"},
+    };
+    for (const auto& [argumentos, erro] : casos) {
+        SCOPED_TRACE(argumentos);
+        const Execucao e = oito(argumentos);
+        EXPECT_EQ(e.status, 2);
+        EXPECT_EQ(e.erros, erro);
+    }
+}
+
+// What a value cannot be, said as such: a list of boards for the one goal,
+// a sweep's value given twice, in any spelling of it.
+TEST(OitoParametros, ListasQueNaoValem) {
+    const std::pair<std::string, std::string> casos[] = {
+        {"resolver 1 --objetivo 1,2",
+         "Erro: --objetivo invalido: o objetivo e um tabuleiro so, e nao uma lista (2 "
+         "tabuleiros) (veja: oito resolver --help)\n"},
+        {"lote --objetivo 123456780,102345678",
+         "Erro: --objetivo invalido: o objetivo e um tabuleiro so, e nao uma lista (2 "
+         "tabuleiros) (veja: oito lote --help)\n"},
+        {"passos 1 0 --objetivo 1,2,123456780",
+         "Erro: --objetivo invalido: o objetivo e um tabuleiro so, e nao uma lista (3 "
+         "tabuleiros) (veja: oito passos --help)\n"},
+        {"lote --populacao 200,200",
+         "Erro: --populacao: \"200\" repete o valor 200 (veja: oito lote --help)\n"},
+        {"lote --populacao 200,0200",
+         "Erro: --populacao: \"0200\" repete o valor 200 (veja: oito lote --help)\n"},
+        {"lote --metodo busca --profundidade 5,10,05",
+         "Erro: --profundidade: \"05\" repete o valor 5 (veja: oito lote --help)\n"},
+    };
+    for (const auto& [argumentos, erro] : casos) {
+        SCOPED_TRACE(argumentos);
+        const Execucao e = oito(argumentos);
+        EXPECT_EQ(e.status, 2);
+        EXPECT_EQ(e.saida, "");
+        EXPECT_EQ(e.erros, erro);
+    }
+    // A board written with commas is one board.
+    EXPECT_EQ(oito("resolver 1 --metodo otimo --objetivo 1,0,2,3,4,5,6,7,8").status, 0);
 }
 
 TEST(OitoParametros, AjudaDizOsLimites) {
@@ -215,8 +349,9 @@ TEST(OitoParametros, SemParametrosNadaMuda) {
     const std::vector<json> hoje = sem_tempo(oito(base).saida);
     ASSERT_EQ(hoje.size(), 2u);
     EXPECT_FALSE(hoje[0].contains("parametros"));
-    EXPECT_EQ(sem_tempo(oito(base + " --populacao 1000 --elite 100 --profundidade 100").saida),
-              hoje);
+    EXPECT_EQ(sem_tempo(oito(base + " --populacao 1000 --elite 100").saida), hoje);
+    const std::string busca = "lote --metodo busca --semente 4 --tabuleiros " + tabuleiros.nome;
+    EXPECT_EQ(sem_tempo(oito(busca + " --profundidade 100").saida), sem_tempo(oito(busca).saida));
 }
 
 TEST(OitoParametros, VarreduraDaCadaCombinacaoUmaVez) {
