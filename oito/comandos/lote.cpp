@@ -69,7 +69,7 @@ OuErro<PedidoLote> ler_pedido(const OpcoesLote& opcoes) {
         if ((*metodos)[static_cast<std::size_t>(m)]) pedido.metodos.push_back(m);
     if (opcoes.continuar && na_saida(opcoes))
         return erro_de_uso("--continuar precisa de --saida ARQUIVO: as linhas ja escritas");
-    OuErro<std::vector<Parametros>> combinacoes = ler_parametros(opcoes.parametros);
+    OuErro<std::vector<Parametros>> combinacoes = ler_parametros(opcoes.parametros, *metodos);
     if (!combinacoes) return combinacoes.erro();
     pedido.combinacoes = std::move(*combinacoes);
     if (opcoes.execucoes < 1) return erro_de_uso("--execucoes espera um numero a partir de 1");

@@ -17,8 +17,10 @@ struct Preambulo {
     Parametros parametros;                 // the searches' and the goal
 };
 
-// Reads TABULEIRO, when given (not empty) the seed, and the parameters. A
-// malformed board or seed, or a refused parameter, is an error naming it
+// Reads TABULEIRO, when given (not empty) the seed, and the parameters of
+// the methods asked for. A malformed board or seed, or a refused parameter
+// (one that none of `metodos` reads among them), is an error naming it
 // (status 2).
 OuErro<Preambulo> ler_preambulo(std::string_view tabuleiro, std::string_view semente = {},
-                                const OpcoesParametros& parametros = {});
+                                const OpcoesParametros& parametros = {},
+                                const MetodosPedidos& metodos = TODOS_OS_METODOS_PEDIDOS);

@@ -28,10 +28,10 @@ struct Pedido {
 
 OuErro<Pedido> ler_pedido(const OpcoesResolver& opcoes) {
     if (opcoes.tabuleiro.empty()) return erro_de_uso("falta o TABULEIRO");
-    OuErro<Preambulo> preambulo =
-        ler_preambulo(opcoes.tabuleiro, opcoes.semente, opcoes.parametros);
-    if (!preambulo) return preambulo.erro();
     const auto metodos = ler_metodos(opcoes.metodo);
+    OuErro<Preambulo> preambulo = ler_preambulo(opcoes.tabuleiro, opcoes.semente, opcoes.parametros,
+                                                metodos ? *metodos : TODOS_OS_METODOS_PEDIDOS);
+    if (!preambulo) return preambulo.erro();
     if (!metodos) return metodos.erro();
     return Pedido{*preambulo, *metodos, opcoes.json};
 }

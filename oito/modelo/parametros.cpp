@@ -1,6 +1,7 @@
 #include "oito/modelo/parametros.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <climits>
 
 #include "oito/base/numeros.h"
@@ -24,7 +25,26 @@ std::string numero_curto(std::int64_t n) {
 }
 
 std::string texto_da_cota(const Cota& cota) {
-    return cota.palavras.empty() ? numero_curto(cota.numero) : std::string(cota.palavras);
+    if (cota.parametro.empty()) return numero_curto(cota.numero);
+    return std::string(cota.parametro) +
+           (cota.menos == 0 ? std::string() : " - " + std::to_string(cota.menos));
+}
+
+// The bound's value for `p`.
+std::int64_t valor_da_cota(const Cota& cota, const Parametros& p) {
+    if (cota.parametro.empty()) return cota.numero;
+    const Parametro& outro = PARAMETROS[indice_do_parametro(cota.parametro)];
+    return std::get<int>(outro.lugar.ler(p)) - std::int64_t{cota.menos};
+}
+
+// "a", "a e b", "a, b e c"
+std::string em_lista(const std::vector<std::string>& itens) {
+    std::string texto;
+    for (std::size_t i = 0; i < itens.size(); ++i) {
+        if (i > 0) texto += i + 1 == itens.size() ? " e " : ", ";
+        texto += itens[i];
+    }
+    return texto;
 }
 
 // "de 1 a 100000; populacao x cromossomo ate 10000000"
@@ -105,6 +125,91 @@ std::optional<std::string> recusa_dos_parametros(const Parametros& p) {
 
 // ---------- the command line ----------
 
+// The names of the methods that `le` holds for.
+template <typename Le>
+std::vector<std::string> nomes_onde(Le le) {
+    std::vector<std::string> nomes;
+    for (Metodo m : METODOS)
+        if (le(m)) nomes.emplace_back(nome_do_metodo(m));
+    return nomes;
+}
+
+// An option given that none of the methods asked for reads: it would change
+// nothing, so that the user has mistaken the method or the option.
+std::optional<Erro> opcao_sem_metodo(const OpcoesParametros& opcoes,
+                                     const MetodosPedidos& metodos) {
+    const auto pedido = [&](Metodo m) { return metodos[static_cast<std::size_t>(m)]; };
+    for (std::size_t i = 0; i < PARAMETROS.size(); ++i) {
+        const Parametro& parametro = PARAMETROS[i];
+        if (opcoes.valores[i].empty()) continue;
+        const std::vector<std::string> leem =
+            nomes_onde([&](Metodo m) { return parametro.metodos.le(m) && pedido(m); });
+        if (!leem.empty()) continue;
+        const std::vector<std::string> pedidos = nomes_onde(pedido);
+        return erro_de_uso(
+            "a opcao " + std::string(parametro.opcao) + " so vale para " +
+            em_lista(nomes_onde([&](Metodo m) { return parametro.metodos.le(m); })) + ", e " +
+            (pedidos.size() == 1 ? "o metodo pedido e " : "os metodos pedidos sao ") +
+            em_lista(pedidos));
+    }
+    return std::nullopt;
+}
+
+// How many boards `texto` lists, separated by commas, when it is such a
+// list; 0 when it is not ("1,2" is two boards of the menu).
+std::size_t tabuleiros_na_lista(const std::string& texto) {
+    std::size_t quantos = 0;
+    for (std::size_t de = 0; de <= texto.size(); ++quantos) {
+        std::size_t ate = texto.find(',', de);
+        if (ate == std::string::npos) ate = texto.size();
+        if (!ler_tabuleiro(std::string_view(texto).substr(de, ate - de))) return 0;
+        de = ate + 1;
+    }
+    return quantos > 1 ? quantos : 0;
+}
+
+// The board of an option that takes one.
+OuErro<Puzzle> ler_um_tabuleiro(const Parametro& parametro, const std::string& texto) {
+    const OuErro<Puzzle> tabuleiro = ler_tabuleiro(texto);
+    if (tabuleiro) return tabuleiro;
+    const std::string invalido = std::string(parametro.opcao) + " invalido: ";
+    if (const std::size_t n = tabuleiros_na_lista(texto))
+        return erro_de_uso(invalido + "o " + std::string(parametro.nome) +
+                           " e um tabuleiro so, e nao uma lista (" + std::to_string(n) +
+                           " tabuleiros)");
+    return erro_de_uso(invalido + tabuleiro.erro().mensagem);
+}
+
+bool fora_dos_limites(const Parametro& parametro, const Parametros& p) {
+    const int valor = std::get<int>(parametro.lugar.ler(p));
+    return valor < valor_da_cota(parametro.minimo, p) || valor > valor_da_cota(parametro.maximo, p);
+}
+
+// The rows that the line left at their defaults (not in `dada`) whose
+// values in `p` lie out of their bounds, which the values given set; none
+// when a value given is out of its own.
+std::vector<const Parametro*> padroes_fora_dos_limites(const Json& dada, const Parametros& p) {
+    std::vector<const Parametro*> fora;
+    for (const Parametro& parametro : PARAMETROS) {
+        if (!e_numero(parametro) || !fora_dos_limites(parametro, p)) continue;
+        if (dada.contains(std::string(parametro.nome))) return {};
+        fora.push_back(&parametro);
+    }
+    return fora;
+}
+
+// "--populacao 1, com --elite no padrao 100": what the line gave, and the
+// defaults that it leaves out of their bounds.
+std::string combinacao_recusada(const Json& dada, const Parametros& p) {
+    std::string texto = texto_dos_parametros(p);
+    std::vector<std::string> padroes;
+    for (const Parametro* parametro : padroes_fora_dos_limites(dada, p))
+        padroes.push_back(std::string(parametro->opcao) + " no padrao " +
+                          texto_do_valor(parametro->lugar.ler(p)));
+    if (!padroes.empty()) texto += (texto.empty() ? "com " : ", com ") + em_lista(padroes);
+    return texto;
+}
+
 // Whether a command of `alcance` takes the row's option.
 bool no_alcance(const Parametro& parametro, AlcanceDosParametros alcance) {
     return parametro.metodos.todos() ||
@@ -125,6 +230,10 @@ OuErro<std::vector<int>> ler_numeros(const Parametro& parametro, const std::stri
         if (!v)
             return erro_de_uso(opcao + ": \"" + std::string(um) + "\" nao e um numero inteiro" +
                                (varredura ? " (ou uma lista deles, separados por virgulas)" : ""));
+        // A value twice would run its batch twice under one identity.
+        if (std::find(valores.begin(), valores.end(), *v) != valores.end())
+            return erro_de_uso(opcao + ": \"" + std::string(um) + "\" repete o valor " +
+                               std::to_string(*v));
         valores.push_back(*v);
         de = ate + 1;
     }
@@ -141,10 +250,8 @@ OuErro<std::vector<Json>> combinacoes_dadas(const OpcoesParametros& opcoes) {
     for (std::size_t i = 0; i < PARAMETROS.size(); ++i) {
         const Parametro& parametro = PARAMETROS[i];
         if (e_numero(parametro) || opcoes.valores[i].empty()) continue;
-        const OuErro<Puzzle> tabuleiro = ler_tabuleiro(opcoes.valores[i]);
-        if (!tabuleiro)
-            return erro_de_uso(std::string(parametro.opcao) +
-                               " invalido: " + tabuleiro.erro().mensagem);
+        const OuErro<Puzzle> tabuleiro = ler_um_tabuleiro(parametro, opcoes.valores[i]);
+        if (!tabuleiro) return tabuleiro.erro();
         base[std::string(parametro.nome)] = texto_tabuleiro(*tabuleiro);
     }
     std::vector<Json> combinacoes{base};
@@ -204,7 +311,9 @@ void registrar_parametros(CLI::App& comando, OpcoesParametros& opcoes,
     }
 }
 
-OuErro<std::vector<Parametros>> ler_parametros(const OpcoesParametros& opcoes) {
+OuErro<std::vector<Parametros>> ler_parametros(const OpcoesParametros& opcoes,
+                                               const MetodosPedidos& metodos) {
+    if (const std::optional<Erro> erro = opcao_sem_metodo(opcoes, metodos)) return *erro;
     const OuErro<std::vector<Json>> dadas = combinacoes_dadas(opcoes);
     if (!dadas) return dadas.erro();
     std::vector<Parametros> combinacoes;
@@ -212,7 +321,7 @@ OuErro<std::vector<Parametros>> ler_parametros(const OpcoesParametros& opcoes) {
         OuErro<Parametros> p = parametros_do_json(c);
         if (!p) {
             // The command line gave every value its kind: only the checks refuse.
-            const std::string texto = texto_dos_parametros(*valores_do_json(c));
+            const std::string texto = combinacao_recusada(c, *valores_do_json(c));
             return erro_de_uso("parametros recusados" +
                                (texto.empty() ? std::string() : " (" + texto + ")") + ": " +
                                p.erro().mensagem);

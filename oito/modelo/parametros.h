@@ -89,12 +89,13 @@ class MetodosQueLeem {
     unsigned bits_ = 0;
 };
 
-// A bound of a number: the number, and the words the help gives it instead
-// when it is another parameter ("populacao", "cromossomo - 1"); the number
-// is then the widest that bound can be.
+// A bound of a number: the number, or another parameter's value less
+// `menos` (the help's words: "populacao", "cromossomo - 1"); the number is
+// then the widest that bound can be.
 struct Cota {
     std::int64_t numero = 0;
-    std::string_view palavras = {};
+    std::string_view parametro = {};  // the row's name; empty: the number
+    int menos = 0;
 };
 
 // What a number is held to together with others, in words ("elite + 2 x
@@ -173,7 +174,7 @@ inline constexpr std::array PARAMETROS{
               .metodos = {Metodo::genetico},
               .lugar = em<&Parametros::genetico, &ParametrosGeneticos::corte>(),
               .minimo = {CORTE_MINIMO},
-              .maximo = {CROMOSSOMO_MAXIMO - 1, "cromossomo - 1"}},
+              .maximo = {CROMOSSOMO_MAXIMO - 1, "cromossomo", 1}},
     Parametro{.nome = "mutantes",
               .opcao = "--mutantes",
               .rotulo = "mutantes",
@@ -264,11 +265,19 @@ struct OpcoesParametros {
 void registrar_parametros(CLI::App& comando, OpcoesParametros& opcoes,
                           AlcanceDosParametros alcance);
 
+// The methods a command runs, by Metodo (ler_metodos()).
+using MetodosPedidos = std::array<bool, METODOS.size()>;
+inline constexpr MetodosPedidos TODOS_OS_METODOS_PEDIDOS{true, true, true};
+
 // Every combination of the values given, in order (the last option varies
 // fastest); one when no option holds a list. An error (status 2) naming the
-// option and the reason when a value cannot be read, or naming the
-// combination and parametros_do_json()'s reason when it refuses it.
-OuErro<std::vector<Parametros>> ler_parametros(const OpcoesParametros& opcoes);
+// option and the methods that read it when none of `metodos` does; naming
+// the option and the reason when a value cannot be read (a list of boards
+// for the one goal, a value of a list given twice); or naming the
+// combination, the defaults in it that a value given bounds out, and
+// parametros_do_json()'s reason when it refuses it.
+OuErro<std::vector<Parametros>> ler_parametros(
+    const OpcoesParametros& opcoes, const MetodosPedidos& metodos = TODOS_OS_METODOS_PEDIDOS);
 
 // The parameters of a JSON object whose keys are the rows' names, the others
 // the defaults: how the command line's values, the lines of a batch and the
