@@ -151,6 +151,45 @@ TEST(OitoCurva, TableAndChartAgreeWithTheRunResolverReports) {
     std::remove(pasta.c_str());
 }
 
+// A run of generation 0 alone: its axis marks that one generation, and its
+// best and mean fitness each stand as a point there, where their lines (of
+// one point, which draws nothing) are.
+TEST(OitoCurva, OneGenerationIsOneTickAndAPointPerLine) {
+    const std::string pasta = pasta_temporaria();
+    for (const char* tabuleiro : {"1", "2"}) {
+        SCOPED_TRACE(tabuleiro);
+        const Execucao r = oito(std::string("curva ") + tabuleiro +
+                                " --semente 7 --geracoes 0 --svg " + pasta + "/c.svg");
+        ASSERT_EQ(r.status, 0) << r.erros;
+        const std::string svg = ler_arquivo(pasta + "/c.svg");
+        ASSERT_EQ(erro_de_xml(svg), "");
+        std::vector<std::string> rotulos;
+        double x0 = -1;
+        for (const ElementoXml& t : elementos_em(svg, "eixos", "text"))
+            if (t.atributos.count("text-anchor") && t.atributos.at("text-anchor") == "middle" &&
+                !t.atributos.count("font-size")) {
+                rotulos.push_back(t.texto);
+                x0 = t.numero("x");
+            }
+        EXPECT_EQ(rotulos, std::vector<std::string>{"0"});
+        for (const char* linha : {"melhor", "media"}) {
+            SCOPED_TRACE(linha);
+            const std::string ponto = atributo_de(svg, linha, "points");
+            ASSERT_EQ(ponto.find(' '), std::string::npos) << ponto;
+            const std::string id = std::string("ponto-") + linha;
+            ASSERT_NE(atributo_de(svg, id, "cx"), "");
+            EXPECT_DOUBLE_EQ(std::stod(atributo_de(svg, id, "cx")), x0);
+            EXPECT_EQ(atributo_de(svg, id, "cx") + "," + atributo_de(svg, id, "cy"), ponto);
+        }
+    }
+    // Two generations or more: the lines alone.
+    const Execucao r = oito("curva 2 --semente 7 --geracoes 1 --svg " + pasta + "/c.svg");
+    ASSERT_EQ(r.status, 0) << r.erros;
+    EXPECT_EQ(atributo_de(ler_arquivo(pasta + "/c.svg"), "ponto-media", "cx"), "");
+    std::remove((pasta + "/c.svg").c_str());
+    std::remove(pasta.c_str());
+}
+
 // Without a seed the clock's is printed, and giving it back repeats the run.
 TEST(OitoCurva, ThePrintedSeedRepeatsTheRun) {
     const Execucao primeira = oito("curva 4");

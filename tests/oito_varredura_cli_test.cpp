@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -232,6 +233,96 @@ TEST_F(OitoVarredura, WhatTheChartRefuses) {
     }
     // The input is untouched by the refusal.
     EXPECT_EQ(ler_arquivo(arquivo()).substr(0, linha(VARREDURA[0]).size()), linha(VARREDURA[0]));
+}
+
+// The x axis's tick labels of a group of axes: its texts at the middle of a
+// tick, of the axes' own size (the axis's name is larger).
+std::vector<ElementoXml> rotulos_x(const std::string& svg, const std::string& eixos) {
+    std::vector<ElementoXml> rotulos;
+    for (const ElementoXml& t : elementos_em(svg, eixos, "text"))
+        if (t.atributos.count("text-anchor") && t.atributos.at("text-anchor") == "middle" &&
+            !t.atributos.count("font-size"))
+            rotulos.push_back(t);
+    return rotulos;
+}
+
+// Whether labels of 12-pixel text, each character at most 0.6 of that wide
+// (a digit of any common sans-serif is narrower), centred where they stand,
+// leave room between each and the next.
+void rotulos_apartados(const std::vector<ElementoXml>& rotulos) {
+    constexpr double LETRA = 0.6 * 12;
+    for (std::size_t k = 1; k < rotulos.size(); ++k) {
+        const ElementoXml& a = rotulos[k - 1];
+        const ElementoXml& b = rotulos[k];
+        const double meias = LETRA * static_cast<double>(a.texto.size() + b.texto.size()) / 2;
+        EXPECT_GE(b.numero("x") - a.numero("x"), meias + 2) << a.texto << " and " << b.texto;
+    }
+}
+
+// A sweep over values of a wide range, near ones among them, by a whole
+// batch each: every value's label stands clear of the next, in order, and
+// each point stands at its value's label.
+TEST_F(OitoVarredura, ValuesOfAWideRangeKeepTheirLabelsApart) {
+    const std::string pequeno = " --tabuleiros aleatorios:2 --cromossomo 30 --corte 10 ";
+    const std::pair<std::string, std::vector<std::string>> casos[] = {
+        {"--geracoes 0,5,2000 --populacao 20 --elite 5 --pares 2 --mutantes 2", {"0", "5", "2000"}},
+        {"--populacao 100,101,5000 --geracoes 2 --elite 5 --pares 2 --mutantes 2",
+         {"100", "101", "5000"}},
+        {"--geracoes 0,1,2,3,1000 --populacao 20 --elite 5 --pares 2 --mutantes 2",
+         {"0", "1", "2", "3", "1000"}},
+    };
+    for (const auto& [opcoes, valores] : casos) {
+        SCOPED_TRACE(opcoes);
+        const Execucao lote = oito("lote" + pequeno + opcoes + " --saida " + arquivo());
+        ASSERT_EQ(lote.status, 0) << lote.erros;
+        const Execucao r = oito("resumo --svg " + svg() + " " + arquivo());
+        ASSERT_EQ(r.status, 0) << r.erros;
+        const std::string texto = ler_arquivo(svg());
+        ASSERT_EQ(erro_de_xml(texto), "");
+        for (const char* painel : {"sucesso", "excesso"}) {
+            SCOPED_TRACE(painel);
+            const std::vector<ElementoXml> rotulos =
+                rotulos_x(texto, "eixos-" + std::string(painel));
+            std::vector<std::string> ditos;
+            for (const ElementoXml& t : rotulos) ditos.push_back(t.texto);
+            EXPECT_EQ(ditos, valores);
+            rotulos_apartados(rotulos);
+            for (const ElementoXml& ponto : elementos_em(texto, painel, "circle")) {
+                const auto dito = std::find_if(rotulos.begin(), rotulos.end(), [&](const auto& t) {
+                    return std::abs(t.numero("x") - ponto.numero("cx")) < 0.05;
+                });
+                EXPECT_NE(dito, rotulos.end()) << ponto.numero("cx");
+            }
+        }
+    }
+}
+
+// The legend names what its lines differ in, and only that: a sweep of two
+// methods whose chart draws the genetic one's line alone names no depth
+// limit, which that line has none of.
+TEST_F(OitoVarredura, TheLegendNamesOnlyWhatItsLinesDifferIn) {
+    const std::string pequeno =
+        " --tabuleiros aleatorios:1 --cromossomo 30 --corte 10 --populacao 20 --elite 5 --pares 2 "
+        "--saida " +
+        arquivo();
+    const std::pair<std::string, std::vector<std::string>> casos[] = {
+        {"--metodo busca,genetico --geracoes 5,10 --mutantes 2 --profundidade 40,100",
+         {"genetico"}},
+        {"--metodo busca,genetico --geracoes 5,10 --mutantes 2,3 --profundidade 40,100",
+         {"mutantes 2", "mutantes 3"}},
+        {"--metodo busca,genetico --profundidade 40,100 --geracoes 5 --mutantes 2", {"busca"}},
+    };
+    for (const auto& [opcoes, legenda] : casos) {
+        SCOPED_TRACE(opcoes);
+        const Execucao lote = oito("lote " + opcoes + pequeno);
+        ASSERT_EQ(lote.status, 0) << lote.erros;
+        const Execucao r = oito("resumo --svg " + svg() + " " + arquivo());
+        ASSERT_EQ(r.status, 0) << r.erros;
+        std::vector<std::string> nomes;
+        for (const ElementoXml& t : elementos_em(ler_arquivo(svg()), "legenda", "text"))
+            nomes.push_back(t.texto);
+        EXPECT_EQ(nomes, legenda);
+    }
 }
 
 }  // namespace

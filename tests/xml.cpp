@@ -95,3 +95,44 @@ std::string atributo_de(const std::string& svg, const std::string& id,
     const std::size_t de = at + atributo.size() + 3;
     return svg.substr(de, svg.find('"', de) - de);
 }
+
+std::vector<ElementoXml> elementos_em(const std::string& svg, const std::string& id,
+                                      const std::string& nome) {
+    std::vector<ElementoXml> achados;
+    const std::size_t marca = svg.find(" id=\"" + id + "\"");
+    if (marca == std::string::npos) return achados;
+    const std::size_t abre = svg.rfind('<', marca);
+    const std::size_t fim_do_nome = svg.find_first_of(" >/", abre + 1);
+    const std::string recipiente = svg.substr(abre + 1, fim_do_nome - abre - 1);
+    // Its end: the end tag that closes it, counting those of its kind within.
+    std::size_t fim = svg.size();
+    int fundo = 0;
+    for (std::size_t i = abre; i < svg.size(); i = svg.find('<', i + 1)) {
+        if (svg.compare(i, recipiente.size() + 2, "</" + recipiente) == 0) {
+            if (--fundo == 0) {
+                fim = i;
+                break;
+            }
+        } else if (svg.compare(i, recipiente.size() + 1, "<" + recipiente) == 0 &&
+                   std::string(" >/").find(svg[i + recipiente.size() + 1]) != std::string::npos) {
+            const std::size_t fecha = svg.find('>', i);
+            if (svg[fecha - 1] != '/') ++fundo;
+        }
+    }
+    for (std::size_t i = svg.find("<" + nome, abre); i < fim; i = svg.find("<" + nome, i + 1)) {
+        if (std::string(" >/").find(svg[i + nome.size() + 1]) == std::string::npos) continue;
+        ElementoXml e;
+        const std::size_t fecha = svg.find('>', i);
+        for (std::size_t a = svg.find('=', i); a < fecha; a = svg.find('=', a + 1)) {
+            const std::size_t antes = svg.rfind(' ', a);
+            const std::size_t de = a + 2;
+            const std::size_t ate = svg.find('"', de);
+            e.atributos[svg.substr(antes + 1, a - antes - 1)] = svg.substr(de, ate - de);
+            a = ate;
+        }
+        if (svg[fecha - 1] != '/')
+            e.texto = svg.substr(fecha + 1, svg.find('<', fecha) - fecha - 1);
+        achados.push_back(std::move(e));
+    }
+    return achados;
+}
