@@ -8,6 +8,11 @@
 #include "oito/graficos/svg.h"
 
 double Escala::pixel(double v) const {
+    if (!categorias.empty()) {
+        const auto lugar = std::lower_bound(categorias.begin(), categorias.end(), v);
+        const double i = static_cast<double>(lugar - categorias.begin());
+        return pixel_de + (i - de) / (ate - de) * (pixel_ate - pixel_de);
+    }
     const double t = logaritmica
                          ? (std::log10(v) - std::log10(de)) / (std::log10(ate) - std::log10(de))
                          : (v - de) / (ate - de);
@@ -75,11 +80,7 @@ Marcas marcas_logaritmicas(double menor, double maior) {
     return m;
 }
 
-std::string rotulo(double v) {
-    char texto[32];
-    std::snprintf(texto, sizeof texto, std::abs(v - std::round(v)) < 1e-9 ? "%.0f" : "%g", v);
-    return texto;
-}
+constexpr double LETRA_DO_ROTULO = 0.6 * 12;
 
 // Ticks reach outside the plot; labels stand beyond them.
 constexpr double TICK = 5;
@@ -92,6 +93,16 @@ constexpr const char* COR_GRADE = "#e4e4e4";
 constexpr const char* COR_EIXO = "#333";
 
 }  // namespace
+
+std::string rotulo_da_marca(double v) {
+    char texto[32];
+    std::snprintf(texto, sizeof texto, std::abs(v - std::round(v)) < 1e-9 ? "%.0f" : "%g", v);
+    return texto;
+}
+
+double largura_do_rotulo(double v) {
+    return LETRA_DO_ROTULO * static_cast<double>(rotulo_da_marca(v).size());
+}
 
 Marcas marcas_do_eixo(double menor, double maior, bool logaritmica) {
     return logaritmica ? marcas_logaritmicas(menor, maior) : marcas_lineares(menor, maior);
@@ -115,7 +126,7 @@ void desenhar_eixos(const Area& area, const Eixo& x, const Eixo& y, std::string_
                      {{"x", numero_svg(area.esquerda - ROTULO_Y_X)},
                       {"y", numero_svg(y.escala.pixel(v) + 4)},
                       {"text-anchor", "end"}},
-                     rotulo(v));
+                     rotulo_da_marca(v));
     }
     for (double v : x.marcas.valores) {
         const std::string px = numero_svg(x.escala.pixel(v));
@@ -132,7 +143,7 @@ void desenhar_eixos(const Area& area, const Eixo& x, const Eixo& y, std::string_
         svg.elemento(
             "text",
             {{"x", px}, {"y", numero_svg(area.base + ROTULO_X_Y)}, {"text-anchor", "middle"}},
-            rotulo(v));
+            rotulo_da_marca(v));
     }
     svg.elemento("rect", {{"x", numero_svg(area.esquerda)},
                           {"y", numero_svg(area.topo)},

@@ -3,14 +3,19 @@
 // names.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
-// Maps values between `de` and `ate` onto pixels between `pixel_de` and `pixel_ate`.
+// Maps values between `de` and `ate` onto pixels between `pixel_de` and
+// `pixel_ate`; by their places when `categorias` are given: those values, in
+// order, evenly spread, a value at its place in them (`de` and `ate` count
+// in places).
 struct Escala {
     double de = 0, ate = 1;
     double pixel_de = 0, pixel_ate = 1;
     bool logaritmica = false;
+    std::vector<double> categorias = {};
     double pixel(double v) const;
 };
 
@@ -28,6 +33,13 @@ struct Marcas {
     std::vector<double> valores;
 };
 Marcas marcas_do_eixo(double menor, double maior, bool logaritmica);
+
+// About how wide a tick's label is, in pixels: a character of the axes'
+// 12-pixel text at most 0.6 of that.
+double largura_do_rotulo(double v);
+
+// The label of a tick: whole numbers as they are, others with their decimals.
+std::string rotulo_da_marca(double v);
 
 class Svg;
 

@@ -32,6 +32,13 @@ std::string pontos(const std::vector<EstadoGeracao>& geracoes, const Escala& x, 
     return p;
 }
 
+// A run of generation 0 alone, and no more to come: its axis is that one
+// generation, which fractions of a generation around it would only blur.
+bool so_a_geracao_0(const Convergencia& c, std::optional<int> ultima_geracao) {
+    if (ultima_geracao) return *ultima_geracao == 0;
+    return c.geracoes.size() == 1 && c.geracoes.front().geracao == 0;
+}
+
 }  // namespace
 
 QuadroDaCurva quadro_da_curva(const Convergencia& c, std::optional<int> ultima_geracao) {
@@ -54,7 +61,8 @@ QuadroDaCurva quadro_da_curva(const Convergencia& c, std::optional<int> ultima_g
     QuadroDaCurva q;
     q.log = pede_escala_logaritmica(menor, maior);
     q.my = marcas_do_eixo(menor, maior, q.log);
-    q.mx = marcas_do_eixo(0, ultima, false);
+    q.mx =
+        so_a_geracao_0(c, ultima_geracao) ? Marcas{-1, 1, {0}} : marcas_do_eixo(0, ultima, false);
     q.x = {q.mx.de, q.mx.ate, PLOTAGEM.esquerda, PLOTAGEM.direita, false};
     q.y = {q.my.de, q.my.ate, PLOTAGEM.base, PLOTAGEM.topo, q.log};
     return q;
@@ -127,6 +135,20 @@ void desenhar_linhas(const Convergencia& c, const QuadroDaCurva& q, Svg& svg) {
                   {"stroke-width", "2.5"},
                   {"stroke-linejoin", "round"},
                   {"points", pontos(c.geracoes, q.x, q.y, nullptr, &EstadoGeracao::melhor)}});
+    // A line of one point draws nothing: the point stands for it.
+    if (c.geracoes.size() != 1) return;
+    const EstadoGeracao& g = c.geracoes.front();
+    const std::string x = numero_svg(q.x.pixel(g.geracao));
+    svg.elemento("circle", {{"id", "ponto-media"},
+                            {"cx", x},
+                            {"cy", numero_svg(q.y.pixel(g.media))},
+                            {"r", "3"},
+                            {"fill", COR.media}});
+    svg.elemento("circle", {{"id", "ponto-melhor"},
+                            {"cx", x},
+                            {"cy", numero_svg(q.y.pixel(g.melhor))},
+                            {"r", "4"},
+                            {"fill", COR.melhor}});
 }
 
 // A circle where each record was made, its figures on hover.

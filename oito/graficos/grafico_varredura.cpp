@@ -32,6 +32,21 @@ std::set<Metodo> metodos_desenhados(const Varredura& v) {
     return metodos;
 }
 
+// The varying parameters, past the swept one, in which the drawn
+// combinations differ: what tells their lines apart. One that the drawn
+// methods do not read, or hold at one value, names nothing.
+std::vector<std::size_t> variaveis_das_series(const Varredura& v) {
+    std::vector<std::size_t> nomeados;
+    for (std::size_t k = 1; k < v.variam.size(); ++k) {
+        std::set<std::optional<std::string>> valores;
+        for (const Combinacao& c : v.combinacoes)
+            if (valor_do_variavel(c, v.variam.front()))
+                valores.insert(valor_do_variavel(c, v.variam[k]));
+        if (valores.size() > 1) nomeados.push_back(v.variam[k]);
+    }
+    return nomeados;
+}
+
 std::string decimal(double v) {
     char texto[32];
     std::snprintf(texto, sizeof texto, v == std::floor(v) ? "%.0f" : "%.1f", v);
@@ -44,15 +59,16 @@ std::vector<SerieVarredura> series_da_varredura(const Varredura& v) {
     const std::set<Metodo> metodos = metodos_desenhados(v);
     // Combinations come sorted by their values, so each line's points come
     // in the order of the x axis; the lines in the order of their values.
+    const std::vector<std::size_t> nomeados = variaveis_das_series(v);
     std::vector<SerieVarredura> series;
     std::map<std::string, std::size_t> indice;
     for (const Combinacao& c : v.combinacoes) {
         const std::optional<std::string> x = valor_do_variavel(c, v.variam.front());
         if (!x) continue;  // a method that does not read the swept parameter
         std::string nome;
-        for (std::size_t k = 1; k < v.variam.size(); ++k)
-            nome += (nome.empty() ? "" : ", ") + nome_do_variavel(v.variam[k]) + " " +
-                    valor_do_variavel(c, v.variam[k]).value_or("-");
+        for (std::size_t variavel : nomeados)
+            nome += (nome.empty() ? "" : ", ") + nome_do_variavel(variavel) + " " +
+                    valor_do_variavel(c, variavel).value_or("-");
         if (metodos.size() > 1 || nome.empty())
             nome = std::string(nome_do_metodo(c.metodo)) + (nome.empty() ? "" : ", " + nome);
         const Resumo r = resumir(c.linhas);
@@ -111,8 +127,35 @@ std::vector<Lugar> lugares_da_legenda(const std::vector<SerieVarredura>& series)
     return lugares;
 }
 
+// Whether two of the axis's neighbouring labels would touch: then the
+// values are too unevenly spread for their scale.
+bool rotulos_se_tocam(const Eixo& e) {
+    constexpr double ENTRE_ROTULOS = 4;
+    const std::vector<double>& v = e.marcas.valores;
+    for (std::size_t k = 1; k < v.size(); ++k)
+        if (e.escala.pixel(v[k]) - e.escala.pixel(v[k - 1]) <
+            (largura_do_rotulo(v[k]) + largura_do_rotulo(v[k - 1])) / 2 + ENTRE_ROTULOS)
+            return true;
+    return false;
+}
+
+// The values evenly spread in their order, half a place of room at both ends.
+Eixo eixo_de_categorias(const std::vector<double>& valores, const Area& area,
+                        std::string_view nome) {
+    Eixo e;
+    e.marcas.valores = valores;
+    e.marcas.de = valores.front();
+    e.marcas.ate = valores.back();
+    e.escala = {-0.5,          static_cast<double>(valores.size()) - 0.5,
+                area.esquerda, area.direita,
+                false,         valores};
+    e.nome = nome;
+    return e;
+}
+
 // The x axis: the swept values, each marked, a little room at both ends;
-// logarithmic when they span more than a decade.
+// logarithmic when they span more than a decade; evenly spread when on such
+// a scale their labels would touch (0, 5 and 2000).
 Eixo eixo_x(const std::vector<double>& valores, const Area& area, std::string_view nome) {
     const bool log = pede_escala_logaritmica(valores.front(), valores.back());
     const auto t = [log](double v) { return log ? std::log10(v) : v; };
@@ -124,7 +167,7 @@ Eixo eixo_x(const std::vector<double>& valores, const Area& area, std::string_vi
     e.marcas.ate = de_t(t(valores.back()) + folga);
     e.escala = {e.marcas.de, e.marcas.ate, area.esquerda, area.direita, log};
     e.nome = nome;
-    return e;
+    return rotulos_se_tocam(e) ? eixo_de_categorias(valores, area, nome) : e;
 }
 
 // A y axis over [menor, maior] with the usual marks and a little room above and below.
