@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -27,7 +30,9 @@ std::string pasta_temporaria() {
 // (nothing for the defaults, populacao 1000 and elite 100), job 0 on menu
 // board 2 (724506831, 26 moves from the goal) and job 1 on menu board 1
 // (102345678, 1 move); a solved job with its moves, cleaned moves, excess and
-// first generation (the best record's too).
+// first generation (the best record's too). The seeds and the boards'
+// fingerprint are those `lote --semente 1` gives each combination's jobs
+// (SplitMix64 and FNV-1a over the options, worked out apart from the program).
 struct Job {
     std::string parametros;
     int trabalho;
@@ -35,16 +40,24 @@ struct Job {
     int movimentos = 0, limpos = 0, excesso = 0, primeira = 0;
 };
 
+const std::map<std::string, std::array<std::uint64_t, 2>> SEMENTES = {
+    {"", {18077572844119769656u, 5506658346906905881u}},
+    {R"({"elite":25})", {4711153029264798228u, 3248413840941296967u}},
+    {R"({"populacao":250,"elite":25})", {4541471920160727155u, 14551139469301326209u}},
+    {R"({"populacao":250})", {14624313628843377153u, 13558191115872543043u}},
+};
+
 std::string linha(const Job& j) {
     const auto n = [&j](int v) { return j.resolvido ? std::to_string(v) : std::string("null"); };
     return std::string(R"({"tabuleiro":")") + (j.trabalho == 0 ? "724506831" : "102345678") +
-           R"(","metodo":"genetico","semente":)" + std::to_string(10 + j.trabalho) +
+           R"(","metodo":"genetico","semente":)" +
+           std::to_string(SEMENTES.at(j.parametros)[static_cast<std::size_t>(j.trabalho)]) +
            R"(,"resolvido":)" + (j.resolvido ? "true" : "false") + R"(,"movimentos":)" +
            n(j.movimentos) + R"(,"movimentos_limpos":)" + n(j.limpos) + R"(,"otimo":)" +
            (j.trabalho == 0 ? "26" : "1") + R"(,"excesso":)" + n(j.excesso) + R"(,"geracao":)" +
            n(j.primeira) + R"(,"primeira_geracao":)" + n(j.primeira) +
            (j.parametros.empty() ? "" : R"(,"parametros":)" + j.parametros) +
-           R"(,"lote_semente":1,"lote_tabuleiros":"00000000000000ab","execucoes":1,"trabalho":)" +
+           R"(,"lote_semente":1,"lote_tabuleiros":"2f678246c56b374e","execucoes":1,"trabalho":)" +
            std::to_string(j.trabalho) + R"(,"trabalhos":2})";
 }
 
