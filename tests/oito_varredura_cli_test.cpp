@@ -91,22 +91,31 @@ const std::string TABELA =
     "-           -\n";
 
 // The same with each combination's boards, in menu order
-// (102345678 is menu board 1, 724506831 board 2).
+// (102345678 is menu board 1, 724506831 board 2), as one CSV table: each row
+// first says its batch (seed, boards' fingerprint, runs, jobs) and every
+// parameter (the defaults of `lote --help` where the sweep leaves them; no
+// depth limit, which the genetic search does not read).
+std::string csv_do_lote(const std::string& populacao, const std::string& elite) {
+    return "1,2f678246c56b374e,1,2," + populacao + ",90,1500," + elite +
+           ",10,36,18,36,18,2,,012345678,";
+}
 const std::string CSV_POR_TABULEIRO =
-    "populacao,elite,metodo,tabuleiro,execucoes,resolvidas,sucesso,movimentos_mediana,"
-    "movimentos_melhor,limpos_mediana,excesso_mediana,primeira_geracao_mediana\n"
-    "250,25,genetico,102345678,1,1,100.0,3,3,1,2,2\n"
-    "250,25,genetico,724506831,1,1,100.0,30,30,28,4,100\n"
-    "250,25,genetico,todos,2,2,100.0,16.5,3,14.5,3,51\n"
-    "250,100,genetico,102345678,1,0,0.0,,,,,\n"
-    "250,100,genetico,724506831,1,1,100.0,32,32,26,6,50\n"
-    "250,100,genetico,todos,2,1,50.0,32,32,26,6,50\n"
-    "1000,25,genetico,102345678,1,1,100.0,3,3,1,2,0\n"
-    "1000,25,genetico,724506831,1,1,100.0,26,26,26,0,10\n"
-    "1000,25,genetico,todos,2,2,100.0,14.5,3,13.5,1,5\n"
-    "1000,100,genetico,102345678,1,0,0.0,,,,,\n"
-    "1000,100,genetico,724506831,1,0,0.0,,,,,\n"
-    "1000,100,genetico,todos,2,0,0.0,,,,,\n";
+    "lote_semente,lote_tabuleiros,lote_execucoes,lote_trabalhos,populacao,cromossomo,geracoes,"
+    "elite,pares,corte,mutantes,peso_trocadas,peso_manhattan,peso_inversoes,profundidade,"
+    "objetivo,metodo,tabuleiro,execucoes,resolvidas,sucesso,movimentos_mediana,"
+    "movimentos_melhor,limpos_mediana,excesso_mediana,primeira_geracao_mediana\n" +
+    csv_do_lote("250", "25") + "genetico,102345678,1,1,100.0,3,3,1,2,2\n" +
+    csv_do_lote("250", "25") + "genetico,724506831,1,1,100.0,30,30,28,4,100\n" +
+    csv_do_lote("250", "25") + "genetico,todos,2,2,100.0,16.5,3,14.5,3,51\n" +
+    csv_do_lote("250", "100") + "genetico,102345678,1,0,0.0,,,,,\n" + csv_do_lote("250", "100") +
+    "genetico,724506831,1,1,100.0,32,32,26,6,50\n" + csv_do_lote("250", "100") +
+    "genetico,todos,2,1,50.0,32,32,26,6,50\n" + csv_do_lote("1000", "25") +
+    "genetico,102345678,1,1,100.0,3,3,1,2,0\n" + csv_do_lote("1000", "25") +
+    "genetico,724506831,1,1,100.0,26,26,26,0,10\n" + csv_do_lote("1000", "25") +
+    "genetico,todos,2,2,100.0,14.5,3,13.5,1,5\n" + csv_do_lote("1000", "100") +
+    "genetico,102345678,1,0,0.0,,,,,\n" + csv_do_lote("1000", "100") +
+    "genetico,724506831,1,0,0.0,,,,,\n" + csv_do_lote("1000", "100") +
+    "genetico,todos,2,0,0.0,,,,,\n";
 
 class OitoVarredura : public ::testing::Test {
   protected:

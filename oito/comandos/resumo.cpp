@@ -175,7 +175,7 @@ void imprimir_resumos(const std::vector<Resumo>& resumos, bool csv, std::ostream
     for (const Resumo& r : resumos) out << (csv ? linha_csv(r) : linha_alinhada(r));
 }
 
-void imprimir_varredura(const Varredura& v, bool csv, bool por_tabuleiro, std::ostream& out) {
+void imprimir_varredura(const Varredura& v, bool por_tabuleiro, std::ostream& out) {
     // A column per varying parameter, as wide as its name or its widest value.
     std::vector<std::size_t> larguras;
     for (std::size_t variavel : v.variam) {
@@ -188,20 +188,16 @@ void imprimir_varredura(const Varredura& v, bool csv, bool por_tabuleiro, std::o
         std::string linha;
         for (std::size_t k = 0; k < v.variam.size(); ++k) {
             const std::string texto = texto_de(v.variam[k]);
-            if (csv)
-                linha += texto + ',';
-            else
-                linha += std::string(larguras[k] - texto.size(), ' ') + texto + ' ';
+            linha += std::string(larguras[k] - texto.size(), ' ') + texto + ' ';
         }
         return linha;
     };
-    out << colunas(nome_do_variavel) << (csv ? CABECALHO_CSV : cabecalho_alinhado());
+    out << colunas(nome_do_variavel) << cabecalho_alinhado();
     for (const Combinacao& c : v.combinacoes) {
         const std::string parametros = colunas(
             [&c](std::size_t variavel) { return valor_do_variavel(c, variavel).value_or("-"); });
         for (const Resumo& r : resumir_lote(c.linhas))
-            if (por_tabuleiro || r.tabuleiro.empty())
-                out << parametros << (csv ? linha_csv(r) : linha_alinhada(r));
+            if (por_tabuleiro || r.tabuleiro.empty()) out << parametros << linha_alinhada(r);
     }
 }
 
@@ -326,8 +322,46 @@ OuErro<Feito> grafico_possivel(const Tabelas& t) {
     return erro_de_uso("--svg: " + *motivo);
 }
 
+// The columns that say which batch a row is of, before the figures: the
+// batch's seed, boards, runs and jobs, and every parameter (empty where the
+// row's method does not read it).
+std::string cabecalho_do_lote_csv() {
+    std::string cabecalho = "lote_semente,lote_tabuleiros,lote_execucoes,lote_trabalhos,";
+    for (std::size_t variavel = 0; variavel < PARAMETROS.size(); ++variavel)
+        cabecalho += nome_do_variavel(variavel) + ',';
+    return cabecalho;
+}
+
+std::string colunas_do_lote_csv(const ChaveDoLote& chave, const Combinacao& c) {
+    std::string colunas = std::to_string(chave.semente) + ',' + chave.tabuleiros + ',' +
+                          std::to_string(chave.execucoes) + ',' + std::to_string(chave.trabalhos) +
+                          ',';
+    for (std::size_t variavel = 0; variavel < PARAMETROS.size(); ++variavel)
+        colunas += valor_do_variavel(c, variavel).value_or("") + ',';
+    return colunas;
+}
+
+// Every table as one CSV table under one header, each row with its batch:
+// a sweep's rows as its combinations, the others as their batch's methods.
+void imprimir_csv(const std::vector<Tabela>& tabelas, const OpcoesResumo& opcoes,
+                  std::ostream& out) {
+    out << cabecalho_do_lote_csv() << CABECALHO_CSV;
+    for (const Tabela& t : tabelas) {
+        const bool varredura = !t.varredura.variam.empty();
+        std::vector<Combinacao> combinacoes = t.varredura.combinacoes;
+        if (!varredura)
+            for (Metodo m : METODOS) combinacoes.push_back({m, parametros_da_chave(t.chave), {}});
+        const bool por_tabuleiro = varredura ? opcoes.por_tabuleiro : !opcoes.geral;
+        for (const Combinacao& c : combinacoes)
+            for (const Resumo& r : resumir_lote(varredura ? c.linhas : t.linhas))
+                if (r.metodo == c.metodo && (por_tabuleiro || r.tabuleiro.empty()))
+                    out << colunas_do_lote_csv(t.chave, c) << linha_csv(r);
+    }
+}
+
 void imprimir_tabelas(const std::vector<Tabela>& tabelas, const OpcoesResumo& opcoes,
                       std::ostream& out) {
+    if (opcoes.csv) return imprimir_csv(tabelas, opcoes, out);
     for (const Tabela& t : tabelas) {
         std::string titulo = descrever_lote(t.chave);
         titulo = titulo.substr(titulo.find(", ") + 2);  // no method: the rows name it
@@ -336,14 +370,14 @@ void imprimir_tabelas(const std::vector<Tabela>& tabelas, const OpcoesResumo& op
             std::vector<Resumo> resumos = resumir_lote(t.linhas);
             if (opcoes.geral)
                 std::erase_if(resumos, [](const Resumo& r) { return !r.tabuleiro.empty(); });
-            imprimir_resumos(resumos, opcoes.csv, out);
+            imprimir_resumos(resumos, false, out);
             continue;
         }
         // The parameters every combination shares: the rows say the others.
         const nlohmann::ordered_json fixos = json_dos_parametros(t.varredura.fixos);
         if (!fixos.empty()) titulo += ", parametros fixos " + fixos.dump();
         if (tabelas.size() > 1 || !fixos.empty()) out << "lote: " << titulo << '\n';
-        imprimir_varredura(t.varredura, opcoes.csv, opcoes.por_tabuleiro, out);
+        imprimir_varredura(t.varredura, opcoes.por_tabuleiro, out);
     }
 }
 

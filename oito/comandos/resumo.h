@@ -42,19 +42,21 @@ struct Lotes {
 // its own (conferir_lote).
 OuErro<Lotes> separar_lotes(std::vector<ResultadoLote> resultados);
 
-// The figures as aligned columns, or as CSV.
+// The figures as aligned columns, or as CSV (the last columns of `resumo
+// --csv`, after those that say the batch).
 void imprimir_resumos(const std::vector<Resumo>& resumos, bool csv, std::ostream& out);
 
-// A sweep as one table: a column per varying parameter ("-" where the row's
-// method does not read it), then the columns of imprimir_resumos; a row per
-// combination and method with its overall figures, and before it, when
-// `por_tabuleiro`, a row per board.
-void imprimir_varredura(const Varredura& v, bool csv, bool por_tabuleiro, std::ostream& out);
+// A sweep as one table of aligned columns: a column per varying parameter
+// ("-" where the row's method does not read it), then the columns of
+// imprimir_resumos; a row per combination and method with its overall
+// figures, and before it, when `por_tabuleiro`, a row per board.
+void imprimir_varredura(const Varredura& v, bool por_tabuleiro, std::ostream& out);
 
 // Reads every file once ("-" or none: standard input; a file given again is
 // a warning on `err`) and prints the figures of each batch (batches that
 // differ in more than their method each under a title line "lote: ...",
-// except the batches of one sweep, which share a table), with a warning
+// except the batches of one sweep, which share a table; with `csv`, one
+// table whose rows say their batch in columns of their own), with a warning
 // on `err` for repeated and missing jobs; with `svg`, draws the sweep.
 // Returns the exit status: 0; 2 when a file name is empty, `geral` and
 // `por_tabuleiro` are both asked, a file cannot be read, holds something
