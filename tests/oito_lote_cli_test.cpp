@@ -98,9 +98,15 @@ TEST(OitoLoteCli, DepthFirstOnTheMenuBoards) {
     const Execucao resumo = oito(std::string("resumo --csv --geral ") + nome);
     std::remove(nome);
     EXPECT_EQ(resumo.status, 0);
+    // The batch first: seed 1, the menu's fingerprint, 1 run of 8 jobs, and
+    // of the parameters only those the depth-first search reads (its limit, the goal).
     EXPECT_EQ(resumo.saida,
+              "lote_semente,lote_tabuleiros,lote_execucoes,lote_trabalhos,populacao,cromossomo,"
+              "geracoes,elite,pares,corte,mutantes,peso_trocadas,peso_manhattan,peso_inversoes,"
+              "profundidade,objetivo,"
               "metodo,tabuleiro,execucoes,resolvidas,sucesso,movimentos_mediana,movimentos_melhor,"
               "limpos_mediana,excesso_mediana,primeira_geracao_mediana\n"
+              "1,343665e16893931b,1,8,,,,,,,,,,,100,012345678,"
               "busca,todos,8,8,100.0,95.5,2,,72,\n");
 }
 

@@ -5,20 +5,28 @@
 
 #include <algorithm>
 #include <sstream>
+#include <tuple>
 
+#include "oito/base/numeros.h"
 #include "oito/comandos/resumo.h"
+#include "oito/lotes/sementes.h"
+#include "oito/modelo/tabuleiro.h"
 
 namespace {
 
+// Each batch's fingerprint and the genetic seeds are those `lote --semente 1`
+// gives these boards (SplitMix64 worked out apart from the program): busca
+// on 724506831 and 120345678; genetico on 102345678 twice and 724506831 three
+// times, each listing one run further on.
 const std::vector<std::string> LOTE = {
-    R"({"tabuleiro":"724506831","metodo":"busca","resolvido":true,"movimentos":94,"otimo":26,"excesso":68,"fechados":10,"tempo_cpu":0.01,"lote_semente":1,"lote_tabuleiros":"00000000000000ab","execucoes":1,"trabalho":0,"trabalhos":2})",
-    R"({"tabuleiro":"120345678","metodo":"busca","resolvido":true,"movimentos":2,"otimo":2,"excesso":0,"fechados":3,"tempo_cpu":0.0,"lote_semente":1,"lote_tabuleiros":"00000000000000ab","execucoes":1,"trabalho":1,"trabalhos":2})",
-    R"({"tabuleiro":"102345678","metodo":"genetico","semente":5,"resolvido":true,"movimentos":1,"movimentos_limpos":1,"otimo":1,"excesso":0,"geracao":0,"primeira_geracao":0,"lote_semente":1,"lote_tabuleiros":"00000000000000ab","execucoes":1,"trabalho":0,"trabalhos":5})",
-    R"({"tabuleiro":"102345678","metodo":"genetico","semente":6,"resolvido":true,"movimentos":3,"movimentos_limpos":1,"otimo":1,"excesso":2,"geracao":2,"primeira_geracao":2,"lote_semente":1,"lote_tabuleiros":"00000000000000ab","execucoes":1,"trabalho":1,"trabalhos":5})",
-    R"({"tabuleiro":"724506831","metodo":"genetico","semente":7,"resolvido":false,"movimentos":null,"movimentos_limpos":null,"otimo":26,"excesso":null,"geracao":null,"primeira_geracao":null,"lote_semente":1,"lote_tabuleiros":"00000000000000ab","execucoes":1,"trabalho":2,"trabalhos":5})",
-    R"({"tabuleiro":"724506831","metodo":"genetico","semente":8,"resolvido":true,"movimentos":40,"movimentos_limpos":30,"otimo":26,"excesso":14,"geracao":700,"primeira_geracao":700,"lote_semente":1,"lote_tabuleiros":"00000000000000ab","execucoes":1,"trabalho":3,"trabalhos":5})",
+    R"({"tabuleiro":"724506831","metodo":"busca","resolvido":true,"movimentos":94,"otimo":26,"excesso":68,"fechados":10,"tempo_cpu":0.01,"lote_semente":1,"lote_tabuleiros":"870671076412a98c","execucoes":1,"trabalho":0,"trabalhos":2})",
+    R"({"tabuleiro":"120345678","metodo":"busca","resolvido":true,"movimentos":2,"otimo":2,"excesso":0,"fechados":3,"tempo_cpu":0.0,"lote_semente":1,"lote_tabuleiros":"870671076412a98c","execucoes":1,"trabalho":1,"trabalhos":2})",
+    R"({"tabuleiro":"102345678","metodo":"genetico","semente":5506658346906905881,"resolvido":true,"movimentos":1,"movimentos_limpos":1,"otimo":1,"excesso":0,"geracao":0,"primeira_geracao":0,"lote_semente":1,"lote_tabuleiros":"2303546adad5c757","execucoes":1,"trabalho":0,"trabalhos":5})",
+    R"({"tabuleiro":"102345678","metodo":"genetico","semente":12390601386119010839,"resolvido":true,"movimentos":3,"movimentos_limpos":1,"otimo":1,"excesso":2,"geracao":2,"primeira_geracao":2,"lote_semente":1,"lote_tabuleiros":"2303546adad5c757","execucoes":1,"trabalho":1,"trabalhos":5})",
+    R"({"tabuleiro":"724506831","metodo":"genetico","semente":18077572844119769656,"resolvido":false,"movimentos":null,"movimentos_limpos":null,"otimo":26,"excesso":null,"geracao":null,"primeira_geracao":null,"lote_semente":1,"lote_tabuleiros":"2303546adad5c757","execucoes":1,"trabalho":2,"trabalhos":5})",
+    R"({"tabuleiro":"724506831","metodo":"genetico","semente":2924279540495370025,"resolvido":true,"movimentos":40,"movimentos_limpos":30,"otimo":26,"excesso":14,"geracao":700,"primeira_geracao":700,"lote_semente":1,"lote_tabuleiros":"2303546adad5c757","execucoes":1,"trabalho":3,"trabalhos":5})",
     "",
-    R"({"tabuleiro":"724506831","metodo":"genetico","semente":9,"resolvido":true,"movimentos":30,"movimentos_limpos":28,"otimo":26,"excesso":4,"geracao":100,"primeira_geracao":100,"lote_semente":1,"lote_tabuleiros":"00000000000000ab","execucoes":1,"trabalho":4,"trabalhos":5})",
+    R"({"tabuleiro":"724506831","metodo":"genetico","semente":4288939393761166297,"resolvido":true,"movimentos":30,"movimentos_limpos":28,"otimo":26,"excesso":4,"geracao":100,"primeira_geracao":100,"lote_semente":1,"lote_tabuleiros":"2303546adad5c757","execucoes":1,"trabalho":4,"trabalhos":5})",
 };
 
 // Menu board 2 (724506831) sorts before the other busca board, which is no
@@ -47,6 +55,22 @@ std::string resumo_csv(const std::string& jsonl) {
     std::ostringstream out;
     if (resultados) imprimir_resumos(resumir_lote(*resultados), true, out);
     return out.str();
+}
+
+// A job's run told back from its seed: the seeds of LOTE's genetic jobs
+// give the runs they were drawn for, and the mixing step is undone.
+TEST(OitoResumo, ARunIsToldBackFromItsSeed) {
+    const std::tuple<const char*, std::uint64_t, std::uint64_t> casos[] = {
+        {"102345678", 5506658346906905881u, 0},
+        {"102345678", 12390601386119010839u, 1},
+        {"724506831", 4288939393761166297u, 2},
+    };
+    for (const auto& [tabuleiro, semente, execucao] : casos)
+        EXPECT_EQ(execucao_da_semente(1, *ler_tabuleiro(tabuleiro), semente), execucao)
+            << tabuleiro;
+    for (const std::uint64_t x : {std::uint64_t{0}, std::uint64_t{1}, std::uint64_t{1} << 63,
+                                  ~std::uint64_t{0}, std::uint64_t{0x9e3779b97f4a7c15u}})
+        EXPECT_EQ(desmisturar(misturar(x)), x) << x;
 }
 
 TEST(OitoResumo, MedianTakesTheMiddleOrTheMeanOfTheTwoMiddles) {
@@ -180,7 +204,9 @@ TEST(OitoResumo, RepeatedJobsCountOnceMissingOnesAreToldBatchesStayApart) {
     ASSERT_TRUE(a && b && c);
 
     std::vector<ResultadoLote> todos = *a;
-    Lotes completo = separar_lotes(todos);
+    const OuErro<Lotes> lidos = separar_lotes(todos);
+    ASSERT_TRUE(lidos) << lidos.erro().mensagem;
+    const Lotes& completo = *lidos;
     ASSERT_EQ(completo.lotes.size(), 2u);
     std::size_t contados = 0;
     for (const auto& [chave, linhas] : completo.lotes) contados += linhas.size();
@@ -191,17 +217,20 @@ TEST(OitoResumo, RepeatedJobsCountOnceMissingOnesAreToldBatchesStayApart) {
     EXPECT_NE(completo.avisos[1].find("5 linhas repetidas"), std::string::npos)
         << completo.avisos[1];
 
-    Lotes faltando = separar_lotes(*b);
-    ASSERT_EQ(faltando.avisos.size(), 1u);
-    EXPECT_NE(faltando.avisos[0].find("faltam 1 de 5 trabalhos (o primeiro: 2)"), std::string::npos)
-        << faltando.avisos[0];
+    const OuErro<Lotes> faltando = separar_lotes(*b);
+    ASSERT_TRUE(faltando) << faltando.erro().mensagem;
+    ASSERT_EQ(faltando->avisos.size(), 1u);
+    EXPECT_NE(faltando->avisos[0].find("faltam 1 de 5 trabalhos (o primeiro: 2)"),
+              std::string::npos)
+        << faltando->avisos[0];
 
     todos = *b;
     todos.insert(todos.end(), c->begin(), c->end());
-    Lotes mistos = separar_lotes(todos);
-    ASSERT_EQ(mistos.lotes.size(), 3u);
+    const OuErro<Lotes> mistos = separar_lotes(todos);
+    ASSERT_TRUE(mistos) << mistos.erro().mensagem;
+    ASSERT_EQ(mistos->lotes.size(), 3u);
     std::vector<std::size_t> tamanhos;
-    for (const auto& [chave, linhas] : mistos.lotes) tamanhos.push_back(linhas.size());
+    for (const auto& [chave, linhas] : mistos->lotes) tamanhos.push_back(linhas.size());
     EXPECT_EQ(tamanhos, (std::vector<std::size_t>{2, 1, 4}));
 }
 

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -28,7 +31,9 @@ std::string pasta_temporaria() {
 // (nothing for the defaults, populacao 1000 and elite 100), job 0 on menu
 // board 2 (724506831, 26 moves from the goal) and job 1 on menu board 1
 // (102345678, 1 move); a solved job with its moves, cleaned moves, excess and
-// first generation (the best record's too).
+// first generation (the best record's too). The seeds and the boards'
+// fingerprint are those `lote --semente 1` gives each combination's jobs
+// (SplitMix64 and FNV-1a over the options, worked out apart from the program).
 struct Job {
     std::string parametros;
     int trabalho;
@@ -36,16 +41,24 @@ struct Job {
     int movimentos = 0, limpos = 0, excesso = 0, primeira = 0;
 };
 
+const std::map<std::string, std::array<std::uint64_t, 2>> SEMENTES = {
+    {"", {18077572844119769656u, 5506658346906905881u}},
+    {R"({"elite":25})", {4711153029264798228u, 3248413840941296967u}},
+    {R"({"populacao":250,"elite":25})", {4541471920160727155u, 14551139469301326209u}},
+    {R"({"populacao":250})", {14624313628843377153u, 13558191115872543043u}},
+};
+
 std::string linha(const Job& j) {
     const auto n = [&j](int v) { return j.resolvido ? std::to_string(v) : std::string("null"); };
     return std::string(R"({"tabuleiro":")") + (j.trabalho == 0 ? "724506831" : "102345678") +
-           R"(","metodo":"genetico","semente":)" + std::to_string(10 + j.trabalho) +
+           R"(","metodo":"genetico","semente":)" +
+           std::to_string(SEMENTES.at(j.parametros)[static_cast<std::size_t>(j.trabalho)]) +
            R"(,"resolvido":)" + (j.resolvido ? "true" : "false") + R"(,"movimentos":)" +
            n(j.movimentos) + R"(,"movimentos_limpos":)" + n(j.limpos) + R"(,"otimo":)" +
            (j.trabalho == 0 ? "26" : "1") + R"(,"excesso":)" + n(j.excesso) + R"(,"geracao":)" +
            n(j.primeira) + R"(,"primeira_geracao":)" + n(j.primeira) +
            (j.parametros.empty() ? "" : R"(,"parametros":)" + j.parametros) +
-           R"(,"lote_semente":1,"lote_tabuleiros":"00000000000000ab","execucoes":1,"trabalho":)" +
+           R"(,"lote_semente":1,"lote_tabuleiros":"2f678246c56b374e","execucoes":1,"trabalho":)" +
            std::to_string(j.trabalho) + R"(,"trabalhos":2})";
 }
 
@@ -79,22 +92,31 @@ const std::string TABELA =
     "-           -\n";
 
 // The same with each combination's boards, in menu order
-// (102345678 is menu board 1, 724506831 board 2).
+// (102345678 is menu board 1, 724506831 board 2), as one CSV table: each row
+// first says its batch (seed, boards' fingerprint, runs, jobs) and every
+// parameter (the defaults of `lote --help` where the sweep leaves them; no
+// depth limit, which the genetic search does not read).
+std::string csv_do_lote(const std::string& populacao, const std::string& elite) {
+    return "1,2f678246c56b374e,1,2," + populacao + ",90,1500," + elite +
+           ",10,36,18,36,18,2,,012345678,";
+}
 const std::string CSV_POR_TABULEIRO =
-    "populacao,elite,metodo,tabuleiro,execucoes,resolvidas,sucesso,movimentos_mediana,"
-    "movimentos_melhor,limpos_mediana,excesso_mediana,primeira_geracao_mediana\n"
-    "250,25,genetico,102345678,1,1,100.0,3,3,1,2,2\n"
-    "250,25,genetico,724506831,1,1,100.0,30,30,28,4,100\n"
-    "250,25,genetico,todos,2,2,100.0,16.5,3,14.5,3,51\n"
-    "250,100,genetico,102345678,1,0,0.0,,,,,\n"
-    "250,100,genetico,724506831,1,1,100.0,32,32,26,6,50\n"
-    "250,100,genetico,todos,2,1,50.0,32,32,26,6,50\n"
-    "1000,25,genetico,102345678,1,1,100.0,3,3,1,2,0\n"
-    "1000,25,genetico,724506831,1,1,100.0,26,26,26,0,10\n"
-    "1000,25,genetico,todos,2,2,100.0,14.5,3,13.5,1,5\n"
-    "1000,100,genetico,102345678,1,0,0.0,,,,,\n"
-    "1000,100,genetico,724506831,1,0,0.0,,,,,\n"
-    "1000,100,genetico,todos,2,0,0.0,,,,,\n";
+    "lote_semente,lote_tabuleiros,lote_execucoes,lote_trabalhos,populacao,cromossomo,geracoes,"
+    "elite,pares,corte,mutantes,peso_trocadas,peso_manhattan,peso_inversoes,profundidade,"
+    "objetivo,metodo,tabuleiro,execucoes,resolvidas,sucesso,movimentos_mediana,"
+    "movimentos_melhor,limpos_mediana,excesso_mediana,primeira_geracao_mediana\n" +
+    csv_do_lote("250", "25") + "genetico,102345678,1,1,100.0,3,3,1,2,2\n" +
+    csv_do_lote("250", "25") + "genetico,724506831,1,1,100.0,30,30,28,4,100\n" +
+    csv_do_lote("250", "25") + "genetico,todos,2,2,100.0,16.5,3,14.5,3,51\n" +
+    csv_do_lote("250", "100") + "genetico,102345678,1,0,0.0,,,,,\n" + csv_do_lote("250", "100") +
+    "genetico,724506831,1,1,100.0,32,32,26,6,50\n" + csv_do_lote("250", "100") +
+    "genetico,todos,2,1,50.0,32,32,26,6,50\n" + csv_do_lote("1000", "25") +
+    "genetico,102345678,1,1,100.0,3,3,1,2,0\n" + csv_do_lote("1000", "25") +
+    "genetico,724506831,1,1,100.0,26,26,26,0,10\n" + csv_do_lote("1000", "25") +
+    "genetico,todos,2,2,100.0,14.5,3,13.5,1,5\n" + csv_do_lote("1000", "100") +
+    "genetico,102345678,1,0,0.0,,,,,\n" + csv_do_lote("1000", "100") +
+    "genetico,724506831,1,0,0.0,,,,,\n" + csv_do_lote("1000", "100") +
+    "genetico,todos,2,0,0.0,,,,,\n";
 
 class OitoVarredura : public ::testing::Test {
   protected:

@@ -7,7 +7,8 @@
 #   bash docs/dados/lotes.sh [OITO [THREADS]]
 #
 # Each row is a row of `oito resumo --csv` (its columns unchanged, from
-# metodo to primeira_geracao_mediana), with in front the batch it sums up
+# metodo to primeira_geracao_mediana; those before them say the batch, as
+# these rows do), with in front the batch it sums up
 # (todos, menu, aleatorios) and the band of optimum its lines were taken
 # from (the depth-first search's bands, as the manual's jq filter takes them;
 # empty: every line), and at the end the two medians that resumo does not
@@ -32,13 +33,21 @@ mediana() {
   sort -n | awk '{ v[NR] = $1 } END { if (NR) printf "%g", NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
+# resumo --csv's columns from metodo on.
+coluna=$("$oito" resumo --csv menu.jsonl | head -1 | tr , '\n' | grep -nx metodo | cut -d: -f1)
+figuras() {
+  cut -d, -f"$coluna"-
+}
+
 # The rows of resumo --csv (OPTIONS) over the lines of ARQUIVO that FILTRO
-# (jq) selects, each with its batch, its band and the two medians.
+# (jq) selects, each with its batch, its band and the two medians. The lines
+# are taken as written: jq 1.6 rounds the large seeds it prints, and resumo
+# refuses a seed that is no run's.
 linhas() {
   local lote=$1 faixa=$2 filtro=$3 arquivo=$4
   shift 4
-  jq -c "select($filtro)" "$arquivo" > linhas.jsonl
-  "$oito" resumo --csv "$@" linhas.jsonl 2>/dev/null | tail -n +2 | while IFS= read -r linha; do
+  jq "$filtro" "$arquivo" | paste -d ' ' - "$arquivo" | sed -n 's/^true //p' > linhas.jsonl
+  "$oito" resumo --csv "$@" linhas.jsonl 2>/dev/null | tail -n +2 | figuras | while IFS= read -r linha; do
     local tabuleiro
     tabuleiro=$(cut -d, -f2 <<<"$linha")
     local deste='true'
@@ -51,7 +60,7 @@ linhas() {
 }
 
 {
-  echo "lote,faixa_otimo,$("$oito" resumo --csv menu.jsonl | head -1),otimo_mediana,excesso_limpo_mediana"
+  echo "lote,faixa_otimo,$("$oito" resumo --csv menu.jsonl | head -1 | figuras),otimo_mediana,excesso_limpo_mediana"
   for faixa in 0-10 11-15 16-20 21-25 26-31; do
     linhas todos "$faixa" ".otimo >= ${faixa%-*} and .otimo <= ${faixa#*-}" todos.jsonl --geral
   done

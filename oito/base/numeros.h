@@ -38,3 +38,24 @@ inline std::uint64_t misturar(std::uint64_t x) {
     x = (x ^ (x >> 27)) * 0x94d049bb133111ebu;
     return x ^ (x >> 31);
 }
+
+// misturar's inverse: desmisturar(misturar(x)) == x for every x, so that a
+// number made by mixing tells what was mixed.
+inline std::uint64_t desmisturar(std::uint64_t x) {
+    // x ^ (x >> s) is undone by xoring in the shifts of s, 2s, 3s... of its result.
+    const auto sem_deslocamento = [](std::uint64_t y, int s) {
+        std::uint64_t z = y;
+        for (int d = s; d < 64; d += s) z ^= y >> d;
+        return z;
+    };
+    // An odd number's inverse modulo 2^64, by Newton's steps (each doubles the bits right).
+    const auto inverso = [](std::uint64_t c) {
+        std::uint64_t i = c;
+        for (int k = 0; k < 5; ++k) i *= 2 - c * i;
+        return i;
+    };
+    x = sem_deslocamento(x, 31);
+    x = sem_deslocamento(x * inverso(0x94d049bb133111ebu), 27);
+    x = sem_deslocamento(x * inverso(0xbf58476d1ce4e5b9u), 30);
+    return x - 0x9e3779b97f4a7c15u;
+}

@@ -52,41 +52,83 @@ OuErro<std::vector<ResultadoLote>> ler_resultados(std::string_view texto, const 
     return resultados;
 }
 
-Lotes separar_lotes(std::vector<ResultadoLote> resultados) {
+namespace {
+
+std::size_t trabalho_de(const ResultadoLote& r) {
+    return comum(r.resultado).lote.trabalho;
+}
+
+std::string lugar_de(const ResultadoLote& r) {
+    return r.arquivo + ":" + std::to_string(r.linha);
+}
+
+// The first field in which two copies of one job differ; none when they are
+// the same job (the CPU time aside, which differs between runs).
+std::optional<std::string> campo_diferente(const ResultadoLote& a, const ResultadoLote& b) {
+    const Json ja = json_do_trabalho(a.resultado);
+    const Json jb = json_do_trabalho(b.resultado);
+    for (const std::string_view nome : CAMPOS_DO_TRABALHO.first(CAMPOS_DO_TRABALHO.size() - 1)) {
+        const std::string n(nome);
+        if (ja.contains(n) != jb.contains(n) || (ja.contains(n) && ja[n] != jb[n])) return n;
+    }
+    return std::nullopt;
+}
+
+// The batch's jobs each once, in the order of their job, and what it says of
+// the copies and the jobs missing; an error at two copies of a job that differ.
+OuErro<Feito> um_lote(const ChaveDoLote& chave, std::vector<ResultadoLote> linhas, Lotes& lotes) {
+    // By job, each job's copies in the order they were read.
+    std::vector<std::size_t> ordem(linhas.size());
+    for (std::size_t i = 0; i < ordem.size(); ++i) ordem[i] = i;
+    std::ranges::stable_sort(ordem, {}, [&](std::size_t i) { return trabalho_de(linhas[i]); });
+    std::vector<ResultadoLote>& unicos = lotes.lotes[chave];
+    std::size_t repetidas = 0;
+    std::optional<std::size_t> primeira;  // the repeated copy read first
+    std::string repete;
+    for (std::size_t i : ordem) {
+        ResultadoLote& r = linhas[i];
+        if (unicos.empty() || trabalho_de(unicos.back()) != trabalho_de(r)) {
+            unicos.push_back(std::move(r));
+            continue;
+        }
+        const ResultadoLote& antes = unicos.back();
+        const std::string dito = lugar_de(r) + " repete o trabalho " +
+                                 std::to_string(trabalho_de(r)) + " de " + lugar_de(antes);
+        if (const std::optional<std::string> campo = campo_diferente(antes, r))
+            return erro_de_uso(dito + ", mas com outro valor de \"" + *campo + "\" (lote " +
+                               descrever_lote(chave) + ")");
+        ++repetidas;
+        if (!primeira || i < *primeira) {
+            primeira = i;
+            repete = dito;
+        }
+    }
+    if (OuErro<Feito> conferido = conferir_lote(chave, unicos); !conferido) return conferido;
+    const std::string lote = "lote " + descrever_lote(chave) + ": ";
+    if (repetidas > 0)
+        lotes.avisos.push_back(lote + std::to_string(repetidas) +
+                               (repetidas == 1 ? " linha repetida, contada uma vez ("
+                                               : " linhas repetidas, contadas uma vez (") +
+                               repete + ")");
+    if (unicos.size() < chave.trabalhos) {
+        std::size_t primeiro = 0;
+        while (primeiro < unicos.size() && trabalho_de(unicos[primeiro]) == primeiro) ++primeiro;
+        lotes.avisos.push_back(lote + "faltam " + std::to_string(chave.trabalhos - unicos.size()) +
+                               " de " + std::to_string(chave.trabalhos) +
+                               " trabalhos (o primeiro: " + std::to_string(primeiro) + ")");
+    }
+    return Feito{};
+}
+
+}  // namespace
+
+OuErro<Lotes> separar_lotes(std::vector<ResultadoLote> resultados) {
     std::map<ChaveDoLote, std::vector<ResultadoLote>> todos;
     for (ResultadoLote& r : resultados) todos[r.lote].push_back(std::move(r));
     Lotes lotes;
-    for (auto& [chave, linhas] : todos) {
-        std::vector<const ResultadoLote*> visto(chave.trabalhos, nullptr);
-        std::vector<ResultadoLote>& unicos = lotes.lotes[chave];
-        std::size_t repetidas = 0;
-        std::string primeira;
-        for (ResultadoLote& r : linhas) {
-            const std::size_t trabalho = comum(r.resultado).lote.trabalho;
-            if (visto[trabalho] != nullptr) {
-                if (repetidas++ == 0)
-                    primeira = r.arquivo + ":" + std::to_string(r.linha) + " repete o trabalho " +
-                               std::to_string(trabalho) + " de " + visto[trabalho]->arquivo + ":" +
-                               std::to_string(visto[trabalho]->linha);
-                continue;
-            }
-            visto[trabalho] = &r;
-        }
-        for (const ResultadoLote* r : visto)
-            if (r != nullptr) unicos.push_back(*r);
-        const std::string lote = "lote " + descrever_lote(chave) + ": ";
-        if (repetidas > 0)
-            lotes.avisos.push_back(lote + std::to_string(repetidas) +
-                                   " linhas repetidas, contadas uma vez (" + primeira + ")");
-        if (unicos.size() < chave.trabalhos) {
-            std::size_t primeiro = 0;
-            while (visto[primeiro] != nullptr) ++primeiro;
-            lotes.avisos.push_back(lote + "faltam " +
-                                   std::to_string(chave.trabalhos - unicos.size()) + " de " +
-                                   std::to_string(chave.trabalhos) +
-                                   " trabalhos (o primeiro: " + std::to_string(primeiro) + ")");
-        }
-    }
+    for (auto& [chave, linhas] : todos)
+        if (OuErro<Feito> feito = um_lote(chave, std::move(linhas), lotes); !feito)
+            return feito.erro();
     return lotes;
 }
 
@@ -133,7 +175,7 @@ void imprimir_resumos(const std::vector<Resumo>& resumos, bool csv, std::ostream
     for (const Resumo& r : resumos) out << (csv ? linha_csv(r) : linha_alinhada(r));
 }
 
-void imprimir_varredura(const Varredura& v, bool csv, bool por_tabuleiro, std::ostream& out) {
+void imprimir_varredura(const Varredura& v, bool por_tabuleiro, std::ostream& out) {
     // A column per varying parameter, as wide as its name or its widest value.
     std::vector<std::size_t> larguras;
     for (std::size_t variavel : v.variam) {
@@ -146,38 +188,62 @@ void imprimir_varredura(const Varredura& v, bool csv, bool por_tabuleiro, std::o
         std::string linha;
         for (std::size_t k = 0; k < v.variam.size(); ++k) {
             const std::string texto = texto_de(v.variam[k]);
-            if (csv)
-                linha += texto + ',';
-            else
-                linha += std::string(larguras[k] - texto.size(), ' ') + texto + ' ';
+            linha += std::string(larguras[k] - texto.size(), ' ') + texto + ' ';
         }
         return linha;
     };
-    out << colunas(nome_do_variavel) << (csv ? CABECALHO_CSV : cabecalho_alinhado());
+    out << colunas(nome_do_variavel) << cabecalho_alinhado();
     for (const Combinacao& c : v.combinacoes) {
         const std::string parametros = colunas(
             [&c](std::size_t variavel) { return valor_do_variavel(c, variavel).value_or("-"); });
         for (const Resumo& r : resumir_lote(c.linhas))
-            if (por_tabuleiro || r.tabuleiro.empty())
-                out << parametros << (csv ? linha_csv(r) : linha_alinhada(r));
+            if (por_tabuleiro || r.tabuleiro.empty()) out << parametros << linha_alinhada(r);
     }
 }
 
 namespace {
 
 // The files to read, in order ("-": standard input), once the command line
-// is checked: no empty name, and no chart written over an input.
+// is checked: no empty name, not both --geral and --por-tabuleiro, and no
+// chart written over an input.
 OuErro<std::vector<std::string>> ler_pedido(const OpcoesResumo& opcoes) {
     std::vector<std::string> arquivos = opcoes.arquivos;
     if (arquivos.empty()) arquivos.push_back("-");
     for (const std::string& nome : arquivos)
         if (nome.empty()) return erro_de_uso("o argumento ARQUIVO recebeu um valor vazio");
+    if (opcoes.geral && opcoes.por_tabuleiro)
+        return erro_de_uso(
+            "--geral (so a linha do todo) e --por-tabuleiro (tambem a de cada tabuleiro) se "
+            "contradizem: de uma delas");
     for (const std::string& nome : arquivos)
         if (!opcoes.svg.empty() && opcoes.svg != "-" && nome != "-" &&
             mesmo_arquivo(nome, opcoes.svg))
             return erro_de_uso("--svg e a entrada sao o mesmo arquivo (" + opcoes.svg +
                                "): o grafico apagaria as linhas");
     return arquivos;
+}
+
+std::string nome_lido(const std::string& nome) {
+    return nome == "-" ? "(entrada)" : nome;
+}
+
+// The files once each, in the order first given, with a warning for each
+// one given again (under another name too: ./a.jsonl is a.jsonl).
+std::vector<std::string> uma_vez_cada(const std::vector<std::string>& arquivos,
+                                      std::vector<std::string>& avisos) {
+    std::vector<std::string> unicos;
+    for (const std::string& nome : arquivos) {
+        const auto mesmo = [&nome](const std::string& outro) {
+            return nome == "-" || outro == "-" ? nome == outro : mesmo_arquivo(nome, outro);
+        };
+        if (std::ranges::none_of(unicos, mesmo)) {
+            unicos.push_back(nome);
+            continue;
+        }
+        const std::string aviso = nome_lido(nome) + " dado mais de uma vez: lido uma vez";
+        if (std::ranges::find(avisos, aviso) == avisos.end()) avisos.push_back(aviso);
+    }
+    return unicos;
 }
 
 // Every job of every file, in order; an error at the first file that cannot
@@ -187,8 +253,7 @@ OuErro<std::vector<ResultadoLote>> ler_os_arquivos(const std::vector<std::string
     for (const std::string& nome : arquivos) {
         const OuErro<std::string> texto = ler_arquivo(nome);
         if (!texto) return texto.erro();
-        const OuErro<std::vector<ResultadoLote>> lidos =
-            ler_resultados(*texto, nome == "-" ? "(entrada)" : nome);
+        const OuErro<std::vector<ResultadoLote>> lidos = ler_resultados(*texto, nome_lido(nome));
         if (!lidos) return lidos.erro();
         resultados.insert(resultados.end(), lidos->begin(), lidos->end());
     }
@@ -257,8 +322,46 @@ OuErro<Feito> grafico_possivel(const Tabelas& t) {
     return erro_de_uso("--svg: " + *motivo);
 }
 
+// The columns that say which batch a row is of, before the figures: the
+// batch's seed, boards, runs and jobs, and every parameter (empty where the
+// row's method does not read it).
+std::string cabecalho_do_lote_csv() {
+    std::string cabecalho = "lote_semente,lote_tabuleiros,lote_execucoes,lote_trabalhos,";
+    for (std::size_t variavel = 0; variavel < PARAMETROS.size(); ++variavel)
+        cabecalho += nome_do_variavel(variavel) + ',';
+    return cabecalho;
+}
+
+std::string colunas_do_lote_csv(const ChaveDoLote& chave, const Combinacao& c) {
+    std::string colunas = std::to_string(chave.semente) + ',' + chave.tabuleiros + ',' +
+                          std::to_string(chave.execucoes) + ',' + std::to_string(chave.trabalhos) +
+                          ',';
+    for (std::size_t variavel = 0; variavel < PARAMETROS.size(); ++variavel)
+        colunas += valor_do_variavel(c, variavel).value_or("") + ',';
+    return colunas;
+}
+
+// Every table as one CSV table under one header, each row with its batch:
+// a sweep's rows as its combinations, the others as their batch's methods.
+void imprimir_csv(const std::vector<Tabela>& tabelas, const OpcoesResumo& opcoes,
+                  std::ostream& out) {
+    out << cabecalho_do_lote_csv() << CABECALHO_CSV;
+    for (const Tabela& t : tabelas) {
+        const bool varredura = !t.varredura.variam.empty();
+        std::vector<Combinacao> combinacoes = t.varredura.combinacoes;
+        if (!varredura)
+            for (Metodo m : METODOS) combinacoes.push_back({m, parametros_da_chave(t.chave), {}});
+        const bool por_tabuleiro = varredura ? opcoes.por_tabuleiro : !opcoes.geral;
+        for (const Combinacao& c : combinacoes)
+            for (const Resumo& r : resumir_lote(varredura ? c.linhas : t.linhas))
+                if (r.metodo == c.metodo && (por_tabuleiro || r.tabuleiro.empty()))
+                    out << colunas_do_lote_csv(t.chave, c) << linha_csv(r);
+    }
+}
+
 void imprimir_tabelas(const std::vector<Tabela>& tabelas, const OpcoesResumo& opcoes,
                       std::ostream& out) {
+    if (opcoes.csv) return imprimir_csv(tabelas, opcoes, out);
     for (const Tabela& t : tabelas) {
         std::string titulo = descrever_lote(t.chave);
         titulo = titulo.substr(titulo.find(", ") + 2);  // no method: the rows name it
@@ -267,14 +370,14 @@ void imprimir_tabelas(const std::vector<Tabela>& tabelas, const OpcoesResumo& op
             std::vector<Resumo> resumos = resumir_lote(t.linhas);
             if (opcoes.geral)
                 std::erase_if(resumos, [](const Resumo& r) { return !r.tabuleiro.empty(); });
-            imprimir_resumos(resumos, opcoes.csv, out);
+            imprimir_resumos(resumos, false, out);
             continue;
         }
         // The parameters every combination shares: the rows say the others.
         const nlohmann::ordered_json fixos = json_dos_parametros(t.varredura.fixos);
         if (!fixos.empty()) titulo += ", parametros fixos " + fixos.dump();
         if (tabelas.size() > 1 || !fixos.empty()) out << "lote: " << titulo << '\n';
-        imprimir_varredura(t.varredura, opcoes.csv, opcoes.por_tabuleiro && !opcoes.geral, out);
+        imprimir_varredura(t.varredura, opcoes.por_tabuleiro, out);
     }
 }
 
@@ -297,10 +400,15 @@ OuErro<Feito> escrever_grafico(const Varredura& v, const std::string& svg, std::
 int executar_resumo(const OpcoesResumo& opcoes, Contexto& contexto) {
     const OuErro<std::vector<std::string>> arquivos = ler_pedido(opcoes);
     if (!arquivos) return relatar(contexto, "resumo", arquivos.erro());
-    OuErro<std::vector<ResultadoLote>> resultados = ler_os_arquivos(*arquivos);
+    std::vector<std::string> repetidos;
+    const std::vector<std::string> lidos = uma_vez_cada(*arquivos, repetidos);
+    for (const std::string& aviso : repetidos) contexto.err << "Aviso: " << aviso << '\n';
+    OuErro<std::vector<ResultadoLote>> resultados = ler_os_arquivos(lidos);
     if (!resultados) return relatar(contexto, "resumo", resultados.erro());
 
-    const Lotes lotes = separar_lotes(std::move(*resultados));
+    const OuErro<Lotes> separados = separar_lotes(std::move(*resultados));
+    if (!separados) return relatar(contexto, "resumo", separados.erro());
+    const Lotes& lotes = *separados;
     for (const std::string& aviso : lotes.avisos) contexto.err << "Aviso: " << aviso << '\n';
     contexto.err.flush();
     const Tabelas tabelas = agrupar(lotes.lotes);

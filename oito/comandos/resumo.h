@@ -30,32 +30,39 @@ struct OpcoesResumo {
 // what is wrong.
 OuErro<std::vector<ResultadoLote>> ler_resultados(std::string_view texto, const std::string& nome);
 
-// The jobs of each batch, in ChaveDoLote's order, each job once, and what
-// does not add up: a job read more than once (kept the first time), jobs of
-// a batch that no line holds.
+// The jobs of each batch, in ChaveDoLote's order, each job once and in the
+// order of their job, and what does not add up: a job read more than once
+// (the same each time, kept once), jobs of a batch that no line holds.
 struct Lotes {
     std::map<ChaveDoLote, std::vector<ResultadoLote>> lotes;
     std::vector<std::string> avisos;  // one line each, without "Aviso: "
 };
-Lotes separar_lotes(std::vector<ResultadoLote> resultados);
+// An error (status 2) naming both places when two copies of one job differ
+// (in more than their CPU time), or when the jobs of a batch cannot all be
+// its own (conferir_lote).
+OuErro<Lotes> separar_lotes(std::vector<ResultadoLote> resultados);
 
-// The figures as aligned columns, or as CSV.
+// The figures as aligned columns, or as CSV (the last columns of `resumo
+// --csv`, after those that say the batch).
 void imprimir_resumos(const std::vector<Resumo>& resumos, bool csv, std::ostream& out);
 
-// A sweep as one table: a column per varying parameter ("-" where the row's
-// method does not read it), then the columns of imprimir_resumos; a row per
-// combination and method with its overall figures, and before it, when
-// `por_tabuleiro`, a row per board.
-void imprimir_varredura(const Varredura& v, bool csv, bool por_tabuleiro, std::ostream& out);
+// A sweep as one table of aligned columns: a column per varying parameter
+// ("-" where the row's method does not read it), then the columns of
+// imprimir_resumos; a row per combination and method with its overall
+// figures, and before it, when `por_tabuleiro`, a row per board.
+void imprimir_varredura(const Varredura& v, bool por_tabuleiro, std::ostream& out);
 
-// Reads every file ("-" or none: standard input) and prints the figures of
-// each batch (batches that differ in more than their method each under a
-// title line "lote: ...", except the batches of one sweep, which share a
-// table), with a warning on `err` for repeated and missing jobs; with `svg`,
-// draws the sweep. Returns the exit status: 0; 2 when a file name is empty,
-// when a file cannot be read, holds something that is not a job or a line
-// that contradicts itself (one line on `err`), when the input
-// holds no job at all, or when `svg` is asked of input that holds no single
+// Reads every file once ("-" or none: standard input; a file given again is
+// a warning on `err`) and prints the figures of each batch (batches that
+// differ in more than their method each under a title line "lote: ...",
+// except the batches of one sweep, which share a table; with `csv`, one
+// table whose rows say their batch in columns of their own), with a warning
+// on `err` for repeated and missing jobs; with `svg`, draws the sweep.
+// Returns the exit status: 0; 2 when a file name is empty, `geral` and
+// `por_tabuleiro` are both asked, a file cannot be read, holds something
+// that is not a job or a line that contradicts itself or its batch, or two
+// copies of one job that differ (one line on `err`), when the input holds
+// no job at all, or when `svg` is asked of input that holds no single
 // sweep; 1 when the output or the chart's file fails.
 int executar_resumo(const OpcoesResumo& opcoes, Contexto& contexto);
 

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "oito/base/erro.h"
+#include "oito/lotes/estatisticas.h"
+#include "oito/modelo/chave.h"
 #include "oito/modelo/resultado.h"
 
 struct LinhaDeLote {
@@ -22,3 +24,13 @@ struct LinhaDeLote {
 // "nome:linha: " and what is wrong.
 OuErro<std::vector<LinhaDeLote>> ler_linhas_de_lote(std::string_view texto, const std::string& nome,
                                                     bool inteiro);
+
+// Whether the jobs of one batch read back (each once, in the order of their
+// job: `trabalhos`) can all be its own, beyond what each line holds: the jobs
+// of one entry of its board list (job / execucoes) on one board; a genetic
+// job's seed the one its batch gives that board and run (a board listed again
+// numbers its runs on, so an entry's runs follow from the entries before it:
+// known exactly when all of them are read, within a range otherwise); and,
+// when every job is read, the boards in order those that the fingerprint
+// names. An error (status 2) names the file and line at fault and why.
+OuErro<Feito> conferir_lote(const ChaveDoLote& chave, const std::vector<ResultadoLote>& trabalhos);

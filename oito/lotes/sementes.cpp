@@ -8,6 +8,12 @@ std::uint64_t semente_do_trabalho(std::uint64_t semente, const Puzzle& tabuleiro
                     static_cast<std::uint64_t>(execucao));
 }
 
+std::uint64_t execucao_da_semente(std::uint64_t semente, const Puzzle& tabuleiro,
+                                  std::uint64_t semente_do_trabalho) {
+    return desmisturar(semente_do_trabalho) ^
+           misturar(misturar(semente) ^ numero_do_tabuleiro(tabuleiro));
+}
+
 std::uint64_t semente_do_lote(std::uint64_t semente, const Parametros& parametros, Metodo metodo) {
     return semente ^ impressao_dos_parametros(parametros, metodo);
 }

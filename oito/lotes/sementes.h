@@ -12,6 +12,13 @@
 // that xor the board read as a nine-digit number, then to that xor the run.
 std::uint64_t semente_do_trabalho(std::uint64_t semente, const Puzzle& tabuleiro, int execucao);
 
+// The run that semente_do_trabalho() gives `semente_do_trabalho` on
+// `tabuleiro` in the batch of `semente`: its inverse, so that a job's seed
+// read back tells which run it can be (a run of a batch is below 2^31; a
+// larger number, none).
+std::uint64_t execucao_da_semente(std::uint64_t semente, const Puzzle& tabuleiro,
+                                  std::uint64_t semente_do_trabalho);
+
 // The seed of the batch of `metodo` for one combination of the parameters:
 // the request's seed mixed with what the combination mixes into it
 // (impressao_dos_parametros: only the parameters the method reads).

@@ -7,6 +7,13 @@ std::string nome_do_variavel(std::size_t variavel) {
     return std::string(PARAMETROS[variavel].nome);
 }
 
+Parametros parametros_da_chave(const ChaveDoLote& chave) {
+    if (chave.parametros.empty()) return {};
+    const OuErro<Parametros> lidos =
+        parametros_do_json(nlohmann::ordered_json::parse(chave.parametros, nullptr, false));
+    return lidos ? *lidos : Parametros{};
+}
+
 std::optional<std::string> valor_do_variavel(const Combinacao& c, std::size_t variavel) {
     const Parametro& parametro = PARAMETROS[variavel];
     if (!parametro.metodos.le(c.metodo)) return std::nullopt;
@@ -30,13 +37,7 @@ std::tuple<bool, int, std::string> ordem(const Combinacao& c, std::size_t variav
 Varredura juntar_varredura(const std::map<ChaveDoLote, std::vector<ResultadoLote>>& lotes) {
     Varredura v;
     for (const auto& [chave, linhas] : lotes) {
-        Combinacao c{chave.metodo, {}, linhas};
-        // The key was read back from a line whose parameters were checked then.
-        if (!chave.parametros.empty())
-            if (const OuErro<Parametros> lidos = parametros_do_json(
-                    nlohmann::ordered_json::parse(chave.parametros, nullptr, false)))
-                c.parametros = *lidos;
-        v.combinacoes.push_back(std::move(c));
+        v.combinacoes.push_back({chave.metodo, parametros_da_chave(chave), linhas});
     }
     if (v.combinacoes.empty()) return v;
     for (std::size_t variavel = 0; variavel < PARAMETROS.size(); ++variavel) {

@@ -24,6 +24,10 @@ struct Combinacao {
     std::vector<ResultadoLote> linhas;
 };
 
+// The parameters a batch's key states (read back from a line whose
+// parameters were checked then); the defaults when it states none.
+Parametros parametros_da_chave(const ChaveDoLote& chave);
+
 // The parameter's value in the combination ("250"); none when its method
 // does not read it.
 std::optional<std::string> valor_do_variavel(const Combinacao& c, std::size_t variavel);

@@ -84,13 +84,17 @@ bool de_json(const Json& j, V& v) {
     if constexpr (std::is_same_v<V, bool>) {
         if (!j.is_boolean()) return false;
     } else if constexpr (std::is_integral_v<V>) {
-        if (!j.is_number_integer()) return false;
-        if (j.is_number_unsigned()) {
-            if (j.get<std::uint64_t>() > std::numeric_limits<V>::max()) return false;
-        } else if (j.get<std::int64_t>() < 0 || static_cast<std::uint64_t>(j.get<std::int64_t>()) >
-                                                    std::numeric_limits<V>::max()) {
+        const std::optional<Json> n = inteiro_do_json(j);
+        if (!n) return false;
+        if (n->is_number_unsigned()) {
+            if (n->get<std::uint64_t>() > std::numeric_limits<V>::max()) return false;
+        } else if (n->get<std::int64_t>() < 0 ||
+                   static_cast<std::uint64_t>(n->get<std::int64_t>()) >
+                       std::numeric_limits<V>::max()) {
             return false;
         }
+        v = n->get<V>();
+        return true;
     } else if constexpr (std::is_floating_point_v<V>) {
         if (!j.is_number()) return false;
     } else {

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 #include "oito/base/numeros.h"
 #include "oito/base/texto.h"
@@ -88,14 +89,15 @@ Json json_do_valor(const ValorDoParametro& valor) {
 OuErro<ValorDoParametro> valor_do_json(const Parametro& parametro, const Json& valor) {
     const std::string dito = std::string(parametro.nome) + ": " + cortado(valor.dump()) + " nao e ";
     if (e_numero(parametro)) {
-        if (!valor.is_number_integer()) return erro_de_uso(dito + "um numero inteiro");
+        const std::optional<Json> inteiro = inteiro_do_json(valor);
+        if (!inteiro) return erro_de_uso(dito + "um numero inteiro");
         // Past an int, as on the command line, no number the lab reads.
-        const bool cabe =
-            valor.is_number_unsigned()
-                ? valor.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX)
-                : valor.get<std::int64_t>() >= INT_MIN && valor.get<std::int64_t>() <= INT_MAX;
+        const bool cabe = inteiro->is_number_unsigned()
+                              ? inteiro->get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX)
+                              : inteiro->get<std::int64_t>() >= INT_MIN &&
+                                    inteiro->get<std::int64_t>() <= INT_MAX;
         if (!cabe) return erro_de_uso(dito + "um numero inteiro");
-        return ValorDoParametro(valor.get<int>());
+        return ValorDoParametro(inteiro->get<int>());
     }
     if (!valor.is_string()) return erro_de_uso(dito + "um tabuleiro");
     const OuErro<Puzzle> tabuleiro = ler_tabuleiro(valor.get_ref<const std::string&>());
@@ -274,6 +276,17 @@ OuErro<std::vector<Json>> combinacoes_dadas(const OpcoesParametros& opcoes) {
 }
 
 }  // namespace
+
+std::optional<Json> inteiro_do_json(const Json& valor) {
+    if (valor.is_number_integer()) return valor;
+    if (!valor.is_number_float()) return std::nullopt;
+    const double d = valor.get<double>();
+    if (!std::isfinite(d) || d != std::floor(d)) return std::nullopt;
+    // 2^64 and -2^63 exactly, as doubles hold them.
+    if (d >= 0 && d < 18446744073709551616.0) return Json(static_cast<std::uint64_t>(d));
+    if (d < 0 && d >= -9223372036854775808.0) return Json(static_cast<std::int64_t>(d));
+    return std::nullopt;
+}
 
 ValorDoParametro padrao_do_parametro(const Parametro& parametro) {
     return parametro.lugar.ler(Parametros{});

@@ -279,6 +279,11 @@ inline constexpr MetodosPedidos TODOS_OS_METODOS_PEDIDOS{true, true, true};
 OuErro<std::vector<Parametros>> ler_parametros(
     const OpcoesParametros& opcoes, const MetodosPedidos& metodos = TODOS_OS_METODOS_PEDIDOS);
 
+// A JSON number as the whole number it is, however it is written (53, 53.0
+// and 5.3e1 alike: JSON tells no kinds of number apart); none when it is no
+// number, has a fraction, or is past what 64 bits hold.
+std::optional<nlohmann::ordered_json> inteiro_do_json(const nlohmann::ordered_json& valor);
+
 // The parameters of a JSON object whose keys are the rows' names, the others
 // the defaults: how the command line's values, the lines of a batch and the
 // page's panel are all read. An error (status 2) with the reason: no object,
