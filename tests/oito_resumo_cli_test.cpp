@@ -43,16 +43,19 @@ TEST(OitoResumoCli, AnOptionTheMethodDoesNotReadChangesNoLine) {
     const std::string base = "--tabuleiros aleatorios:3 --semente 4 --geracoes 20 ";
     const std::string genetico = lote(base + "--metodo genetico");
     ASSERT_EQ(linhas(genetico).size(), 3u);
-    EXPECT_EQ(sem_tempo(lote(base + "--metodo genetico --profundidade 50")), sem_tempo(genetico));
-
-    // todos: the genetic batch once, whatever depths the depth-first search sweeps.
-    std::vector<json> genetico_em_todos;
-    for (const json& j : sem_tempo(lote(base + "--metodo todos --profundidade 40,100")))
-        if (j["metodo"] == "genetico") genetico_em_todos.push_back(j);
-    EXPECT_EQ(genetico_em_todos, sem_tempo(genetico));
+    // Beside a method that reads it, the depth changes no genetic line; the
+    // genetic batch is run once, whatever depths the depth-first search sweeps.
+    const auto geneticas = [&](const std::string& metodos) {
+        std::vector<json> js;
+        for (const json& j : sem_tempo(lote(base + metodos)))
+            if (j["metodo"] == "genetico") js.push_back(j);
+        return js;
+    };
+    EXPECT_EQ(geneticas("--metodo busca,genetico --profundidade 50"), sem_tempo(genetico));
+    EXPECT_EQ(geneticas("--metodo todos --profundidade 40,100"), sem_tempo(genetico));
 
     // Each order of the same two files gives the same table.
-    const Arquivo a(lote(base + "--metodo genetico --profundidade 50"));
+    const Arquivo a(texto(geneticas("--metodo busca,genetico --profundidade 50")));
     const Arquivo b(genetico);
     const Execucao ab = oito("resumo " + a.nome + " " + b.nome);
     const Execucao ba = oito("resumo " + b.nome + " " + a.nome);
@@ -64,19 +67,24 @@ TEST(OitoResumoCli, AnOptionTheMethodDoesNotReadChangesNoLine) {
 
 // --continuar completes a file only with lines of its own batch: a batch that
 // differs in a parameter its method reads is refused and the file left as it
-// was; one that differs only in an option its method does not read is the
-// same batch, and completes it as the whole batch would have been written.
+// was, and so is one that adds an option its method does not read; the same
+// batch again completes it as the whole batch would have been written.
 TEST(OitoResumoCli, ContinuingAcrossAParameterTheMethodReadsIsRefused) {
     struct Caso {
         std::string metodo, primeiro, segundo;
         int status;
+        std::string erro = "";  // how the refusal begins, when not another batch's line
     };
     const Caso casos[] = {
         {"genetico", "--geracoes 20", "--geracoes 30", 2},
         {"busca", "--profundidade 40", "--profundidade 50", 2},
         {"genetico", "--populacao 200", "--populacao 200 --elite 20", 2},
-        {"genetico", "--geracoes 20", "--geracoes 20 --profundidade 7", 0},
-        {"busca", "--profundidade 40", "--profundidade 40 --populacao 500", 0},
+        // An option the method does not read is refused before the file is read.
+        {"genetico", "--geracoes 20", "--geracoes 20 --profundidade 7", 2,
+         "Erro: a opcao --profundidade so vale para busca"},
+        {"busca", "--profundidade 40", "--profundidade 40 --populacao 500", 2,
+         "Erro: a opcao --populacao so vale para genetico"},
+        {"busca", "--profundidade 40", "--profundidade 40", 0},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.metodo + " " + c.primeiro + " / " + c.segundo);
@@ -91,8 +99,9 @@ TEST(OitoResumoCli, ContinuingAcrossAParameterTheMethodReadsIsRefused) {
         if (c.status == 0) {
             EXPECT_EQ(sem_tempo(ler_arquivo(arquivo.nome)), todo);
         } else {
-            EXPECT_EQ(r.erros.rfind("Erro: " + arquivo.nome + ":1: linha de outro lote (", 0), 0u)
-                << r.erros;
+            const std::string erro =
+                c.erro.empty() ? "Erro: " + arquivo.nome + ":1: linha de outro lote (" : c.erro;
+            EXPECT_EQ(r.erros.rfind(erro, 0), 0u) << r.erros;
             EXPECT_EQ(ler_arquivo(arquivo.nome), comeco);
         }
     }
