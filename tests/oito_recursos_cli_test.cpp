@@ -109,18 +109,20 @@ TEST(OitoRecursos, AShardCostsItsOwnJobsWhateverTheBatch) {
     }
 }
 
-// A request whose jobs no 64-bit number counts (48,000 combinations of every
-// solvable board run 2,147,483,647 times) is refused before anything runs.
+// A request whose jobs no 64-bit number counts (48,000 combinations, 240
+// generation counts by 200 populations, of every solvable board run
+// 2,147,483,647 times) is refused before anything runs.
 TEST(OitoRecursos, ARequestTooLargeToCountIsRefusedBeforeItRuns) {
-    std::string geracoes = "0";
-    for (int g = 1; g < 48000; ++g) geracoes += "," + std::to_string(g);
-    const Execucao r =
-        oito("lote --execucoes 2147483647 --tabuleiros todos --geracoes " + geracoes);
+    std::string geracoes = "0", populacoes = "200";
+    for (int g = 1; g < 240; ++g) geracoes += "," + std::to_string(g);
+    for (int p = 201; p < 400; ++p) populacoes += "," + std::to_string(p);
+    const Execucao r = oito("lote --execucoes 2147483647 --tabuleiros todos --geracoes " +
+                            geracoes + " --populacao " + populacoes);
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.saida, "");
     EXPECT_EQ(r.erros,
-              "Erro: lote: 48000 combinacoes de 181440 tabuleiros com 2147483647 execucoes sao "
-              "mais trabalhos do que 64 bits contam\n");
+              "Erro: 48000 lotes de 181440 tabuleiros com 2147483647 execucoes: mais "
+              "trabalhos do que 64 bits contam (veja: oito lote --help)\n");
 }
 
 }  // namespace
