@@ -173,6 +173,11 @@ TEST(OitoLote, JobIIsBoardIOverRunsAndKeepsItsSeedInAnyShard) {
     std::set<std::uint64_t> sementes;
     for (std::size_t i = 0; i < lote.total(); ++i) sementes.insert(trabalho(lote, i).semente);
     EXPECT_EQ(sementes.size(), lote.total());
+    // A board listed again after 2,147,483,647 runs of its first listing:
+    // its runs go on from there, beyond an int.
+    const Lote dobrado{{TABULEIROS_MENU[0], TABULEIROS_MENU[0]}, 2147483647, 9, {0, 1}};
+    EXPECT_EQ(trabalho(dobrado, 2147483652u).semente,
+              misturar(misturar(misturar(9) ^ 102345678u) ^ 2147483652u));
 }
 
 TEST(OitoLote, RandomBoardsAreDistinctSolvableAndFollowTheSeed) {
