@@ -13,6 +13,7 @@
 #include <numeric>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <thread>
 
 #include "board/otimo.h"
@@ -51,24 +52,64 @@ TEST(OitoLote, SeedsAreDecimalNumbersThatFitIn64Bits) {
         EXPECT_EQ(ler_semente(ruim), std::nullopt) << ruim;
 }
 
+// The jobs of a run, listed.
+std::vector<std::size_t> lista(const IndicesDaParte& indices) {
+    std::vector<std::size_t> l;
+    for (std::size_t i = 0; i < indices.size(); ++i) l.push_back(indices[i]);
+    return l;
+}
+
 TEST(OitoLote, ShardsSplitTheJobsWithoutGapOrOverlap) {
-    EXPECT_EQ(indices_da_parte(10, {0, 1}),
+    EXPECT_EQ(lista(indices_da_parte(10, {0, 1})),
               (std::vector<std::size_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
-    EXPECT_EQ(indices_da_parte(10, {0, 4}), (std::vector<std::size_t>{0, 4, 8}));
-    EXPECT_EQ(indices_da_parte(10, {1, 4}), (std::vector<std::size_t>{1, 5, 9}));
-    EXPECT_EQ(indices_da_parte(10, {3, 4}), (std::vector<std::size_t>{3, 7}));
-    EXPECT_EQ(indices_da_parte(2, {3, 4}), (std::vector<std::size_t>{}));
+    EXPECT_EQ(lista(indices_da_parte(10, {0, 4})), (std::vector<std::size_t>{0, 4, 8}));
+    EXPECT_EQ(lista(indices_da_parte(10, {1, 4})), (std::vector<std::size_t>{1, 5, 9}));
+    EXPECT_EQ(lista(indices_da_parte(10, {3, 4})), (std::vector<std::size_t>{3, 7}));
+    EXPECT_EQ(lista(indices_da_parte(2, {3, 4})), (std::vector<std::size_t>{}));
     for (std::size_t total : {0u, 1u, 7u, 24u}) {
         for (std::size_t n = 1; n <= 6; ++n) {
             std::vector<std::size_t> todos;
             for (std::size_t k = 0; k < n; ++k) {
-                const auto parte = indices_da_parte(total, {k, n});
+                const auto parte = lista(indices_da_parte(total, {k, n}));
                 todos.insert(todos.end(), parte.begin(), parte.end());
             }
             std::sort(todos.begin(), todos.end());
-            EXPECT_EQ(todos, indices_da_parte(total, {0, 1})) << total << " in " << n;
+            EXPECT_EQ(todos, lista(indices_da_parte(total, {0, 1}))) << total << " in " << n;
         }
     }
+}
+
+// A resumed shard runs the jobs of the shard that are not done, in order,
+// checked against the shard's jobs filtered one by one; and a shard of a
+// batch too large to list costs its own jobs.
+TEST(OitoLote, AResumedShardRunsTheJobsNotDoneWithoutListingTheBatch) {
+    struct Caso {
+        std::size_t total;
+        Parte parte;
+        std::vector<std::size_t> feitos;
+    };
+    const Caso casos[] = {
+        {10, {0, 1}, {}},
+        {10, {0, 1}, {0}},
+        {10, {0, 1}, {9}},
+        {10, {0, 1}, {0, 1, 2, 3}},
+        {10, {0, 1}, {2, 5, 6, 9}},
+        {24, {1, 3}, {1, 10, 13, 22}},
+        {24, {2, 5}, {2, 7, 12, 17, 22}},
+    };
+    for (const Caso& c : casos) {
+        std::vector<std::size_t> esperados;
+        for (std::size_t i = c.parte.k; i < c.total; i += c.parte.n)
+            if (std::find(c.feitos.begin(), c.feitos.end(), i) == c.feitos.end())
+                esperados.push_back(i);
+        const IndicesDaParte indices(c.total, c.parte, c.feitos);
+        EXPECT_EQ(lista(indices), esperados) << c.total << " " << c.parte.k << "/" << c.parte.n;
+        EXPECT_EQ(indices.da_parte(), esperados.size() + c.feitos.size());
+    }
+    const std::size_t enorme = std::size_t{181440} * 2147483647u;
+    const IndicesDaParte poucos(enorme, {7, 100000000000000u}, {100000000000007u});
+    EXPECT_EQ(lista(poucos), (std::vector<std::size_t>{7, 200000000000007u, 300000000000007u}));
+    EXPECT_EQ(IndicesDaParte(enorme, {0, 1}).size(), enorme);
 }
 
 // SplitMix64's published first output for seed 0, and seeds worked out apart
@@ -132,6 +173,11 @@ TEST(OitoLote, JobIIsBoardIOverRunsAndKeepsItsSeedInAnyShard) {
     std::set<std::uint64_t> sementes;
     for (std::size_t i = 0; i < lote.total(); ++i) sementes.insert(trabalho(lote, i).semente);
     EXPECT_EQ(sementes.size(), lote.total());
+    // A board listed again after 2,147,483,647 runs of its first listing:
+    // its runs go on from there, beyond an int.
+    const Lote dobrado{{TABULEIROS_MENU[0], TABULEIROS_MENU[0]}, 2147483647, 9, {0, 1}};
+    EXPECT_EQ(trabalho(dobrado, 2147483652u).semente,
+              misturar(misturar(misturar(9) ^ 102345678u) ^ 2147483652u));
 }
 
 TEST(OitoLote, RandomBoardsAreDistinctSolvableAndFollowTheSeed) {
@@ -166,7 +212,7 @@ std::string fingido(const Trabalho& t) {
     return std::to_string(t.indice) + " " + std::to_string(t.semente);
 }
 
-std::string rodar(const Lote& lote, const std::vector<std::size_t>& indices, int threads,
+std::string rodar(const Lote& lote, const IndicesDaParte& indices, int threads,
                   std::atomic<int>* trabalhadores = nullptr) {
     std::ostringstream out;
     LinhasEmStream linhas(out, "o texto");
@@ -206,7 +252,7 @@ TEST(OitoLote, LinesComeInJobOrderWhateverTheThreads) {
         }());
     // Never more threads than jobs.
     std::atomic<int> trabalhadores = 0;
-    rodar(lote, {0, 1, 2}, 8, &trabalhadores);
+    rodar(lote, indices_da_parte(3, {0, 1}), 8, &trabalhadores);
     EXPECT_EQ(trabalhadores, 3);
 }
 
@@ -277,7 +323,7 @@ TEST(OitoLote, EachLineGoesOutWholeAsSoonAsTheLinesBeforeItAreOut) {
     // A line longer than a group goes out alone and whole.
     Escritas uma;
     executar_trabalhos(
-        {{OBJETIVO}, 3, 1}, {0, 1, 2}, 1,
+        {{OBJETIVO}, 3, 1}, indices_da_parte(3, {0, 1}), 1,
         [] { return FazerTrabalho([](const Trabalho&) { return std::string(5000, 'y'); }); }, uma);
     EXPECT_EQ(uma.blocos, std::vector<std::string>(3, std::string(5000, 'y') + "\n"));
 }
@@ -289,15 +335,14 @@ TEST(OitoLote, EachLineGoesOutWholeAsSoonAsTheLinesBeforeItAreOut) {
 TEST(OitoLote, JobsBegunAndNotWrittenNeverOutnumberTheThreads) {
     struct Caso {
         int threads;
-        std::vector<std::size_t> indices;  // those a resumed batch runs, or all
-        int sem_memoria;                   // threads whose `novo` runs out of memory
+        IndicesDaParte indices;  // those a resumed batch runs, or all
+        int sem_memoria;         // threads whose `novo` runs out of memory
         std::size_t janela;
     };
-    std::vector<std::size_t> todos(300);
-    std::iota(todos.begin(), todos.end(), 0);
-    std::vector<std::size_t> faltam;  // a resumed batch: a third already written
-    for (std::size_t i = 0; i < 450; ++i)
-        if (i % 3 != 1) faltam.push_back(i);
+    const IndicesDaParte todos = indices_da_parte(300, {0, 1});
+    std::vector<std::size_t> feitos;  // a resumed batch: a third already written
+    for (std::size_t i = 1; i < 450; i += 3) feitos.push_back(i);
+    const IndicesDaParte faltam(450, {0, 1}, feitos);
     const Lote lote{{OBJETIVO}, 450, 1};
     for (const Caso& caso : {Caso{2, todos, 0, 4}, Caso{4, todos, 0, 8}, Caso{2, faltam, 0, 4},
                              Caso{4, todos, 2, 4}}) {
@@ -365,7 +410,7 @@ TEST(OitoLote, AStopStartsNoMoreJobsAndWritesEveryStartedOne) {
     std::ostringstream out;
     LinhasEmStream linhas(out, "o texto");
     const OuErro<FimDosTrabalhos> fim = executar_trabalhos(
-        lote, {0, 1}, 1, [] { return FazerTrabalho(fingido); }, linhas,
+        lote, indices_da_parte(2, {0, 1}), 1, [] { return FazerTrabalho(fingido); }, linhas,
         [n = 0]() mutable { return ++n > 2; });
     ASSERT_TRUE(fim);
     EXPECT_FALSE(fim->parado);
@@ -429,6 +474,70 @@ TEST(OitoLote, AJobsExceptionStopsTheOthersAndIsThrownAgain) {
     EXPECT_LT(feitos, 100);
     // What finished before it is out, whole.
     EXPECT_EQ(out.str().substr(0, 10), "x\nx\nx\nx\nx\n");
+}
+
+// Memory running out within a job is one thread fewer: the job runs again
+// on another thread and every line comes out, in order; fewer memories than
+// threads keep that many jobs at most under way, whatever the threads; and
+// any other exception still stops the batch.
+TEST(OitoLote, AJobOutOfMemoryRunsAgainOnAnotherThread) {
+    const Lote lote{{OBJETIVO}, 200, 1};
+    const IndicesDaParte todos = indices_da_parte(lote.total(), {0, 1});
+    std::string esperado;
+    for (std::size_t i = 0; i < lote.total(); ++i) esperado += std::to_string(i) + "\n";
+    struct Caso {
+        Threads threads;
+        int falhas;  // the first attempts of job 7 that run out of memory
+        int memorias, vivas;
+    };
+    for (const Caso& c :
+         {Caso{{4}, 1, 4, 3}, Caso{{4}, 3, 4, 1}, Caso{{8, 2}, 0, 2, 8}, Caso{{8, 2}, 1, 3, 7}}) {
+        SCOPED_TRACE(std::to_string(c.threads.pedidas) + " threads, " +
+                     std::to_string(c.threads.memorias) + " memories, " + std::to_string(c.falhas) +
+                     " out of memory");
+        std::ostringstream out;
+        LinhasEmStream linhas(out, "o texto");
+        std::atomic<int> feitas = 0, falhas = c.falhas, agora = 0, mais = 0;
+        const OuErro<FimDosTrabalhos> fim = executar_trabalhos(
+            lote, todos, c.threads,
+            [&] {
+                ++feitas;
+                return FazerTrabalho([&](const Trabalho& t) {
+                    const int juntos = ++agora;
+                    int m = mais;
+                    while (m < juntos && !mais.compare_exchange_weak(m, juntos)) {
+                    }
+                    std::this_thread::sleep_for(std::chrono::microseconds(100));
+                    --agora;
+                    if (t.indice == 7 && falhas-- > 0) throw std::bad_alloc();
+                    return std::to_string(t.indice);
+                });
+            },
+            linhas);
+        ASSERT_TRUE(fim);
+        EXPECT_EQ(out.str(), esperado);
+        EXPECT_EQ(fim->threads, c.vivas);
+        EXPECT_EQ(feitas, c.memorias);  // a memory lost is made again for a waiting thread
+        if (c.threads.memorias > 0) {
+            EXPECT_LE(mais, c.threads.memorias);
+        }
+    }
+
+    std::atomic<int> feitos = 0;
+    std::ostringstream out;
+    LinhasEmStream linhas(out, "o texto");
+    EXPECT_THROW(executar_trabalhos(
+                     lote, todos, 4,
+                     [&] {
+                         return FazerTrabalho([&](const Trabalho& t) -> std::string {
+                             ++feitos;
+                             if (t.indice == 5) throw std::runtime_error("outra falha");
+                             return "x";
+                         });
+                     },
+                     linhas),
+                 std::runtime_error);
+    EXPECT_LT(feitos, 100);
 }
 
 TEST(OitoLote, ProgressLineSaysDoneRateAndTimeLeft) {

@@ -4,8 +4,12 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <initializer_list>
+#include <limits>
 #include <memory>
+#include <set>
 
 #include "board/otimo.h"
 #include "oito/base/numeros.h"
@@ -51,6 +55,17 @@ std::string como_continuar(const OpcoesLote& opcoes) {
     return "para completa-lo, o mesmo comando com --continuar";
 }
 
+// Whether the product of `fatores` fits in 64 bits: the jobs of a request
+// are counted, whatever shard runs.
+bool cabe_em_64_bits(std::initializer_list<std::size_t> fatores) {
+    std::uint64_t produto = 1;
+    for (const std::size_t f : fatores) {
+        if (f != 0 && produto > std::numeric_limits<std::uint64_t>::max() / f) return false;
+        produto *= f;
+    }
+    return true;
+}
+
 // What the command line asks for.
 struct PedidoLote {
     std::vector<Metodo> metodos;          // in Metodo's order
@@ -59,6 +74,7 @@ struct PedidoLote {
     NoLote no;  // what every line of the batch says of it
     Parte parte;
     int threads = 1;
+    int memorias = 1;  // of what the jobs reuse: at most that many jobs at once
 };
 
 OuErro<PedidoLote> ler_pedido(const OpcoesLote& opcoes) {
@@ -89,11 +105,19 @@ OuErro<PedidoLote> ler_pedido(const OpcoesLote& opcoes) {
         ler_tabuleiros(opcoes.tabuleiros, *semente, pedido.combinacoes.front().objetivo());
     if (!tabuleiros)
         return Erro{tabuleiros.erro().status, "--tabuleiros: " + tabuleiros.erro().mensagem};
+    const std::size_t lotes = pedido.metodos.size() * pedido.combinacoes.size();
+    if (!cabe_em_64_bits({lotes, tabuleiros->size(), static_cast<std::size_t>(opcoes.execucoes)}))
+        return erro_de_uso(std::to_string(lotes) + " lotes de " +
+                           std::to_string(tabuleiros->size()) + " tabuleiros com " +
+                           std::to_string(opcoes.execucoes) +
+                           " execucoes: mais trabalhos do que 64 bits contam");
     pedido.lote = Lote{*tabuleiros, opcoes.execucoes, *semente, vezes_antes(*tabuleiros)};
     pedido.no = NoLote{*semente, impressao_dos_tabuleiros(*tabuleiros), opcoes.execucoes, 0,
                        pedido.lote.total()};
-    // More threads than the CPUs the process may use only when asked for.
-    pedido.threads = opcoes.threads > 0 ? opcoes.threads : nucleos_disponiveis();
+    // More threads than the CPUs the process may use only when asked for,
+    // and then no more memories: the threads beyond wait for one.
+    pedido.memorias = nucleos_disponiveis();
+    pedido.threads = opcoes.threads > 0 ? opcoes.threads : pedido.memorias;
     return pedido;
 }
 
@@ -126,16 +150,17 @@ std::vector<UmLote> lotes_do_pedido(const PedidoLote& pedido) {
     return lotes;
 }
 
-// The jobs that `nome` already holds, per batch of `lotes`: every line must
-// be whole, of one of those batches and of this shard, and there once. A
-// file that does not exist yet holds none.
-OuErro<std::vector<std::vector<bool>>> ja_feitos(const PedidoLote& pedido,
-                                                 const std::vector<UmLote>& lotes,
-                                                 const std::string& nome) {
-    std::vector<std::vector<bool>> feitos(lotes.size(),
-                                          std::vector<bool>(pedido.lote.total(), false));
+// The jobs that `nome` already holds, per batch of `lotes`, in increasing
+// order: every line must be whole, of one of those batches and of this
+// shard, and there once. A file that does not exist yet holds none. What is
+// held follows the file's lines, never the batch's jobs.
+OuErro<std::vector<std::vector<std::size_t>>> ja_feitos(const PedidoLote& pedido,
+                                                        const std::vector<UmLote>& lotes,
+                                                        const std::string& nome) {
+    std::vector<std::set<std::size_t>> feitos(lotes.size());
     std::error_code ec;
-    if (!std::filesystem::exists(nome, ec)) return feitos;
+    if (!std::filesystem::exists(nome, ec))
+        return std::vector<std::vector<std::size_t>>(lotes.size());
     const OuErro<std::string> texto = ler_arquivo(nome);
     if (!texto) return texto.erro();
     const auto linhas = ler_linhas_de_lote(*texto, nome, true);
@@ -164,13 +189,13 @@ OuErro<std::vector<std::vector<bool>>> ja_feitos(const PedidoLote& pedido,
                 nome,
                 "o trabalho " + std::to_string(no.trabalho) + " nao e deste tabuleiro neste lote",
                 l.linha);
-        auto&& feito = feitos[static_cast<std::size_t>(deste - lotes.begin())][no.trabalho];
-        if (feito)
+        if (!feitos[static_cast<std::size_t>(deste - lotes.begin())].insert(no.trabalho).second)
             return erro_no_arquivo(nome, "o trabalho " + std::to_string(no.trabalho) + " repetido",
                                    l.linha);
-        feito = true;
     }
-    return feitos;
+    std::vector<std::vector<std::size_t>> listas;
+    for (const std::set<std::size_t>& f : feitos) listas.emplace_back(f.begin(), f.end());
+    return listas;
 }
 
 }  // namespace
@@ -178,10 +203,8 @@ OuErro<std::vector<std::vector<bool>>> ja_feitos(const PedidoLote& pedido,
 int executar_lote(const OpcoesLote& opcoes, Contexto& contexto) {
     const OuErro<PedidoLote> pedido = ler_pedido(opcoes);
     if (!pedido) return relatar(contexto, "lote", pedido.erro());
-    const std::vector<std::size_t> da_parte = indices_da_parte(pedido->lote.total(), pedido->parte);
     const std::vector<UmLote> lotes = lotes_do_pedido(*pedido);
-    std::vector<std::vector<bool>> feitos(lotes.size(),
-                                          std::vector<bool>(pedido->lote.total(), false));
+    std::vector<std::vector<std::size_t>> feitos(lotes.size());
     if (opcoes.continuar) {
         auto lidos = ja_feitos(*pedido, lotes, opcoes.saida);
         if (!lidos) return relatar(contexto, "lote", lidos.erro());
@@ -193,20 +216,18 @@ int executar_lote(const OpcoesLote& opcoes, Contexto& contexto) {
     if (!destino) return relatar(contexto, "lote", destino.erro());
 
     const PedidoDeParada parada;
-    const std::size_t total = da_parte.size() * lotes.size();
+    const std::size_t total =
+        indices_da_parte(pedido->lote.total(), pedido->parte).da_parte() * lotes.size();
     std::size_t escritos = 0;
     for (std::size_t l = 0; l < lotes.size(); ++l) {
         const UmLote& um = lotes[l];
-        const std::vector<bool>& feito = feitos[l];
-        std::vector<std::size_t> indices;
-        for (std::size_t i : da_parte)
-            if (!feito[i]) indices.push_back(i);
-        escritos += da_parte.size() - indices.size();
+        const IndicesDaParte indices(pedido->lote.total(), pedido->parte, std::move(feitos[l]));
+        escritos += indices.da_parte() - indices.size();
         if (indices.empty()) continue;
         const OuErro<FimDosTrabalhos> fim = executar_trabalhos(
-            um.lote, indices, pedido->threads, trabalhadores(um.metodo, um.parametros, pedido->no),
-            **destino, [&parada] { return parada.sinal() != 0; },
-            opcoes.progresso ? &contexto.err : nullptr);
+            um.lote, indices, {pedido->threads, pedido->memorias},
+            trabalhadores(um.metodo, um.parametros, pedido->no), **destino,
+            [&parada] { return parada.sinal() != 0; }, opcoes.progresso ? &contexto.err : nullptr);
         if (!fim) return relatar(contexto, "lote", fim.erro());
         escritos += fim->escritos;
         const auto pedidas = static_cast<std::size_t>(pedido->threads);

@@ -11,6 +11,7 @@
 #include <mutex>
 #include <new>
 #include <optional>
+#include <set>
 #include <thread>
 
 namespace {
@@ -47,17 +48,31 @@ class Saida {
         }
     }
 
-    // The position of the next job to begin, in order: once it is within
-    // `janela` jobs of the first line not written (or a write failed, or
-    // `desistir` says so: whoever makes it say so calls acordar()), and when
-    // `comecar`, asked once each time, agrees. None when the jobs are over.
-    template <class Desistir, class Comecar>
-    std::optional<std::size_t> tomar(std::size_t janela, std::size_t total, Desistir desistir,
-                                     Comecar comecar) {
+    // The position of the next job to begin: one handed back first, else the
+    // next in order once it is within `janela()` jobs of the first line not
+    // written (or a write failed, or `desistir` says so: whoever makes it say
+    // so calls acordar()), and when `comecar`, asked once each time, agrees.
+    // None once every line is written. While jobs under way may still be
+    // handed back, it waits for them.
+    template <class Janela, class Desistir, class Comecar>
+    std::optional<std::size_t> tomar(Janela janela, Desistir desistir, Comecar comecar) {
         std::unique_lock trava(mutex_);
-        vez_.wait(trava, [&] { return tomadas_ < proxima_ + janela || erro_ || desistir(); });
-        if (!comecar() || tomadas_ >= total) return std::nullopt;
+        vez_.wait(trava, [&] {
+            return !devolvidas_.empty() || (tomadas_ < total_ && tomadas_ < proxima_ + janela()) ||
+                   proxima_ == total_ || erro_ || desistir();
+        });
+        if (!comecar()) return std::nullopt;
+        if (!devolvidas_.empty()) return devolvidas_.extract(devolvidas_.begin()).value();
+        if (tomadas_ >= total_ || tomadas_ >= proxima_ + janela()) return std::nullopt;
         return tomadas_++;
+    }
+
+    // A job begun that could not finish (its memory ran out): the next
+    // thread to ask takes it before any other.
+    void devolver(std::size_t posicao) {
+        const std::lock_guard trava(mutex_);
+        devolvidas_.insert(posicao);
+        vez_.notify_all();
     }
 
     void acordar() {
@@ -107,20 +122,78 @@ class Saida {
     Cronometro::time_point inicio_;
     Cronometro::time_point ultimo_aviso_{};
     std::map<std::size_t, std::string> esperando_;
-    std::size_t proxima_ = 0;   // lines written
-    std::size_t prontas_ = 0;   // lines of the group being gathered
-    std::size_t tomadas_ = 0;   // jobs begun
-    std::optional<Erro> erro_;  // of the write that failed
+    std::size_t proxima_ = 0;           // lines written
+    std::size_t prontas_ = 0;           // lines of the group being gathered
+    std::size_t tomadas_ = 0;           // jobs begun, in order
+    std::set<std::size_t> devolvidas_;  // jobs begun and handed back, to begin again
+    std::optional<Erro> erro_;          // of the write that failed
 };
 
-// One run of executar_trabalhos: its threads and what they share. Every
-// thread first makes what its jobs reuse and waits until all are ready (or
-// known not to run), so that the window is settled before any job begins;
-// then each takes the jobs in order, one at a time, until none is left or
+// The memories that jobs reuse (a search's nodes, what `novo` makes), fewer
+// than the threads when memory is to be spared: a thread runs jobs only on
+// one it holds, and keeps it until the jobs are over; the others wait. A
+// memory lost (it ran out within a job) leaves its place to a waiting
+// thread, which makes a new one.
+class Memorias {
+  public:
+    explicit Memorias(std::vector<FazerTrabalho> feitas) : livres_(std::move(feitas)) {}
+
+    std::size_t quantas() const { return quantas_; }
+
+    // A memory for a thread that has none: a free one, or one made by
+    // `novo` on this thread in the place of one lost (when it throws, the
+    // place is free again). None once the jobs are over.
+    std::optional<FazerTrabalho> tomar(const NovoTrabalhador& novo) {
+        std::unique_lock trava(mutex_);
+        livre_.wait(trava, [&] { return !livres_.empty() || perdidas_ > 0 || acabou_; });
+        if (acabou_) return std::nullopt;
+        if (!livres_.empty()) {
+            FazerTrabalho fazer = std::move(livres_.back());
+            livres_.pop_back();
+            return fazer;
+        }
+        --perdidas_;
+        trava.unlock();
+        try {
+            return novo();
+        } catch (...) {
+            perder();
+            throw;
+        }
+    }
+
+    // A memory that ran out, or could not be made: its place for another thread.
+    void perder() {
+        const std::lock_guard trava(mutex_);
+        ++perdidas_;
+        livre_.notify_one();
+    }
+
+    // The jobs are over: no thread waits for a memory any longer.
+    void encerrar() {
+        const std::lock_guard trava(mutex_);
+        acabou_ = true;
+        livre_.notify_all();
+    }
+
+  private:
+    std::mutex mutex_;
+    std::condition_variable livre_;
+    std::vector<FazerTrabalho> livres_;
+    const std::size_t quantas_ = livres_.size();
+    std::size_t perdidas_ = 0;  // places whose memory is gone
+    bool acabou_ = false;
+};
+
+// One run of executar_trabalhos: its threads and what they share. The
+// memories are made first, on the calling thread, so that the threads that
+// can run are known before any job begins: a memory that cannot be made is
+// one thread fewer. Then each thread waits for the others to start, takes a
+// memory and takes the jobs in order, one at a time, until none is left or
 // the batch stops.
 class Executor {
   public:
-    Executor(const Lote& lote, const std::vector<std::size_t>& indices, int threads,
+    Executor(const Lote& lote, const IndicesDaParte& indices, Threads threads,
              const NovoTrabalhador& novo, DestinoDeLinhas& destino,
              const std::function<bool()>& parar, std::ostream* progresso)
         : lote_(lote),
@@ -128,92 +201,132 @@ class Executor {
           novo_(novo),
           parar_(parar),
           saida_(destino, progresso, indices.size()),
-          pedidas_(std::max<std::size_t>(
-              1, std::min(static_cast<std::size_t>(std::max(1, threads)), indices.size()))),
-          prontos_(static_cast<std::ptrdiff_t>(pedidas_)) {}
+          pedidas_(ate_os_trabalhos(threads.pedidas, indices.size())),
+          memorias_(fazer_memorias(
+              threads.memorias > 0 ? ate_os_trabalhos(threads.memorias, pedidas_) : pedidas_)) {}
 
     // The calling thread is one of the threads: it starts the others, works
     // beside them and returns once they are all done.
     OuErro<FimDosTrabalhos> executar() {
+        if (memorias_.quantas() == 0) std::rethrow_exception(erro_sem_memoria_);
         comecar_ajudantes();
+        prontos_.count_down();
         trabalhar();
         for (std::jthread& t : ajudantes_) t.join();
         saida_.terminar();
         if (erro_) std::rethrow_exception(erro_);
-        if (rodando() == 0) std::rethrow_exception(erro_sem_memoria_);
         if (saida_.falhou()) return *saida_.erro();
         FimDosTrabalhos fim;
         fim.escritos = saida_.escritas();
-        fim.threads = static_cast<int>(rodando());
+        fim.threads = vivas_.load();
         fim.parado = parado_ && fim.escritos < indices_.size();
+        // Every thread ran out of memory before the jobs were over.
+        if (!fim.parado && fim.escritos < indices_.size())
+            std::rethrow_exception(erro_sem_memoria_);
         return fim;
     }
 
   private:
-    // Jobs begun and not yet written: at most two per thread that runs, so
-    // that a kill loses no more than that. One per thread would bound it
-    // tighter, but a thread would then idle whenever the other's job is the
-    // longer: about a fifth of the depth-first batch's speed on two threads,
-    // against a few per cent for two per thread. A thread that could not
-    // start or get its memory runs none, and all that is known before any
-    // job begins.
-    std::size_t janela() const { return 2 * rodando(); }
+    static std::size_t ate_os_trabalhos(int threads, std::size_t trabalhos) {
+        return std::max<std::size_t>(
+            1, std::min(static_cast<std::size_t>(std::max(1, threads)), trabalhos));
+    }
 
-    std::size_t rodando() const {
-        return iniciadas_ - static_cast<std::size_t>(sem_memoria_.load());
+    // Out of memory, a memory is one thread fewer, as when the system cannot
+    // start one.
+    Memorias fazer_memorias(std::size_t quantas) {
+        std::vector<FazerTrabalho> feitas;
+        for (std::size_t i = 0; i < quantas; ++i) {
+            try {
+                feitas.push_back(novo_());
+            } catch (const std::bad_alloc&) {
+                sem_memoria(std::current_exception());
+            }
+        }
+        return Memorias(std::move(feitas));
+    }
+
+    // Jobs begun and not yet written: at most two per thread that runs them
+    // at once, so that a kill loses no more than that. One per thread would
+    // bound it tighter, but a thread would then idle whenever the other's job
+    // is the longer: about a fifth of the depth-first batch's speed on two
+    // threads, against a few per cent for two per thread. A thread that could
+    // not start or get its memory runs none.
+    std::size_t janela() const {
+        return 2 * std::min(static_cast<std::size_t>(vivas_.load()), memorias_.quantas());
     }
 
     // The other threads, as many as the system gives: a thread it cannot
     // start (a process limit, memory for its stack) is one fewer, and the
     // batch goes on with those that started.
     void comecar_ajudantes() {
-        ajudantes_.reserve(pedidas_ - 1);
-        for (iniciadas_ = 1; iniciadas_ < pedidas_; ++iniciadas_) {
+        vivas_ = 1;
+        const std::size_t quantas = pedidas_ - static_cast<std::size_t>(sem_memoria_);
+        ajudantes_.reserve(quantas - 1);
+        while (static_cast<std::size_t>(vivas_.load()) < quantas) {
             try {
                 ajudantes_.emplace_back([this] { trabalhar(); });
             } catch (const std::exception&) {
-                prontos_.count_down(static_cast<std::ptrdiff_t>(pedidas_ - iniciadas_));
                 break;
             }
+            ++vivas_;
         }
     }
 
     void trabalhar() {
-        const std::optional<FazerTrabalho> fazer = preparar();
-        if (!fazer) return;
-        prontos_.arrive_and_wait();
+        prontos_.wait();
+        std::optional<FazerTrabalho> fazer;
         try {
-            fazer_trabalhos(*fazer);
+            fazer = memorias_.tomar(novo_);
+        } catch (const std::bad_alloc&) {
+            perdida(std::current_exception());
+            return;
+        }
+        if (!fazer) return;
+        std::exception_ptr sem;
+        try {
+            const std::optional<std::size_t> k = fazer_trabalhos(*fazer, sem);
+            if (!k) {
+                memorias_.encerrar();
+                return;
+            }
+            // Its memory first, so that the thread that takes the job again finds room.
+            fazer.reset();
+            saida_.devolver(*k);
+            memorias_.perder();
         } catch (...) {
             guardar_erro(std::current_exception());
+            memorias_.encerrar();
+            return;
         }
+        perdida(sem);
     }
 
-    // What this thread's jobs reuse. Out of memory, the thread is one fewer,
-    // as when the system cannot start one: the batch fails only when no
-    // thread could begin.
-    std::optional<FazerTrabalho> preparar() {
-        try {
-            return novo_();
-        } catch (const std::bad_alloc&) {
-            {
-                const std::lock_guard trava(mutex_erro_);
-                if (!erro_sem_memoria_) erro_sem_memoria_ = std::current_exception();
-                ++sem_memoria_;
+    // None once the jobs are over; the job whose memory ran out otherwise
+    // (`sem` its exception). A thread done ahead of a slow job waits in
+    // tomar() for it; a stop, a failed write or another job's exception
+    // meanwhile is seen once it may go on.
+    std::optional<std::size_t> fazer_trabalhos(const FazerTrabalho& fazer,
+                                               std::exception_ptr& sem) {
+        while (const std::optional<std::size_t> k =
+                   saida_.tomar([this] { return janela(); }, [this] { return abortar_.load(); },
+                                [this] { return pode_comecar(); })) {
+            std::string linha;
+            try {
+                linha = fazer(trabalho(lote_, indices_[*k]));
+            } catch (const std::bad_alloc&) {
+                sem = std::current_exception();
+                return k;
             }
-            prontos_.count_down();
-            return std::nullopt;
+            saida_.entregar(*k, std::move(linha));
         }
+        return std::nullopt;
     }
 
-    // A thread done ahead of a slow job waits in tomar() for it; a stop, a
-    // failed write or another job's exception meanwhile is seen once it may
-    // go on.
-    void fazer_trabalhos(const FazerTrabalho& fazer) {
-        while (const std::optional<std::size_t> k = saida_.tomar(
-                   janela(), indices_.size(), [this] { return abortar_.load(); },
-                   [this] { return pode_comecar(); }))
-            saida_.entregar(*k, fazer(trabalho(lote_, indices_[*k])));
+    // A thread whose memory ran out, or could not be made, is one fewer.
+    void perdida(std::exception_ptr erro) {
+        sem_memoria(std::move(erro));
+        --vivas_;
     }
 
     // Asked once before each job, with the output's lock held.
@@ -221,6 +334,12 @@ class Executor {
         if (abortar_ || saida_.falhou()) return false;
         if (parar_ && parar_()) parado_ = true;
         return !parado_;
+    }
+
+    void sem_memoria(std::exception_ptr erro) {
+        const std::lock_guard trava(mutex_erro_);
+        if (!erro_sem_memoria_) erro_sem_memoria_ = std::move(erro);
+        ++sem_memoria_;
     }
 
     // The first exception of a job, thrown again once every thread is done.
@@ -235,20 +354,21 @@ class Executor {
     }
 
     const Lote& lote_;
-    const std::vector<std::size_t>& indices_;
+    const IndicesDaParte& indices_;
     const NovoTrabalhador& novo_;
     const std::function<bool()>& parar_;
     Saida saida_;
-    const std::size_t pedidas_;  // threads asked for, never more than the jobs
-    std::size_t iniciadas_ = 1;  // of those, the ones the system started
-    std::latch prontos_;
-    std::vector<std::jthread> ajudantes_;
-    std::atomic<int> sem_memoria_ = 0;  // threads that could not get what their jobs reuse
-    std::atomic<bool> abortar_ = false;
-    std::atomic<bool> parado_ = false;
     std::mutex mutex_erro_;
     std::exception_ptr erro_;
     std::exception_ptr erro_sem_memoria_;
+    int sem_memoria_ = 0;        // memories that could not be made or ran out
+    const std::size_t pedidas_;  // threads asked for, never more than the jobs
+    Memorias memorias_;
+    std::atomic<int> vivas_ = 0;  // threads started and not out of memory
+    std::latch prontos_{1};       // counted down once every thread is started
+    std::vector<std::jthread> ajudantes_;
+    std::atomic<bool> abortar_ = false;
+    std::atomic<bool> parado_ = false;
 };
 
 }  // namespace
@@ -269,9 +389,9 @@ std::string linha_de_progresso(std::size_t feitos, std::size_t total, double seg
     return texto;
 }
 
-OuErro<FimDosTrabalhos> executar_trabalhos(const Lote& lote,
-                                           const std::vector<std::size_t>& indices, int threads,
-                                           const NovoTrabalhador& novo, DestinoDeLinhas& destino,
+OuErro<FimDosTrabalhos> executar_trabalhos(const Lote& lote, const IndicesDaParte& indices,
+                                           Threads threads, const NovoTrabalhador& novo,
+                                           DestinoDeLinhas& destino,
                                            const std::function<bool()>& parar,
                                            std::ostream* progresso) {
     return Executor(lote, indices, threads, novo, destino, parar, progresso).executar();

@@ -10,14 +10,25 @@
 #include <vector>
 
 #include "oito/base/erro.h"
+#include "oito/lotes/partes.h"
 #include "oito/lotes/trabalhos.h"
 #include "oito/sistema/arquivo.h"
 
-// What one thread does with a job: its line of output, without the newline.
+// What a thread does with a job: its line of output, without the newline.
 using FazerTrabalho = std::function<std::string(const Trabalho&)>;
-// Called once on each thread, so that a thread owns what its jobs reuse (a
-// search's memory) and shares nothing with the others.
+// Makes one memory of what jobs reuse (a search's nodes and closed list): the
+// jobs that run on it run one at a time, on whichever thread holds it, and
+// share it with no other.
 using NovoTrabalhador = std::function<FazerTrabalho()>;
+
+// The threads asked for, and the memories that `novo` makes for them: at
+// most that many jobs run at once, so that a batch with more threads than
+// CPUs needs no more memory than its CPUs' threads; 0: one for each thread.
+struct Threads {
+    Threads(int pedidas, int memorias = 0) : pedidas(pedidas), memorias(memorias) {}
+    int pedidas;
+    int memorias;
+};
 
 // The most bytes that one write puts in a pipe in one piece (PIPE_BUF on
 // Linux): lines go out in groups no longer than this, or alone when one is
@@ -27,7 +38,8 @@ inline constexpr std::size_t BLOCO_INTEIRO = 4096;
 
 struct FimDosTrabalhos {
     std::size_t escritos = 0;  // lines written: the first of `indices`, in order
-    int threads = 0;           // threads that ran: fewer than asked when some could not start
+    int threads = 0;           // threads that ran: fewer than asked when some could not start or
+                               // get memory
     bool parado = false;       // `parar` said so before the last job began
 };
 
@@ -35,21 +47,26 @@ struct FimDosTrabalhos {
 // line overwrites itself.
 std::string linha_de_progresso(std::size_t feitos, std::size_t total, double segundos);
 
-// Runs jobs `indices` of `lote` on up to `threads` threads (never more than
-// the jobs; a thread the system refuses to start, or whose `novo` runs out of
-// memory, is one fewer; when none can begin, that exception is thrown here)
-// and writes their lines to `destino`, in the order of `indices`. Jobs begun
-// and not yet written are never more than twice the threads that run: a
-// thread done that far ahead of a slow job waits for it, so that a kill loses
-// at most that many jobs, finished or not. Before each job a thread asks
-// `parar` (when given): once it says so no job starts, and the jobs under way
-// finish and are written. When a write fails, no job starts, nothing more is
-// written and the error is `destino`'s. With `progresso`, a progress line
-// goes there a few times a second and once at the end. An exception thrown by
-// a job (memory running out) stops the others and is thrown again here, after
-// every line finished before it is written.
-OuErro<FimDosTrabalhos> executar_trabalhos(const Lote& lote,
-                                           const std::vector<std::size_t>& indices, int threads,
-                                           const NovoTrabalhador& novo, DestinoDeLinhas& destino,
+// Runs jobs `indices` of `lote` on up to `threads.pedidas` threads (never
+// more than the jobs; a thread the system refuses to start is one fewer),
+// each holding one of up to `threads.memorias` memories while it runs jobs,
+// the others waiting for one, and writes their lines to `destino`, in the
+// order of `indices`. Memory running out is one thread fewer, never the
+// batch: a memory that `novo` cannot make, or that runs out within a job
+// (std::bad_alloc), goes with its thread, and that job runs again on another;
+// when none is left, that exception is thrown here, after every line
+// finished before it is written. Jobs begun and not yet written are never
+// more than twice the jobs that run at once: a thread done that far ahead of
+// a slow job waits for it, so that a kill loses at most that many jobs,
+// finished or not. Before each job a thread asks `parar` (when given): once
+// it says so no job starts, and the jobs under way finish and are written.
+// When a write fails, no job starts, nothing more is written and the error is
+// `destino`'s. With `progresso`, a progress line goes there a few times a
+// second and once at the end. Any other exception thrown by a job stops the
+// others and is thrown again here, after every line finished before it is
+// written.
+OuErro<FimDosTrabalhos> executar_trabalhos(const Lote& lote, const IndicesDaParte& indices,
+                                           Threads threads, const NovoTrabalhador& novo,
+                                           DestinoDeLinhas& destino,
                                            const std::function<bool()>& parar = {},
                                            std::ostream* progresso = nullptr);

@@ -1,5 +1,7 @@
 #include "oito/lotes/partes.h"
 
+#include <algorithm>
+#include <ranges>
 #include <string>
 
 #include "oito/base/numeros.h"
@@ -14,8 +16,24 @@ OuErro<Parte> ler_parte(std::string_view texto) {
     return Parte{*k, *n};
 }
 
-std::vector<std::size_t> indices_da_parte(std::size_t total, Parte parte) {
-    std::vector<std::size_t> indices;
-    for (std::size_t i = parte.k; i < total; i += parte.n) indices.push_back(i);
-    return indices;
+IndicesDaParte::IndicesDaParte(std::size_t total, Parte parte, std::vector<std::size_t> feitos)
+    : parte_(parte),
+      da_parte_(total > parte.k ? (total - parte.k - 1) / parte.n + 1 : 0),
+      feitos_(std::move(feitos)) {
+    for (std::size_t& f : feitos_) f = (f - parte_.k) / parte_.n;
+}
+
+std::size_t IndicesDaParte::operator[](std::size_t i) const {
+    // The places done stand increasing, so place feitos_[d] leaves
+    // feitos_[d] - d places to run before it: the i-th to run comes after
+    // every done place that leaves no more than i before it.
+    const auto lugares = std::views::iota(std::size_t{0}, feitos_.size());
+    const auto d = static_cast<std::size_t>(
+        std::ranges::partition_point(lugares, [&](std::size_t j) { return feitos_[j] - j <= i; }) -
+        lugares.begin());
+    return parte_.k + (i + d) * parte_.n;
+}
+
+IndicesDaParte indices_da_parte(std::size_t total, Parte parte) {
+    return IndicesDaParte(total, parte);
 }

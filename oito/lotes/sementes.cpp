@@ -3,9 +3,9 @@
 #include "oito/base/numeros.h"
 #include "oito/modelo/tabuleiro.h"
 
-std::uint64_t semente_do_trabalho(std::uint64_t semente, const Puzzle& tabuleiro, int execucao) {
-    return misturar(misturar(misturar(semente) ^ numero_do_tabuleiro(tabuleiro)) ^
-                    static_cast<std::uint64_t>(execucao));
+std::uint64_t semente_do_trabalho(std::uint64_t semente, const Puzzle& tabuleiro,
+                                  std::uint64_t execucao) {
+    return misturar(misturar(misturar(semente) ^ numero_do_tabuleiro(tabuleiro)) ^ execucao);
 }
 
 std::uint64_t execucao_da_semente(std::uint64_t semente, const Puzzle& tabuleiro,

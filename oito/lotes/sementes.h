@@ -10,7 +10,10 @@
 // alone, so that a job gives the same result whichever process, thread or
 // order runs it: SplitMix64's mixing step applied to the batch's seed, then to
 // that xor the board read as a nine-digit number, then to that xor the run.
-std::uint64_t semente_do_trabalho(std::uint64_t semente, const Puzzle& tabuleiro, int execucao);
+// The run is counted in 64 bits: a board listed again with billions of runs
+// numbers its runs beyond what an int holds.
+std::uint64_t semente_do_trabalho(std::uint64_t semente, const Puzzle& tabuleiro,
+                                  std::uint64_t execucao);
 
 // The run that semente_do_trabalho() gives `semente_do_trabalho` on
 // `tabuleiro` in the batch of `semente`: its inverse, so that a job's seed

@@ -13,8 +13,8 @@
 #include "oito/modelo/resultado.h"
 #include "seeker/busca.h"
 
-// One thread's own: what its jobs reuse (a search's memory) is shared with
-// no other thread.
+// One memory of a batch's: what its jobs reuse (a search's memory), on
+// whichever one thread holds it, shared with no other.
 class Trabalhador {
   public:
     // `lote` is what every line says of its batch.
@@ -34,5 +34,5 @@ class Trabalhador {
     std::unique_ptr<Buscador> buscador_;  // for the depth-first search alone
 };
 
-// What executar_trabalhos makes on each thread: its own Trabalhador.
+// What executar_trabalhos makes for each of its memories: a Trabalhador.
 NovoTrabalhador trabalhadores(Metodo metodo, const Parametros& parametros, const NoLote& lote);

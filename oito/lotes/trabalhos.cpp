@@ -12,7 +12,9 @@ Trabalho trabalho(const Lote& lote, std::size_t indice) {
     t.tabuleiro = lote.tabuleiros[indice / execucoes];
     t.execucao = static_cast<int>(indice % execucoes);
     const int antes = lote.vezes.empty() ? 0 : lote.vezes[indice / execucoes];
-    t.semente = semente_do_trabalho(lote.semente, t.tabuleiro, antes * lote.execucoes + t.execucao);
+    t.semente = semente_do_trabalho(
+        lote.semente, t.tabuleiro,
+        static_cast<std::uint64_t>(antes) * execucoes + static_cast<std::uint64_t>(t.execucao));
     return t;
 }
 
