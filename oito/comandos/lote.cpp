@@ -4,7 +4,6 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
-#include <filesystem>
 #include <memory>
 
 #include "board/otimo.h"
@@ -26,21 +25,6 @@ namespace {
 
 bool na_saida(const OpcoesLote& opcoes) {
     return opcoes.saida.empty() || opcoes.saida == "-";
-}
-
-// Where the lines go: the file of --saida, or standard output, straight to
-// its file descriptor when it has one.
-OuErro<std::unique_ptr<DestinoDeLinhas>> destino_das_linhas(const OpcoesLote& opcoes,
-                                                            Contexto& contexto) {
-    using Destino = std::unique_ptr<DestinoDeLinhas>;
-    if (na_saida(opcoes)) {
-        if (contexto.fd_saida < 0)
-            return Destino(std::make_unique<LinhasEmStream>(contexto.out, "a saida"));
-        return Destino(std::make_unique<ArquivoDeLinhas>(contexto.fd_saida, "a saida"));
-    }
-    OuErro<ArquivoDeLinhas> arquivo = abrir_para_linhas(opcoes.saida, opcoes.continuar);
-    if (!arquivo) return arquivo.erro();
-    return Destino(std::make_unique<ArquivoDeLinhas>(std::move(*arquivo)));
 }
 
 // What a stopped batch says after how many of its lines it wrote.
@@ -69,6 +53,17 @@ OuErro<PedidoLote> ler_pedido(const OpcoesLote& opcoes) {
         if ((*metodos)[static_cast<std::size_t>(m)]) pedido.metodos.push_back(m);
     if (opcoes.continuar && na_saida(opcoes))
         return erro_de_uso("--continuar precisa de --saida ARQUIVO: as linhas ja escritas");
+    if (opcoes.descartar_cortada && !opcoes.continuar)
+        return erro_de_uso(
+            "--descartar-cortada precisa de --continuar: tira a linha cortada do "
+            "fim das ja escritas");
+    if (opcoes.continuar) {
+        // /dev/zero or /dev/full would be read without end, a FIFO emptied.
+        const OuErro<Feito> comum = comum_ou_nenhum(
+            opcoes.saida,
+            "--continuar le de volta as linhas ja escritas, e so um arquivo as guarda");
+        if (!comum) return comum.erro();
+    }
     OuErro<std::vector<Parametros>> combinacoes = ler_parametros(opcoes.parametros);
     if (!combinacoes) return combinacoes.erro();
     pedido.combinacoes = std::move(*combinacoes);
@@ -126,19 +121,15 @@ std::vector<UmLote> lotes_do_pedido(const PedidoLote& pedido) {
     return lotes;
 }
 
-// The jobs that `nome` already holds, per batch of `lotes`: every line must
-// be whole, of one of those batches and of this shard, and there once. A
-// file that does not exist yet holds none.
+// The jobs that `texto`, the file `nome`, already holds, per batch of
+// `lotes`: every line must be whole, of one of those batches and of this
+// shard, and there once.
 OuErro<std::vector<std::vector<bool>>> ja_feitos(const PedidoLote& pedido,
                                                  const std::vector<UmLote>& lotes,
-                                                 const std::string& nome) {
+                                                 std::string_view texto, const std::string& nome) {
     std::vector<std::vector<bool>> feitos(lotes.size(),
                                           std::vector<bool>(pedido.lote.total(), false));
-    std::error_code ec;
-    if (!std::filesystem::exists(nome, ec)) return feitos;
-    const OuErro<std::string> texto = ler_arquivo(nome);
-    if (!texto) return texto.erro();
-    const auto linhas = ler_linhas_de_lote(*texto, nome, true);
+    const auto linhas = ler_linhas_de_lote(texto, nome, true);
     if (!linhas) return linhas.erro();
     for (const LinhaDeLote& l : *linhas) {
         const Metodo m = metodo_de(l.resultado);
@@ -173,6 +164,107 @@ OuErro<std::vector<std::vector<bool>>> ja_feitos(const PedidoLote& pedido,
     return feitos;
 }
 
+// What the file holds up to its last line end, once its cut last line (a
+// write that a power cut or a kill left halfway) is dropped, when asked;
+// otherwise that line is an error that says how to drop it. Never a line in
+// the middle: those are checked as every other.
+OuErro<std::string_view> sem_a_cortada(std::string_view texto, const std::string& nome,
+                                       bool descartar) {
+    if (texto.empty() || texto.back() == '\n') return texto;
+    const std::size_t fim = texto.rfind('\n');
+    const std::string_view inteiras = texto.substr(0, fim == std::string_view::npos ? 0 : fim + 1);
+    if (descartar) return inteiras;
+    const int linha = static_cast<int>(std::count(inteiras.begin(), inteiras.end(), '\n')) + 1;
+    return erro_no_arquivo(nome,
+                           std::string(LINHA_CORTADA) +
+                               "; --descartar-cortada a tira (so ela, a ultima) e continua o lote",
+                           linha);
+}
+
+// A number of its own for each shard of each batch that this run writes:
+// the batch's key in words and the shard, folded by FNV-1a.
+std::vector<std::uint64_t> partes_escritas(const std::vector<UmLote>& lotes, const Parte& parte) {
+    std::vector<std::uint64_t> partes;
+    for (const UmLote& um : lotes) {
+        std::uint64_t h = 14695981039346656037ULL;
+        const std::string texto = descrever_lote(um.chave) + "|" + um.chave.parametros + "|" +
+                                  std::to_string(parte.k) + "/" + std::to_string(parte.n);
+        for (const unsigned char c : texto) h = (h ^ c) * 1099511628211ULL;
+        partes.push_back(h);
+    }
+    return partes;
+}
+
+// Where the lines go and the jobs that are already there.
+struct Saida {
+    std::unique_ptr<DestinoDeLinhas> destino;
+    std::vector<std::vector<bool>> feitos;  // per batch, per job of the whole batch
+};
+
+// The file of --saida, held against other runs at once (UsoDaSaida): no two
+// write one shard of one batch, and none empties the file or cuts its end
+// while another writes it. Emptied first; with --continuar, read back
+// instead, its cut last line dropped when asked.
+OuErro<Saida> abrir_o_arquivo(const OpcoesLote& opcoes, const PedidoLote& pedido,
+                              const std::vector<UmLote>& lotes, const PedidoDeParada& parada) {
+    Saida saida;
+    saida.feitos.assign(lotes.size(), std::vector<bool>(pedido.lote.total(), false));
+    const std::string espera = opcoes.esperar ? "" : " (--esperar espera que termine)";
+    UsoDaSaida uso;
+    uso.sozinho = !opcoes.continuar || opcoes.descartar_cortada;
+    uso.partes = partes_escritas(lotes, pedido.parte);
+    uso.esperar = opcoes.esperar;
+    uso.desistir = [&parada] { return parada.sinal() != 0; };
+    uso.parte_ocupada = "outro processo ja escreve esta parte deste lote nele" + espera;
+    uso.arquivo_ocupado =
+        std::string("outro processo escreve nele, e este ") +
+        (opcoes.continuar ? "cortaria o seu fim" : "o esvaziaria (sem --continuar)") + espera;
+    OuErro<ArquivoDeLinhas> arquivo = abrir_saida(opcoes.saida, uso);
+    if (!arquivo) return arquivo.erro();
+    if (opcoes.continuar) {
+        const OuErro<std::string> texto = arquivo->ler();
+        if (!texto) return texto.erro();
+        const OuErro<std::string_view> inteiras =
+            sem_a_cortada(*texto, opcoes.saida, opcoes.descartar_cortada);
+        if (!inteiras) return inteiras.erro();
+        auto lidos = ja_feitos(pedido, lotes, *inteiras, opcoes.saida);
+        if (!lidos) return lidos.erro();
+        saida.feitos = std::move(*lidos);
+        if (inteiras->size() < texto->size())
+            if (const OuErro<Feito> cortado = arquivo->cortar_em(inteiras->size()); !cortado)
+                return cortado.erro();
+    } else if (const OuErro<Feito> vazio = arquivo->cortar_em(0); !vazio) {
+        return vazio.erro();
+    }
+    arquivo->partilhar();
+    saida.destino = std::make_unique<ArquivoDeLinhas>(std::move(*arquivo));
+    return saida;
+}
+
+// Where the lines go: the file of --saida, or standard output, straight to
+// its file descriptor when it has one.
+OuErro<Saida> abrir_a_saida(const OpcoesLote& opcoes, const PedidoLote& pedido,
+                            const std::vector<UmLote>& lotes, Contexto& contexto,
+                            const PedidoDeParada& parada) {
+    if (!na_saida(opcoes)) return abrir_o_arquivo(opcoes, pedido, lotes, parada);
+    Saida saida;
+    saida.feitos.assign(lotes.size(), std::vector<bool>(pedido.lote.total(), false));
+    if (contexto.fd_saida < 0)
+        saida.destino = std::make_unique<LinhasEmStream>(contexto.out, "a saida");
+    else
+        saida.destino = std::make_unique<ArquivoDeLinhas>(contexto.fd_saida, "a saida");
+    return saida;
+}
+
+// What a batch stopped by `sinal` says, once `escritos` of its `total` jobs
+// are written.
+std::string interrompido(const OpcoesLote& opcoes, int sinal, std::size_t escritos,
+                         std::size_t total) {
+    return std::string("Interrompido por ") + PedidoDeParada::nome(sinal) + ": " +
+           std::to_string(escritos) + " de " + std::to_string(total) + " trabalhos escritos " +
+           (na_saida(opcoes) ? "na saida" : "em " + opcoes.saida) + "; " + como_continuar(opcoes);
+}
+
 }  // namespace
 
 int executar_lote(const OpcoesLote& opcoes, Contexto& contexto) {
@@ -180,32 +272,29 @@ int executar_lote(const OpcoesLote& opcoes, Contexto& contexto) {
     if (!pedido) return relatar(contexto, "lote", pedido.erro());
     const std::vector<std::size_t> da_parte = indices_da_parte(pedido->lote.total(), pedido->parte);
     const std::vector<UmLote> lotes = lotes_do_pedido(*pedido);
-    std::vector<std::vector<bool>> feitos(lotes.size(),
-                                          std::vector<bool>(pedido->lote.total(), false));
-    if (opcoes.continuar) {
-        auto lidos = ja_feitos(*pedido, lotes, opcoes.saida);
-        if (!lidos) return relatar(contexto, "lote", lidos.erro());
-        feitos = std::move(*lidos);
-    }
-
-    if (na_saida(opcoes) && !contexto.out.flush()) return STATUS_FALHA_ES;
-    const OuErro<std::unique_ptr<DestinoDeLinhas>> destino = destino_das_linhas(opcoes, contexto);
-    if (!destino) return relatar(contexto, "lote", destino.erro());
-
-    const PedidoDeParada parada;
     const std::size_t total = da_parte.size() * lotes.size();
+
+    // Before the file is read back or waited for, so that a stop then still
+    // says how far the batch got.
+    const PedidoDeParada parada;
+    if (na_saida(opcoes) && !contexto.out.flush()) return STATUS_FALHA_ES;
+    const OuErro<Saida> saida = abrir_a_saida(opcoes, *pedido, lotes, contexto, parada);
+    if (!saida && parada.sinal() != 0)
+        parada.encerrar_dizendo(contexto.err, interrompido(opcoes, parada.sinal(), 0, total));
+    if (!saida) return relatar(contexto, "lote", saida.erro());
+
     std::size_t escritos = 0;
-    for (std::size_t l = 0; l < lotes.size(); ++l) {
+    for (const std::vector<bool>& feito : saida->feitos)
+        for (std::size_t i : da_parte) escritos += feito[i] ? 1 : 0;
+    for (std::size_t l = 0; l < lotes.size() && parada.sinal() == 0; ++l) {
         const UmLote& um = lotes[l];
-        const std::vector<bool>& feito = feitos[l];
         std::vector<std::size_t> indices;
         for (std::size_t i : da_parte)
-            if (!feito[i]) indices.push_back(i);
-        escritos += da_parte.size() - indices.size();
+            if (!saida->feitos[l][i]) indices.push_back(i);
         if (indices.empty()) continue;
         const OuErro<FimDosTrabalhos> fim = executar_trabalhos(
             um.lote, indices, pedido->threads, trabalhadores(um.metodo, um.parametros, pedido->no),
-            **destino, [&parada] { return parada.sinal() != 0; },
+            *saida->destino, [&parada] { return parada.sinal() != 0; },
             opcoes.progresso ? &contexto.err : nullptr);
         if (!fim) return relatar(contexto, "lote", fim.erro());
         escritos += fim->escritos;
@@ -214,14 +303,10 @@ int executar_lote(const OpcoesLote& opcoes, Contexto& contexto) {
             contexto.err << "Aviso: so " << fim->threads << " de "
                          << std::min(pedidas, indices.size()) << " threads puderam comecar"
                          << std::endl;
-        if (fim->parado) {
-            contexto.err << "Interrompido por " << PedidoDeParada::nome(parada.sinal()) << ": "
-                         << escritos << " de " << total << " trabalhos escritos "
-                         << (na_saida(opcoes) ? "na saida" : "em " + opcoes.saida) << "; "
-                         << como_continuar(opcoes) << std::endl;
-            PedidoDeParada::encerrar_como(parada.sinal());
-        }
     }
+    if (parada.sinal() != 0 && escritos < total)
+        parada.encerrar_dizendo(contexto.err,
+                                interrompido(opcoes, parada.sinal(), escritos, total));
     return STATUS_FEITO;
 }
 
@@ -272,6 +357,12 @@ void registrar_lote(CLI::App& app, Contexto& contexto) {
     comando->add_flag("--continuar", opcoes->continuar,
                       "Guarda as linhas que o arquivo de --saida ja tem (do mesmo lote e parte), "
                       "roda so os trabalhos que faltam e acrescenta as suas linhas");
+    comando->add_flag("--descartar-cortada", opcoes->descartar_cortada,
+                      "Com --continuar: tira do fim do arquivo uma linha cortada (sem o fim de "
+                      "linha, de uma escrita interrompida), e so ela");
+    comando->add_flag("--esperar", opcoes->esperar,
+                      "Espera outro processo que escreva a mesma parte do lote no arquivo de "
+                      "--saida, ou nele quando este o esvaziaria, em vez de recusar");
     registrar_parametros(*comando, opcoes->parametros,
                          {.genetico = true, .busca = true, .varredura = true});
     ao_executar(*comando, contexto, [opcoes, &contexto] {

@@ -9,6 +9,9 @@
 #include "oito/base/erro.h"
 #include "oito/modelo/resultado.h"
 
+// The cause given for a last line without its newline.
+inline constexpr const char* LINHA_CORTADA = "linha cortada (sem o fim de linha)";
+
 struct LinhaDeLote {
     ResultadoMetodo resultado;
     int linha = 0;  // from 1, in its file
