@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -404,6 +405,38 @@ TEST(OitoParada, AStopWhileTheFileIsReadBackSaysHowFar) {
                              std::to_string(escritas) + " de 800 trabalhos escritos em " + arquivo +
                              "; para completa-lo, o mesmo comando com --continuar\n");
     }
+}
+
+// A stop before the boards are all read (a file slow to give them, here a
+// FIFO the test writes once the signal is sent): the batch still says how
+// far it got, and ends as the signal would.
+TEST(OitoParada, AStopBeforeTheBoardsAreReadSaysHowFar) {
+    const std::string fifo = "/tmp/oito-fifo-" + std::to_string(getpid());
+    const std::string arquivo = fifo + ".jsonl";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int nulo = open("/dev/null", O_RDWR);
+        const int err = open((arquivo + ".err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(nulo, 1);
+        dup2(err, 2);
+        execl(OITO_PATH, "oito", "lote", "--metodo", "otimo", "--tabuleiros", fifo.c_str(),
+              "--saida", arquivo.c_str(), nullptr);
+        _exit(127);
+    }
+    const bool a_tempo = tratado(pid, SIGTERM);
+    kill(pid, SIGTERM);
+    std::ofstream(fifo) << "1\n2\n";
+    const int status = esperar_fim(pid, 30000);
+    const std::string erros = ler_arquivo(arquivo + ".err");
+    std::remove(fifo.c_str());
+    std::remove(arquivo.c_str());
+    std::remove((arquivo + ".err").c_str());
+    EXPECT_TRUE(a_tempo) << "no handler while the boards were read";
+    ASSERT_TRUE(WIFSIGNALED(status)) << status;
+    EXPECT_EQ(WTERMSIG(status), SIGTERM);
+    EXPECT_EQ(erros, "Interrompido por SIGTERM: 0 de 2 trabalhos escritos em " + arquivo +
+                         "; para completa-lo, o mesmo comando com --continuar\n");
 }
 
 // Two signals at any distance: standard error holds the whole message or
