@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "board/otimo.h"
 #include "oito/base/numeros.h"
@@ -268,15 +269,20 @@ std::string interrompido(const OpcoesLote& opcoes, int sinal, std::size_t escrit
 }  // namespace
 
 int executar_lote(const OpcoesLote& opcoes, Contexto& contexto) {
+    // From the start, so that a stop while the boards are listed (all of
+    // them take a while), the file is read back or another run is waited for
+    // still says how far the batch got; but after the boards when they come
+    // from standard input, so that Ctrl-C still ends a wait for a terminal.
+    std::optional<PedidoDeParada> pedida;
+    if (opcoes.tabuleiros != "-") pedida.emplace();
     const OuErro<PedidoLote> pedido = ler_pedido(opcoes);
     if (!pedido) return relatar(contexto, "lote", pedido.erro());
+    if (!pedida) pedida.emplace();
+    const PedidoDeParada& parada = *pedida;
     const std::vector<std::size_t> da_parte = indices_da_parte(pedido->lote.total(), pedido->parte);
     const std::vector<UmLote> lotes = lotes_do_pedido(*pedido);
     const std::size_t total = da_parte.size() * lotes.size();
 
-    // Before the file is read back or waited for, so that a stop then still
-    // says how far the batch got.
-    const PedidoDeParada parada;
     if (na_saida(opcoes) && !contexto.out.flush()) return STATUS_FALHA_ES;
     const OuErro<Saida> saida = abrir_a_saida(opcoes, *pedido, lotes, contexto, parada);
     if (!saida && parada.sinal() != 0)
