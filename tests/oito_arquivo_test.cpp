@@ -2,6 +2,9 @@
 // names told to be one file.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -171,6 +174,141 @@ TEST_F(OitoArquivo, AFileOpenedForLinesIsClosedWhenItGoes) {
         EXPECT_EQ(abertos(), antes + 1);
     }
     EXPECT_EQ(abertos(), antes);
+}
+
+// A line of exactly LINHA_MAIS_LONGA bytes is read; one byte more is refused
+// with its line, wherever the reads' pieces fall.
+TEST_F(OitoArquivo, ALineLongerThan64KiBIsRefusedWithItsLine) {
+    EXPECT_EQ(LINHA_MAIS_LONGA, 65536u);
+    const std::string no_limite = std::string(65536, 'x') + "\n";
+    struct Caso {
+        std::string texto;
+        int linha;  // 0: read whole
+    };
+    const Caso casos[] = {
+        {"a\n" + no_limite + "b\n", 0},
+        {"a\n" + std::string(65536, 'x'), 0},
+        {"a\nb\n" + std::string(65537, 'x') + "\n", 3},
+        {std::string(65537, 'x'), 1},
+        {no_limite + no_limite + std::string(200000, 'y'), 3},
+    };
+    for (const Caso& c : casos) {
+        for (const std::size_t pedaco :
+             {std::size_t{1000}, std::size_t{65536}, std::size_t{1 << 20}}) {
+            SCOPED_TRACE(std::to_string(c.texto.size()) + " bytes in pieces of " +
+                         std::to_string(pedaco));
+            std::size_t lido = 0;
+            const OuErro<std::string> r =
+                ler_em_partes("f", [&](char* bloco, std::size_t n) -> std::ptrdiff_t {
+                    const std::size_t k = std::min({n, pedaco, c.texto.size() - lido});
+                    c.texto.copy(bloco, k, lido);
+                    lido += k;
+                    return static_cast<std::ptrdiff_t>(k);
+                });
+            if (c.linha == 0) {
+                ASSERT_TRUE(r) << r.erro().mensagem;
+                EXPECT_EQ(*r, c.texto);
+                continue;
+            }
+            ASSERT_FALSE(r);
+            EXPECT_EQ(r.erro().status, 2);
+            EXPECT_EQ(r.erro().mensagem,
+                      "f:" + std::to_string(c.linha) +
+                          ": linha com mais de 65536 bytes: nenhum arquivo de lote ou de "
+                          "tabuleiros as tem");
+            EXPECT_LE(lido, c.texto.size());
+        }
+    }
+}
+
+// Two openings of one file for a batch's lines, as two runs would hold it
+// (the locks belong to the open file, so one process shows it): one shard
+// once; emptying only alone; a wait that a stop ends.
+TEST_F(OitoArquivo, TwoRunsOnOneFileOfLines) {
+    const std::string alvo = caminho("l.jsonl");
+    const auto uso = [](std::vector<std::uint64_t> partes, bool sozinho) {
+        UsoDaSaida u;
+        u.partes = std::move(partes);
+        u.sozinho = sozinho;
+        u.parte_ocupada = "parte ocupada";
+        u.arquivo_ocupado = "arquivo ocupado";
+        return u;
+    };
+    OuErro<ArquivoDeLinhas> primeiro = abrir_saida(alvo, uso({7}, true));
+    ASSERT_TRUE(primeiro) << primeiro.erro().mensagem;
+    ASSERT_TRUE(primeiro->escrever("1\n"));
+    // A writer waits for one that is alone, only a moment as a rule; here
+    // until the stop it is asked about.
+    UsoDaSaida ao_lado = uso({8}, false);
+    ao_lado.desistir = [] { return true; };
+    const OuErro<ArquivoDeLinhas> sozinho = abrir_saida(alvo, ao_lado);
+    ASSERT_FALSE(sozinho) << "a writer came in while the first was alone";
+    EXPECT_EQ(sozinho.erro().status, 1);
+    primeiro->partilhar();
+    struct Caso {
+        std::vector<std::uint64_t> partes;
+        bool sozinho;
+        std::string erro;  // empty: opened
+    };
+    const Caso casos[] = {
+        {{7}, false, alvo + ": parte ocupada"},
+        {{9, 7}, false, alvo + ": parte ocupada"},
+        {{8}, true, alvo + ": arquivo ocupado"},
+        {{8}, false, ""},
+        {{8, 9}, false, ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.erro);
+        OuErro<ArquivoDeLinhas> segundo = abrir_saida(alvo, uso(c.partes, c.sozinho));
+        if (c.erro.empty()) {
+            ASSERT_TRUE(segundo) << segundo.erro().mensagem;
+            ASSERT_TRUE(segundo->escrever("2\n"));
+            continue;
+        }
+        ASSERT_FALSE(segundo);
+        EXPECT_EQ(segundo.erro().status, 2);
+        EXPECT_EQ(segundo.erro().mensagem, c.erro);
+    }
+    EXPECT_EQ(ler(alvo), "1\n2\n2\n");
+    UsoDaSaida esperando = uso({7}, false);
+    esperando.esperar = true;
+    int perguntas = 0;
+    esperando.desistir = [&perguntas] { return ++perguntas == 3; };
+    const OuErro<ArquivoDeLinhas> desistiu = abrir_saida(alvo, esperando);
+    ASSERT_FALSE(desistiu);
+    EXPECT_EQ(desistiu.erro().status, 1);
+    EXPECT_EQ(perguntas, 3);
+    // Once the first is gone, its shard is free again, and the file may be emptied.
+    { const ArquivoDeLinhas fim = std::move(*primeiro); }
+    OuErro<ArquivoDeLinhas> depois = abrir_saida(alvo, uso({7}, true));
+    ASSERT_TRUE(depois) << depois.erro().mensagem;
+    ASSERT_TRUE(depois->cortar_em(0));
+    const OuErro<std::string> lido = depois->ler();
+    ASSERT_TRUE(lido);
+    EXPECT_EQ(*lido, "");
+}
+
+// A write that a full disk (here a file size limit, SIGXFSZ ignored) lets
+// through only in part is taken back: the file ends where the write began.
+TEST_F(OitoArquivo, AWriteTakenOnlyInPartIsTakenBack) {
+    const std::string alvo = caminho("l.jsonl");
+    const pid_t filho = fork();
+    if (filho == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limite{10, 10};
+        setrlimit(RLIMIT_FSIZE, &limite);
+        OuErro<ArquivoDeLinhas> arquivo = abrir_para_linhas(alvo, true);
+        if (!arquivo || !arquivo->escrever("1234\n")) _exit(3);
+        const OuErro<Feito> cheio = arquivo->escrever("5678\n9\n");
+        _exit(!cheio && cheio.erro().mensagem ==
+                            "nao foi possivel escrever " + alvo + ": File too large"
+                  ? 0
+                  : 4);
+    }
+    int status = 0;
+    waitpid(filho, &status, 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(ler(alvo), "1234\n");
 }
 
 // A stream's buffer that counts how often it is flushed, and can fail then.

@@ -4,7 +4,9 @@
 // it leaves is checked against the uninterrupted batch, line by line.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -62,11 +64,12 @@ struct Parado {
 
 // Starts the batch with its lines to `saida` (a file, or standard output
 // sent there) and the signals `ignorados` ignored, as nohup leaves them;
-// sends `sinais` at `ms` milliseconds (or, when negative, once a first line
-// is out), the next ones `entre` ms apart, and waits for its end.
+// sends `sinais` at `ms` milliseconds (or, when negative, once a line is out
+// beyond the `ja` it held), the next ones `entre` ms apart, and waits for
+// its end.
 Parado parar(const std::string& saida, bool com_saida, const std::vector<int>& sinais, int ms,
              int entre = 0, const std::vector<std::string>& lote = LOTE, bool apagar = true,
-             const std::vector<int>& ignorados = {}) {
+             const std::vector<int>& ignorados = {}, std::size_t ja = 0) {
     const std::string erros = saida + ".err";
     const pid_t pid = fork();
     if (pid == 0) {
@@ -90,8 +93,7 @@ Parado parar(const std::string& saida, bool com_saida, const std::vector<int>& s
         // Once a first line is out the threads are inside their next jobs,
         // however slowly the machine started the program.
         const auto ate = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (ler_arquivo(saida).find('\n') == std::string::npos &&
-               std::chrono::steady_clock::now() < ate)
+        while (linhas_de(ler_arquivo(saida)).size() <= ja && std::chrono::steady_clock::now() < ate)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     for (std::size_t i = 0; i < sinais.size(); ++i) {
@@ -319,6 +321,147 @@ TEST(OitoParada, ShardsAppendingToOneFileAtOnceGiveWholeLines) {
     EXPECT_EQ(ls, esperado);
 }
 
+// Stopped, resumed and stopped again: the second message counts the lines
+// the file held before the resumed run as written, with its own.
+TEST(OitoParada, AResumedBatchCountsTheLinesItHeld) {
+    const std::string arquivo = "/tmp/oito-recontar-" + std::to_string(getpid()) + ".jsonl";
+    std::remove(arquivo.c_str());
+    const Parado primeira = parar(arquivo, true, {SIGINT}, -1, 0, LOTE, false);
+    ASSERT_TRUE(WIFSIGNALED(primeira.status)) << primeira.status;
+    const std::size_t antes = verificar_inicio(primeira.saida);
+    ASSERT_GT(antes, 0u);
+    std::vector<std::string> lote = LOTE;
+    lote.push_back("--continuar");
+    const Parado segunda = parar(arquivo, true, {SIGTERM}, -1, 0, lote, true, {}, antes);
+    ASSERT_TRUE(WIFSIGNALED(segunda.status)) << segunda.status << segunda.erros;
+    const std::size_t depois = verificar_inicio(segunda.saida);
+    EXPECT_GT(depois, antes);
+    EXPECT_EQ(segunda.erros, "Interrompido por SIGTERM: " + std::to_string(depois) +
+                                 " de 800 trabalhos escritos em " + arquivo +
+                                 "; para completa-lo, o mesmo comando com --continuar\n");
+}
+
+// True once `pid` handles `sinal` itself (its SigCgt mask in /proc): from
+// then on a stop must say how far the batch got.
+bool tratado(pid_t pid, int sinal) {
+    const auto ate = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (std::chrono::steady_clock::now() < ate) {
+        std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+        for (std::string l; std::getline(status, l);)
+            if (l.starts_with("SigCgt:") &&
+                (std::stoull(l.substr(7), nullptr, 16) >> (sinal - 1) & 1) != 0)
+                return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+}
+
+// A signal as soon as the program handles it, while --continuar reads
+// back the lines the file holds (half the batch) or right after: the
+// message, with the lines held counted, and only whole lines. Each signal
+// ends the program as it would have.
+TEST(OitoParada, AStopWhileTheFileIsReadBackSaysHowFar) {
+    ASSERT_EQ(inteiro().size(), 800u);
+    std::string comando = R"("$PROG")";
+    for (const std::string& a : LOTE) comando += " " + a;
+    const Execucao metade =
+        executar_shell(OITO_PATH, "", comando + R"( --parte 0/1 | head -n 400 > "$OUT")");
+    ASSERT_EQ(linhas_de(metade.saida).size(), 400u);
+    for (const int sinal : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(nome_do_sinal(sinal));
+        const std::string arquivo = "/tmp/oito-lendo-" + std::to_string(getpid()) + ".jsonl";
+        std::ofstream(arquivo) << metade.saida;
+        const pid_t pid = fork();
+        if (pid == 0) {
+            const int nulo = open("/dev/null", O_RDWR);
+            const int err = open((arquivo + ".err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            dup2(nulo, 1);
+            dup2(err, 2);
+            std::vector<std::string> args = LOTE;
+            args.insert(args.end(), {"--continuar", "--saida", arquivo});
+            std::vector<char*> argv{const_cast<char*>(OITO_PATH)};
+            for (std::string& a : args) argv.push_back(a.data());
+            argv.push_back(nullptr);
+            execv(OITO_PATH, argv.data());
+            _exit(127);
+        }
+        ASSERT_TRUE(tratado(pid, sinal));
+        kill(pid, sinal);
+        const int status = esperar_fim(pid, 30000);
+        const std::string saida = ler_arquivo(arquivo);
+        const std::string erros = ler_arquivo(arquivo + ".err");
+        std::remove(arquivo.c_str());
+        std::remove((arquivo + ".err").c_str());
+        const std::size_t escritas = verificar_inicio(saida);
+        EXPECT_GE(escritas, 400u);
+        if (WIFEXITED(status)) {
+            // Every job begun before the signal came: the whole batch.
+            EXPECT_EQ(WEXITSTATUS(status), 0) << erros;
+            EXPECT_EQ(escritas, 800u);
+            continue;
+        }
+        ASSERT_TRUE(WIFSIGNALED(status)) << status;
+        EXPECT_EQ(WTERMSIG(status), sinal);
+        EXPECT_EQ(erros, "Interrompido por " + nome_do_sinal(sinal) + ": " +
+                             std::to_string(escritas) + " de 800 trabalhos escritos em " + arquivo +
+                             "; para completa-lo, o mesmo comando com --continuar\n");
+    }
+}
+
+// A stop before the boards are all read (a file slow to give them, here a
+// FIFO the test writes once the signal is sent): the batch still says how
+// far it got, and ends as the signal would.
+TEST(OitoParada, AStopBeforeTheBoardsAreReadSaysHowFar) {
+    const std::string fifo = "/tmp/oito-fifo-" + std::to_string(getpid());
+    const std::string arquivo = fifo + ".jsonl";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int nulo = open("/dev/null", O_RDWR);
+        const int err = open((arquivo + ".err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(nulo, 1);
+        dup2(err, 2);
+        execl(OITO_PATH, "oito", "lote", "--metodo", "otimo", "--tabuleiros", fifo.c_str(),
+              "--saida", arquivo.c_str(), nullptr);
+        _exit(127);
+    }
+    const bool a_tempo = tratado(pid, SIGTERM);
+    kill(pid, SIGTERM);
+    std::ofstream(fifo) << "1\n2\n";
+    const int status = esperar_fim(pid, 30000);
+    const std::string erros = ler_arquivo(arquivo + ".err");
+    std::remove(fifo.c_str());
+    std::remove(arquivo.c_str());
+    std::remove((arquivo + ".err").c_str());
+    EXPECT_TRUE(a_tempo) << "no handler while the boards were read";
+    ASSERT_TRUE(WIFSIGNALED(status)) << status;
+    EXPECT_EQ(WTERMSIG(status), SIGTERM);
+    EXPECT_EQ(erros, "Interrompido por SIGTERM: 0 de 2 trabalhos escritos em " + arquivo +
+                         "; para completa-lo, o mesmo comando com --continuar\n");
+}
+
+// Two signals at any distance: standard error holds the whole message or
+// nothing, never part of it, and the lines are whole.
+TEST(OitoParada, TwoSignalsNeverCutTheMessage) {
+    std::mt19937 aleatorio(26);
+    std::uniform_int_distribution<int> distancia(0, 40);
+    for (int vez = 0; vez < 12; ++vez) {
+        const int entre = distancia(aleatorio);
+        SCOPED_TRACE(std::to_string(entre) + " ms apart");
+        const std::string arquivo = "/tmp/oito-duas-" + std::to_string(getpid()) + ".jsonl";
+        const Parado p = parar(arquivo, true, {SIGINT, SIGTERM}, -1, entre);
+        verificar_inicio(p.saida);
+        ASSERT_TRUE(WIFSIGNALED(p.status)) << p.status;
+        const std::string inicio = "Interrompido por SIGINT: ";
+        if (!p.erros.empty()) {
+            EXPECT_TRUE(p.erros.starts_with(inicio)) << p.erros;
+            EXPECT_TRUE(p.erros.ends_with("; para completa-lo, o mesmo comando com --continuar\n"))
+                << p.erros;
+            EXPECT_EQ(std::count(p.erros.begin(), p.erros.end(), '\n'), 1) << p.erros;
+        }
+    }
+}
+
 // The most threads `oito lote ARGUMENTOS` ran at once, seen from outside.
 int threads_de(const std::string& antes, const std::string& argumentos) {
     const Execucao r = executar_shell(
@@ -340,18 +483,26 @@ TEST(OitoParada, ThreadsWithinTheCpuSetAndTheJobs) {
     EXPECT_LE(threads_de("", "--metodo busca --tabuleiros menu -j 64"), 8);
 }
 
+// The CPUs this process may run on, as `nproc` counts them.
+int nucleos() {
+    cpu_set_t cpus;
+    return sched_getaffinity(0, sizeof cpus, &cpus) == 0 ? CPU_COUNT(&cpus) : 1;
+}
+
 TEST(OitoParada, AThreadTheSystemRefusesIsOneFewer) {
     if (geteuid() != 0 || std::system("command -v runuser > /dev/null") != 0)
         GTEST_SKIP() << "needs root and runuser, to limit the processes of user nobody";
     // A copy that nobody may run: the build folder may sit in a private one.
     const Execucao r =
         executar_shell(OITO_PATH, "", R"(d=$(mktemp -d) && chmod 755 "$d" && cp "$PROG" "$d/oito" &&
-        runuser -u nobody -- bash -c 'ulimit -u 20; exec "$0" lote --metodo otimo -j 64 --tabuleiros aleatorios:200' "$d/oito" > "$OUT" 2> "$ERR"
+        j=$((2 * $(nproc)))
+        runuser -u nobody -- bash -c 'ulimit -u 2; exec "$0" lote --metodo otimo -j $1 --tabuleiros aleatorios:200' "$d/oito" $j > "$OUT" 2> "$ERR"
         s=$?; rm -rf "$d"; exit $s)");
     EXPECT_EQ(r.status, 0) << r.erros;
     EXPECT_EQ(linhas_de(r.saida).size(), 200u);
-    EXPECT_TRUE(
-        std::regex_match(r.erros, std::regex("Aviso: so [0-9]+ de 64 threads puderam comecar\n")))
+    EXPECT_TRUE(std::regex_match(r.erros,
+                                 std::regex("Aviso: so [0-9]+ de " + std::to_string(2 * nucleos()) +
+                                            " threads puderam comecar\n")))
         << r.erros;
 }
 

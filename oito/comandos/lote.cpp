@@ -5,10 +5,10 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cstdint>
-#include <filesystem>
 #include <initializer_list>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <set>
 
 #include "board/otimo.h"
@@ -30,21 +30,6 @@ namespace {
 
 bool na_saida(const OpcoesLote& opcoes) {
     return opcoes.saida.empty() || opcoes.saida == "-";
-}
-
-// Where the lines go: the file of --saida, or standard output, straight to
-// its file descriptor when it has one.
-OuErro<std::unique_ptr<DestinoDeLinhas>> destino_das_linhas(const OpcoesLote& opcoes,
-                                                            Contexto& contexto) {
-    using Destino = std::unique_ptr<DestinoDeLinhas>;
-    if (na_saida(opcoes)) {
-        if (contexto.fd_saida < 0)
-            return Destino(std::make_unique<LinhasEmStream>(contexto.out, "a saida"));
-        return Destino(std::make_unique<ArquivoDeLinhas>(contexto.fd_saida, "a saida"));
-    }
-    OuErro<ArquivoDeLinhas> arquivo = abrir_para_linhas(opcoes.saida, opcoes.continuar);
-    if (!arquivo) return arquivo.erro();
-    return Destino(std::make_unique<ArquivoDeLinhas>(std::move(*arquivo)));
 }
 
 // What a stopped batch says after how many of its lines it wrote.
@@ -73,8 +58,9 @@ struct PedidoLote {
     Lote lote;
     NoLote no;  // what every line of the batch says of it
     Parte parte;
-    int threads = 1;
-    int memorias = 1;  // of what the jobs reuse: at most that many jobs at once
+    int pedidas = 1;  // threads asked for
+    int nucleos = 1;  // CPUs the process may use
+    int threads = 1;  // threads run: at most twice the CPUs, each with its memory
 };
 
 OuErro<PedidoLote> ler_pedido(const OpcoesLote& opcoes) {
@@ -85,6 +71,17 @@ OuErro<PedidoLote> ler_pedido(const OpcoesLote& opcoes) {
         if ((*metodos)[static_cast<std::size_t>(m)]) pedido.metodos.push_back(m);
     if (opcoes.continuar && na_saida(opcoes))
         return erro_de_uso("--continuar precisa de --saida ARQUIVO: as linhas ja escritas");
+    if (opcoes.descartar_cortada && !opcoes.continuar)
+        return erro_de_uso(
+            "--descartar-cortada precisa de --continuar: tira a linha cortada do "
+            "fim das ja escritas");
+    if (opcoes.continuar) {
+        // /dev/zero or /dev/full would be read without end, a FIFO emptied.
+        const OuErro<Feito> comum = comum_ou_nenhum(
+            opcoes.saida,
+            "--continuar le de volta as linhas ja escritas, e so um arquivo as guarda");
+        if (!comum) return comum.erro();
+    }
     OuErro<std::vector<Parametros>> combinacoes = ler_parametros(opcoes.parametros, *metodos);
     if (!combinacoes) return combinacoes.erro();
     pedido.combinacoes = std::move(*combinacoes);
@@ -115,9 +112,11 @@ OuErro<PedidoLote> ler_pedido(const OpcoesLote& opcoes) {
     pedido.no = NoLote{*semente, impressao_dos_tabuleiros(*tabuleiros), opcoes.execucoes, 0,
                        pedido.lote.total()};
     // More threads than the CPUs the process may use only when asked for,
-    // and then no more memories: the threads beyond wait for one.
-    pedido.memorias = nucleos_disponiveis();
-    pedido.threads = opcoes.threads > 0 ? opcoes.threads : pedido.memorias;
+    // and no more than twice as many: each keeps a search's memory, and
+    // those beyond would only wait for the CPUs.
+    pedido.nucleos = nucleos_disponiveis();
+    pedido.pedidas = opcoes.threads > 0 ? opcoes.threads : pedido.nucleos;
+    pedido.threads = std::min(pedido.pedidas, 2 * pedido.nucleos);
     return pedido;
 }
 
@@ -150,20 +149,16 @@ std::vector<UmLote> lotes_do_pedido(const PedidoLote& pedido) {
     return lotes;
 }
 
-// The jobs that `nome` already holds, per batch of `lotes`, in increasing
-// order: every line must be whole, of one of those batches and of this
-// shard, and there once. A file that does not exist yet holds none. What is
-// held follows the file's lines, never the batch's jobs.
+// The jobs that `texto`, the file `nome`, already holds, per batch of
+// `lotes`, in increasing order: every line must be whole, of one of those
+// batches and of this shard, and there once. What is held follows the
+// file's lines, never the batch's jobs.
 OuErro<std::vector<std::vector<std::size_t>>> ja_feitos(const PedidoLote& pedido,
                                                         const std::vector<UmLote>& lotes,
+                                                        std::string_view texto,
                                                         const std::string& nome) {
     std::vector<std::set<std::size_t>> feitos(lotes.size());
-    std::error_code ec;
-    if (!std::filesystem::exists(nome, ec))
-        return std::vector<std::vector<std::size_t>>(lotes.size());
-    const OuErro<std::string> texto = ler_arquivo(nome);
-    if (!texto) return texto.erro();
-    const auto linhas = ler_linhas_de_lote(*texto, nome, true);
+    const auto linhas = ler_linhas_de_lote(texto, nome, true);
     if (!linhas) return linhas.erro();
     for (const LinhaDeLote& l : *linhas) {
         const Metodo m = metodo_de(l.resultado);
@@ -198,35 +193,144 @@ OuErro<std::vector<std::vector<std::size_t>>> ja_feitos(const PedidoLote& pedido
     return listas;
 }
 
+// What the file holds up to its last line end, once its cut last line (a
+// write that a power cut or a kill left halfway) is dropped, when asked;
+// otherwise that line is an error that says how to drop it. Never a line in
+// the middle: those are checked as every other.
+OuErro<std::string_view> sem_a_cortada(std::string_view texto, const std::string& nome,
+                                       bool descartar) {
+    if (texto.empty() || texto.back() == '\n') return texto;
+    const std::size_t fim = texto.rfind('\n');
+    const std::string_view inteiras = texto.substr(0, fim == std::string_view::npos ? 0 : fim + 1);
+    if (descartar) return inteiras;
+    const int linha = static_cast<int>(std::count(inteiras.begin(), inteiras.end(), '\n')) + 1;
+    return erro_no_arquivo(nome,
+                           std::string(LINHA_CORTADA) +
+                               "; --descartar-cortada a tira (so ela, a ultima) e continua o lote",
+                           linha);
+}
+
+// A number of its own for each shard of each batch that this run writes:
+// the batch's key in words and the shard, folded by FNV-1a.
+std::vector<std::uint64_t> partes_escritas(const std::vector<UmLote>& lotes, const Parte& parte) {
+    std::vector<std::uint64_t> partes;
+    for (const UmLote& um : lotes) {
+        std::uint64_t h = 14695981039346656037ULL;
+        const std::string texto = descrever_lote(um.chave) + "|" + um.chave.parametros + "|" +
+                                  std::to_string(parte.k) + "/" + std::to_string(parte.n);
+        for (const unsigned char c : texto) h = (h ^ c) * 1099511628211ULL;
+        partes.push_back(h);
+    }
+    return partes;
+}
+
+// Where the lines go and the jobs that are already there.
+struct Saida {
+    std::unique_ptr<DestinoDeLinhas> destino;
+    std::vector<std::vector<std::size_t>> feitos;  // per batch, its jobs there, increasing
+};
+
+// The file of --saida, held against other runs at once (UsoDaSaida): no two
+// write one shard of one batch, and none empties the file or cuts its end
+// while another writes it. Emptied first; with --continuar, read back
+// instead, its cut last line dropped when asked.
+OuErro<Saida> abrir_o_arquivo(const OpcoesLote& opcoes, const PedidoLote& pedido,
+                              const std::vector<UmLote>& lotes, const PedidoDeParada& parada) {
+    Saida saida;
+    saida.feitos.assign(lotes.size(), {});
+    const std::string espera = opcoes.esperar ? "" : " (--esperar espera que termine)";
+    UsoDaSaida uso;
+    uso.sozinho = !opcoes.continuar || opcoes.descartar_cortada;
+    uso.partes = partes_escritas(lotes, pedido.parte);
+    uso.esperar = opcoes.esperar;
+    uso.desistir = [&parada] { return parada.sinal() != 0; };
+    uso.parte_ocupada = "outro processo ja escreve esta parte deste lote nele" + espera;
+    uso.arquivo_ocupado =
+        std::string("outro processo escreve nele, e este ") +
+        (opcoes.continuar ? "cortaria o seu fim" : "o esvaziaria (sem --continuar)") + espera;
+    OuErro<ArquivoDeLinhas> arquivo = abrir_saida(opcoes.saida, uso);
+    if (!arquivo) return arquivo.erro();
+    if (opcoes.continuar) {
+        const OuErro<std::string> texto = arquivo->ler();
+        if (!texto) return texto.erro();
+        const OuErro<std::string_view> inteiras =
+            sem_a_cortada(*texto, opcoes.saida, opcoes.descartar_cortada);
+        if (!inteiras) return inteiras.erro();
+        auto lidos = ja_feitos(pedido, lotes, *inteiras, opcoes.saida);
+        if (!lidos) return lidos.erro();
+        saida.feitos = std::move(*lidos);
+        if (inteiras->size() < texto->size())
+            if (const OuErro<Feito> cortado = arquivo->cortar_em(inteiras->size()); !cortado)
+                return cortado.erro();
+    } else if (const OuErro<Feito> vazio = arquivo->cortar_em(0); !vazio) {
+        return vazio.erro();
+    }
+    arquivo->partilhar();
+    saida.destino = std::make_unique<ArquivoDeLinhas>(std::move(*arquivo));
+    return saida;
+}
+
+// Where the lines go: the file of --saida, or standard output, straight to
+// its file descriptor when it has one.
+OuErro<Saida> abrir_a_saida(const OpcoesLote& opcoes, const PedidoLote& pedido,
+                            const std::vector<UmLote>& lotes, Contexto& contexto,
+                            const PedidoDeParada& parada) {
+    if (!na_saida(opcoes)) return abrir_o_arquivo(opcoes, pedido, lotes, parada);
+    Saida saida;
+    saida.feitos.assign(lotes.size(), {});
+    if (contexto.fd_saida < 0)
+        saida.destino = std::make_unique<LinhasEmStream>(contexto.out, "a saida");
+    else
+        saida.destino = std::make_unique<ArquivoDeLinhas>(contexto.fd_saida, "a saida");
+    return saida;
+}
+
+// What a batch stopped by `sinal` says, once `escritos` of its `total` jobs
+// are written.
+std::string interrompido(const OpcoesLote& opcoes, int sinal, std::size_t escritos,
+                         std::size_t total) {
+    return std::string("Interrompido por ") + PedidoDeParada::nome(sinal) + ": " +
+           std::to_string(escritos) + " de " + std::to_string(total) + " trabalhos escritos " +
+           (na_saida(opcoes) ? "na saida" : "em " + opcoes.saida) + "; " + como_continuar(opcoes);
+}
+
 }  // namespace
 
 int executar_lote(const OpcoesLote& opcoes, Contexto& contexto) {
+    // From the start, so that a stop while the boards are listed (all of
+    // them take a while), the file is read back or another run is waited for
+    // still says how far the batch got; but after the boards when they come
+    // from standard input, so that Ctrl-C still ends a wait for a terminal.
+    std::optional<PedidoDeParada> pedida;
+    if (opcoes.tabuleiros != "-") pedida.emplace();
     const OuErro<PedidoLote> pedido = ler_pedido(opcoes);
     if (!pedido) return relatar(contexto, "lote", pedido.erro());
+    if (!pedida) pedida.emplace();
+    const PedidoDeParada& parada = *pedida;
     const std::vector<UmLote> lotes = lotes_do_pedido(*pedido);
-    std::vector<std::vector<std::size_t>> feitos(lotes.size());
-    if (opcoes.continuar) {
-        auto lidos = ja_feitos(*pedido, lotes, opcoes.saida);
-        if (!lidos) return relatar(contexto, "lote", lidos.erro());
-        feitos = std::move(*lidos);
-    }
-
-    if (na_saida(opcoes) && !contexto.out.flush()) return STATUS_FALHA_ES;
-    const OuErro<std::unique_ptr<DestinoDeLinhas>> destino = destino_das_linhas(opcoes, contexto);
-    if (!destino) return relatar(contexto, "lote", destino.erro());
-
-    const PedidoDeParada parada;
     const std::size_t total =
         indices_da_parte(pedido->lote.total(), pedido->parte).da_parte() * lotes.size();
+
+    if (na_saida(opcoes) && !contexto.out.flush()) return STATUS_FALHA_ES;
+    OuErro<Saida> saida = abrir_a_saida(opcoes, *pedido, lotes, contexto, parada);
+    if (!saida && parada.sinal() != 0)
+        parada.encerrar_dizendo(contexto.err, interrompido(opcoes, parada.sinal(), 0, total));
+    if (!saida) return relatar(contexto, "lote", saida.erro());
+
     std::size_t escritos = 0;
-    for (std::size_t l = 0; l < lotes.size(); ++l) {
+    for (const std::vector<std::size_t>& feitos : saida->feitos) escritos += feitos.size();
+    if (pedido->pedidas > pedido->threads)
+        contexto.err << "Aviso: -j " << pedido->pedidas << " e mais que o dobro dos "
+                     << pedido->nucleos << " nucleos que o processo pode usar: " << pedido->threads
+                     << " threads" << std::endl;
+    for (std::size_t l = 0; l < lotes.size() && parada.sinal() == 0; ++l) {
         const UmLote& um = lotes[l];
-        const IndicesDaParte indices(pedido->lote.total(), pedido->parte, std::move(feitos[l]));
-        escritos += indices.da_parte() - indices.size();
+        const IndicesDaParte indices(pedido->lote.total(), pedido->parte,
+                                     std::move(saida->feitos[l]));
         if (indices.empty()) continue;
         const OuErro<FimDosTrabalhos> fim = executar_trabalhos(
-            um.lote, indices, {pedido->threads, pedido->memorias},
-            trabalhadores(um.metodo, um.parametros, pedido->no), **destino,
+            um.lote, indices, {pedido->threads, pedido->threads},
+            trabalhadores(um.metodo, um.parametros, pedido->no), *saida->destino,
             [&parada] { return parada.sinal() != 0; }, opcoes.progresso ? &contexto.err : nullptr);
         if (!fim) return relatar(contexto, "lote", fim.erro());
         escritos += fim->escritos;
@@ -235,14 +339,10 @@ int executar_lote(const OpcoesLote& opcoes, Contexto& contexto) {
             contexto.err << "Aviso: so " << fim->threads << " de "
                          << std::min(pedidas, indices.size()) << " threads puderam comecar"
                          << std::endl;
-        if (fim->parado) {
-            contexto.err << "Interrompido por " << PedidoDeParada::nome(parada.sinal()) << ": "
-                         << escritos << " de " << total << " trabalhos escritos "
-                         << (na_saida(opcoes) ? "na saida" : "em " + opcoes.saida) << "; "
-                         << como_continuar(opcoes) << std::endl;
-            PedidoDeParada::encerrar_como(parada.sinal());
-        }
     }
+    if (parada.sinal() != 0 && escritos < total)
+        parada.encerrar_dizendo(contexto.err,
+                                interrompido(opcoes, parada.sinal(), escritos, total));
     return STATUS_FEITO;
 }
 
@@ -293,6 +393,12 @@ void registrar_lote(CLI::App& app, Contexto& contexto) {
     comando->add_flag("--continuar", opcoes->continuar,
                       "Guarda as linhas que o arquivo de --saida ja tem (do mesmo lote e parte), "
                       "roda so os trabalhos que faltam e acrescenta as suas linhas");
+    comando->add_flag("--descartar-cortada", opcoes->descartar_cortada,
+                      "Com --continuar: tira do fim do arquivo uma linha cortada (sem o fim de "
+                      "linha, de uma escrita interrompida), e so ela");
+    comando->add_flag("--esperar", opcoes->esperar,
+                      "Espera outro processo que escreva a mesma parte do lote no arquivo de "
+                      "--saida, ou nele quando este o esvaziaria, em vez de recusar");
     registrar_parametros(*comando, opcoes->parametros,
                          {.genetico = true, .busca = true, .varredura = true});
     ao_executar(*comando, contexto, [opcoes, &contexto] {

@@ -24,10 +24,12 @@ struct OpcoesLote {
     std::string semente = "1";        // the batch's seed
     int threads = 0;                  // 0: one per CPU the process may use
     std::string parte = "0/1";
-    std::string saida;            // empty or "-": standard output
-    bool continuar = false;       // keep the lines `saida` holds, run only the missing jobs
-    bool progresso = false;       // a progress line on `err`
-    OpcoesParametros parametros;  // lists of values: a batch of every combination
+    std::string saida;               // empty or "-": standard output
+    bool continuar = false;          // keep the lines `saida` holds, run only the missing jobs
+    bool descartar_cortada = false;  // with `continuar`: drop a cut last line first
+    bool esperar = false;            // wait for another run that holds `saida`, not refuse
+    bool progresso = false;          // a progress line on `err`
+    OpcoesParametros parametros;     // lists of values: a batch of every combination
 };
 
 // Runs the batch, one combination of the parameters after another, each with

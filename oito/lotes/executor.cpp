@@ -185,6 +185,9 @@ class Memorias {
     bool acabou_ = false;
 };
 
+// How often the last thread left makes its memory again when it runs out.
+constexpr int TENTATIVAS_DA_ULTIMA = 3;
+
 // One run of executar_trabalhos: its threads and what they share. The
 // memories are made first, on the calling thread, so that the threads that
 // can run are known before any job begins: a memory that cannot be made is
@@ -211,8 +214,11 @@ class Executor {
         if (memorias_.quantas() == 0) std::rethrow_exception(erro_sem_memoria_);
         comecar_ajudantes();
         prontos_.count_down();
-        trabalhar();
-        for (std::jthread& t : ajudantes_) t.join();
+        // Their stacks back before any job needs the room.
+        for (std::size_t i = admitidos_ - 1; i < ajudantes_.size(); ++i) ajudantes_[i].join();
+        trabalhar(0);
+        for (std::jthread& t : ajudantes_)
+            if (t.joinable()) t.join();
         saida_.terminar();
         if (erro_) std::rethrow_exception(erro_);
         if (saida_.falhou()) return *saida_.erro();
@@ -258,48 +264,59 @@ class Executor {
 
     // The other threads, as many as the system gives: a thread it cannot
     // start (a process limit, memory for its stack) is one fewer, and the
-    // batch goes on with those that started.
+    // batch goes on with those that started. A start refused for want of
+    // room means the threads before it took the room the jobs need: half of
+    // them end before any job begins, which gives their stacks back.
     void comecar_ajudantes() {
         vivas_ = 1;
         const std::size_t quantas = pedidas_ - static_cast<std::size_t>(sem_memoria_);
         ajudantes_.reserve(quantas - 1);
+        admitidos_ = quantas;
         while (static_cast<std::size_t>(vivas_.load()) < quantas) {
+            const auto ordem = static_cast<std::size_t>(vivas_.load());
             try {
-                ajudantes_.emplace_back([this] { trabalhar(); });
+                ajudantes_.emplace_back([this, ordem] { trabalhar(ordem); });
             } catch (const std::exception&) {
+                admitidos_ = std::max<std::size_t>(1, ordem / 2);
+                vivas_ = static_cast<int>(admitidos_.load());
                 break;
             }
             ++vivas_;
         }
     }
 
-    void trabalhar() {
+    // `ordem`: 0 for the calling thread, then each helper's place in the start.
+    void trabalhar(std::size_t ordem) {
         prontos_.wait();
-        std::optional<FazerTrabalho> fazer;
-        try {
-            fazer = memorias_.tomar(novo_);
-        } catch (const std::bad_alloc&) {
-            perdida(std::current_exception());
-            return;
-        }
-        if (!fazer) return;
-        std::exception_ptr sem;
-        try {
-            const std::optional<std::size_t> k = fazer_trabalhos(*fazer, sem);
-            if (!k) {
-                memorias_.encerrar();
-                return;
+        if (ordem >= admitidos_) return;
+        for (int tentativa = 1;; ++tentativa) {
+            std::optional<FazerTrabalho> fazer;
+            std::exception_ptr sem;
+            try {
+                fazer = memorias_.tomar(novo_);
+            } catch (const std::bad_alloc&) {
+                sem = std::current_exception();
             }
-            // Its memory first, so that the thread that takes the job again finds room.
-            fazer.reset();
-            saida_.devolver(*k);
-            memorias_.perder();
-        } catch (...) {
-            guardar_erro(std::current_exception());
-            memorias_.encerrar();
-            return;
+            if (!sem) {
+                if (!fazer) return;
+                try {
+                    const std::optional<std::size_t> k = fazer_trabalhos(*fazer, sem);
+                    if (!k) {
+                        memorias_.encerrar();
+                        return;
+                    }
+                    // Its memory first, so that the thread that takes the job again finds room.
+                    fazer.reset();
+                    saida_.devolver(*k);
+                    memorias_.perder();
+                } catch (...) {
+                    guardar_erro(std::current_exception());
+                    memorias_.encerrar();
+                    return;
+                }
+            }
+            if (perdida(sem, tentativa)) return;
         }
-        perdida(sem);
     }
 
     // None once the jobs are over; the job whose memory ran out otherwise
@@ -323,10 +340,17 @@ class Executor {
         return std::nullopt;
     }
 
-    // A thread whose memory ran out, or could not be made, is one fewer.
-    void perdida(std::exception_ptr erro) {
+    // A thread whose memory ran out, or could not be made, is one fewer,
+    // unless it is the last: the others' memory is free by then, so it tries
+    // again, a few times, before the batch gives up. True when it is out.
+    bool perdida(std::exception_ptr erro, int tentativa) {
+        int vivas = vivas_.load();
+        while (vivas > 1 && !vivas_.compare_exchange_weak(vivas, vivas - 1)) {
+        }
+        if (vivas <= 1 && tentativa < TENTATIVAS_DA_ULTIMA) return false;
         sem_memoria(std::move(erro));
-        --vivas_;
+        if (vivas <= 1) --vivas_;
+        return true;
     }
 
     // Asked once before each job, with the output's lock held.
@@ -364,8 +388,9 @@ class Executor {
     int sem_memoria_ = 0;        // memories that could not be made or ran out
     const std::size_t pedidas_;  // threads asked for, never more than the jobs
     Memorias memorias_;
-    std::atomic<int> vivas_ = 0;  // threads started and not out of memory
-    std::latch prontos_{1};       // counted down once every thread is started
+    std::atomic<int> vivas_ = 0;              // threads started and not out of memory
+    std::atomic<std::size_t> admitidos_ = 1;  // threads that may run jobs: the first ones started
+    std::latch prontos_{1};                   // counted down once every thread is started
     std::vector<std::jthread> ajudantes_;
     std::atomic<bool> abortar_ = false;
     std::atomic<bool> parado_ = false;

@@ -113,7 +113,7 @@ OuErro<std::vector<LinhaDeLote>> ler_linhas_de_lote(std::string_view texto, cons
         ++numero;
         const auto fim = texto.find('\n');
         if (fim == std::string_view::npos && inteiro)
-            return erro_no_arquivo(nome, "linha cortada (sem o fim de linha)", numero);
+            return erro_no_arquivo(nome, LINHA_CORTADA, numero);
         std::string_view linha = texto.substr(0, fim);
         texto.remove_prefix(fim == std::string_view::npos ? texto.size() : fim + 1);
         if (linha.find_first_not_of(" \t\r") == std::string_view::npos) continue;

@@ -11,6 +11,9 @@
 #include "oito/modelo/chave.h"
 #include "oito/modelo/resultado.h"
 
+// The cause given for a last line without its newline.
+inline constexpr const char* LINHA_CORTADA = "linha cortada (sem o fim de linha)";
+
 struct LinhaDeLote {
     ResultadoMetodo resultado;
     int linha = 0;  // from 1, in its file

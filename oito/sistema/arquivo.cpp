@@ -57,13 +57,49 @@ OuErro<std::string> ler_entrada(std::istream& entrada) {
     return texto;
 }
 
+OuErro<std::string> ler_em_partes(const std::string& nome,
+                                  const std::function<std::ptrdiff_t(char*, std::size_t)>& ler) {
+    std::string texto;
+    std::size_t inicio_da_linha = 0;  // in `texto`
+    int linha = 1;
+    char bloco[1 << 16];
+    for (std::ptrdiff_t n; (n = ler(bloco, sizeof bloco)) != 0;) {
+        if (n < 0) return erro_no_arquivo(nome, std::strerror(errno != 0 ? errno : EIO));
+        const std::size_t antes = texto.size();
+        texto.append(bloco, static_cast<std::size_t>(n));
+        for (std::size_t fim = texto.find('\n', antes); fim != std::string::npos;
+             fim = texto.find('\n', fim + 1)) {
+            if (fim - inicio_da_linha > LINHA_MAIS_LONGA) break;
+            inicio_da_linha = fim + 1;
+            ++linha;
+        }
+        if (texto.size() - inicio_da_linha > LINHA_MAIS_LONGA)
+            return erro_no_arquivo(nome,
+                                   "linha com mais de " + std::to_string(LINHA_MAIS_LONGA) +
+                                       " bytes: nenhum arquivo de lote ou de tabuleiros as tem",
+                                   linha);
+    }
+    return texto;
+}
+
 OuErro<std::string> ler_arquivo(const std::string& nome) {
     if (nome == "-") {
         // Read as the console frame reads it, so that a closed or unreadable
         // standard input fails with its cause rather than looking empty.
         EntradaFd descritor(0);
-        std::istream entrada(&descritor);
-        return ler_entrada(entrada);
+        std::string falha;
+        OuErro<std::string> texto =
+            ler_em_partes("(entrada)", [&](char* bloco, std::size_t n) -> std::ptrdiff_t {
+                try {
+                    return descritor.sgetn(bloco, static_cast<std::streamsize>(n));
+                } catch (const std::system_error& e) {
+                    falha = e.code().message();
+                    errno = e.code().value();
+                    return -1;
+                }
+            });
+        if (!falha.empty()) return erro_na_entrada(falha);
+        return texto;
     }
     // A folder opens as a file on some systems and fails only at the first read.
     std::error_code ignorado;
@@ -72,10 +108,25 @@ OuErro<std::string> ler_arquivo(const std::string& nome) {
     errno = 0;
     std::ifstream arquivo(nome, std::ios::binary);
     if (!arquivo) return erro_no_arquivo(nome, std::strerror(errno != 0 ? errno : ENOENT));
-    std::ostringstream texto;
-    texto << arquivo.rdbuf();
-    if (arquivo.bad()) return erro_no_arquivo(nome, std::strerror(errno != 0 ? errno : EIO));
-    return texto.str();
+    return ler_em_partes(nome, [&](char* bloco, std::size_t n) -> std::ptrdiff_t {
+        arquivo.read(bloco, static_cast<std::streamsize>(n));
+        if (arquivo.bad()) return -1;
+        return static_cast<std::ptrdiff_t>(arquivo.gcount());
+    });
+}
+
+OuErro<Feito> comum_ou_nenhum(const std::string& nome, std::string_view porque) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(nome, ec);
+    if (!fs::exists(status) || fs::is_regular_file(status)) return Feito{};
+    const char* tipo = fs::is_directory(status) ? "uma pasta"
+                       : fs::is_fifo(status)    ? "um FIFO"
+                       : fs::is_socket(status)  ? "um socket"
+                       : fs::is_character_file(status) || fs::is_block_file(status)
+                           ? "um dispositivo"
+                           : "algo";
+    return erro_no_arquivo(
+        nome, std::string("e ") + tipo + ", nao um arquivo comum: " + std::string(porque));
 }
 
 OuErro<Feito> escrever_arquivo(const std::string& nome,

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <array>
+#include <iostream>
+#include <string_view>
 
 // While one exists, SIGINT, SIGTERM and SIGHUP (SIGINT, SIGTERM and Ctrl-Break
 // on Windows) no longer end the process: the first is kept for `sinal()`,
@@ -23,6 +25,10 @@ class PedidoDeParada {
     static const char* nome(int sinal);
     // Ends the process as `sinal` would have had it no handler.
     [[noreturn]] static void encerrar_como(int sinal);
+    // Writes `linha` and its newline on `err`, in one piece that no other
+    // stop signal cuts or keeps back (they wait meanwhile, where the system
+    // lets them), then ends the process as sinal() would.
+    [[noreturn]] void encerrar_dizendo(std::ostream& err, std::string_view linha) const;
 };
 
 // The three signals that ask for a stop on this system, with the names the

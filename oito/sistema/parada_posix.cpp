@@ -4,6 +4,7 @@
 #include <array>
 #include <atomic>
 #include <cstdlib>
+#include <string>
 
 #include "oito/sistema/parada.h"
 
@@ -54,6 +55,19 @@ PedidoDeParada::~PedidoDeParada() {
 
 int PedidoDeParada::sinal() const {
     return estado.sinal;
+}
+
+void PedidoDeParada::encerrar_dizendo(std::ostream& err, std::string_view linha) const {
+    // A second signal would otherwise end the process halfway through the
+    // line, or before a buffered stream gave it out.
+    sigset_t de_parada;
+    sigemptyset(&de_parada);
+    for (const SinalDeParada& s : SINAIS_DE_PARADA) sigaddset(&de_parada, s.numero);
+    pthread_sigmask(SIG_BLOCK, &de_parada, nullptr);
+    std::string texto(linha);
+    texto += '\n';
+    err << texto << std::flush;
+    encerrar_como(sinal());
 }
 
 void PedidoDeParada::encerrar_como(int sinal) {

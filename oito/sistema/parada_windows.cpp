@@ -2,6 +2,7 @@
 #include <atomic>
 #include <csignal>
 #include <cstdlib>
+#include <string>
 
 #include "oito/sistema/parada.h"
 
@@ -43,6 +44,14 @@ PedidoDeParada::~PedidoDeParada() {
 
 int PedidoDeParada::sinal() const {
     return pedido;
+}
+
+void PedidoDeParada::encerrar_dizendo(std::ostream& err, std::string_view linha) const {
+    // No signal waits here: the line goes out in one write, the nearest to whole.
+    std::string texto(linha);
+    texto += '\n';
+    err << texto << std::flush;
+    encerrar_como(sinal());
 }
 
 void PedidoDeParada::encerrar_como(int sinal) {
