@@ -480,6 +480,15 @@ TEST(OitoParada, ThreadsWithinTheCpuSetAndTheJobs) {
     const std::string batch = "--metodo busca --tabuleiros aleatorios:300";
     EXPECT_EQ(threads_de("taskset -c 0", batch), 1);
     EXPECT_EQ(threads_de("taskset -c 0", batch + " -j2"), 2);  // asked for
+    // Never more than twice the CPUs: each thread keeps a search's memory.
+    EXPECT_EQ(threads_de("taskset -c 0", batch + " -j3"), 2);
+    const Execucao r = executar_shell(
+        OITO_PATH, "",
+        R"(taskset -c 0 "$PROG" lote --metodo busca --tabuleiros menu -j 3 > "$OUT" 2> "$ERR")");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(
+        r.erros,
+        "Aviso: -j 3 e mais que o dobro dos nucleos que o processo pode usar (1): 2 threads\n");
     EXPECT_LE(threads_de("", "--metodo busca --tabuleiros menu -j 64"), 8);
 }
 

@@ -33,8 +33,8 @@ void cada_trabalho_uma_vez(const std::string& saida, std::size_t trabalhos) {
 // runs no more than twice its CPUs' threads, or that it ran on fewer threads
 // than that.
 const std::regex MENOS_THREADS(
-    "(Aviso: -j [0-9]+ e mais que o dobro dos [0-9]+ nucleos que o processo pode usar: [0-9]+ "
-    "threads\n)?(Aviso: so [0-9]+ de [0-9]+ threads puderam comecar\n)?");
+    "(Aviso: -j [0-9]+ e mais que o dobro dos nucleos que o processo pode usar \\([0-9]+\\): "
+    "[0-9]+ threads\n)?(Aviso: so [0-9]+ de [0-9]+ threads puderam comecar\n)?");
 
 // A thousand jobs of each method under a limit of about 1 GB, at which
 // `-j 16` of the depth-first batch ended with "memoria insuficiente" after a

@@ -320,9 +320,9 @@ int executar_lote(const OpcoesLote& opcoes, Contexto& contexto) {
     std::size_t escritos = 0;
     for (const std::vector<std::size_t>& feitos : saida->feitos) escritos += feitos.size();
     if (pedido->pedidas > pedido->threads)
-        contexto.err << "Aviso: -j " << pedido->pedidas << " e mais que o dobro dos "
-                     << pedido->nucleos << " nucleos que o processo pode usar: " << pedido->threads
-                     << " threads" << std::endl;
+        contexto.err << "Aviso: -j " << pedido->pedidas
+                     << " e mais que o dobro dos nucleos que o processo pode usar ("
+                     << pedido->nucleos << "): " << pedido->threads << " threads" << std::endl;
     for (std::size_t l = 0; l < lotes.size() && parada.sinal() == 0; ++l) {
         const UmLote& um = lotes[l];
         const IndicesDaParte indices(pedido->lote.total(), pedido->parte,
@@ -382,7 +382,7 @@ void registrar_lote(CLI::App& app, Contexto& contexto) {
     comando
         ->add_option("-j,--threads", opcoes->threads,
                      "Threads (padrao, ou 0: uma por nucleo que o processo pode usar); nunca mais "
-                     "que os trabalhos")
+                     "que os trabalhos nem que o dobro dos nucleos")
         ->type_name("N");
     comando
         ->add_option("--parte", opcoes->parte,
