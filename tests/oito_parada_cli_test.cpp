@@ -89,7 +89,7 @@ Parado parar(const std::string& saida, bool com_saida, const std::vector<int>& s
     } else {
         // Once a first line is out the threads are inside their next jobs,
         // however slowly the machine started the program.
-        const auto ate = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        const auto ate = std::chrono::steady_clock::now() + std::chrono::milliseconds(PRAZO_MS);
         while (ler_arquivo(saida).find('\n') == std::string::npos &&
                std::chrono::steady_clock::now() < ate)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -99,7 +99,7 @@ Parado parar(const std::string& saida, bool com_saida, const std::vector<int>& s
         kill(pid, sinais[i]);
     }
     Parado p;
-    p.status = esperar_fim(pid, 30000);
+    p.status = esperar_fim(pid);
     p.saida = ler_arquivo(saida);
     p.erros = ler_arquivo(erros);
     if (apagar) std::remove(saida.c_str());
