@@ -58,7 +58,7 @@ TEST(InterativoCli, EachRefusalShowsBeforeTheNextLine) {
         close(filho.entrada);
         close(filho.saida);
         close(filho.erros);
-        EXPECT_TRUE(saiu_com(esperar_fim(filho.pid, 20000), 0));
+        EXPECT_TRUE(saiu_com(esperar_fim(filho.pid), 0));
     }
 }
 
@@ -109,7 +109,7 @@ TEST(InterativoCli, NonBlockingPipesAreWaitedOn) {
     std::string saida;
     std::thread leitor([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));  // let the pipe fill
-        saida = ler_tudo(filho.saida, 60000);
+        saida = ler_tudo(filho.saida);
     });
     std::this_thread::sleep_for(std::chrono::milliseconds(100));  // nothing to read yet
     for (int i = 0; i < RECUSAS; i += 100) {
@@ -120,8 +120,8 @@ TEST(InterativoCli, NonBlockingPipesAreWaitedOn) {
     }
     escrever_tudo_em(filho.entrada, "4\n");
     close(filho.entrada);
-    const std::string erros = ler_tudo(filho.erros, 60000);
-    const int status = esperar_fim(filho.pid, 60000);
+    const std::string erros = ler_tudo(filho.erros);
+    const int status = esperar_fim(filho.pid);
     leitor.join();
     EXPECT_EQ(erros, "");
     EXPECT_TRUE(saiu_com(status, 0)) << "status " << status;
@@ -168,18 +168,19 @@ TEST(InterativoCli, InATerminalThePauseWaitsForOneKeyThenEndsItsLine) {
                     : std::vector<std::string>{"Resolvido!"};
         for (const std::string& antes : antes_das_pausas) {
             SCOPED_TRACE(antes);
-            ASSERT_TRUE(sessao.mostrou(antes, 20000));
+            ASSERT_TRUE(sessao.mostrou(antes));
             ASSERT_TRUE(sessao.em_uma_tecla());
             // Waiting, with the prompt shown and the line not yet ended.
             const std::string prompt = "continuar. . . ";
-            ASSERT_TRUE(sessao.mostrou(prompt, 5000, sessao.tela().rfind(antes)));
+            ASSERT_TRUE(sessao.mostrou(prompt, PRAZO_MS, sessao.tela().rfind(antes)));
             const std::string& tela = sessao.tela();
             EXPECT_EQ(tela.substr(tela.size() - prompt.size()), prompt);
             sessao.digitar("\x1b[A");  // an arrow: three bytes
         }
-        EXPECT_TRUE(saiu_com(sessao.esperar(false, 20000), 0));
+        EXPECT_TRUE(saiu_com(sessao.esperar(), 0));
         EXPECT_TRUE(sessao.como_antes());
-        EXPECT_TRUE(sessao.mostrou("continuar. . . \r\n", 2000, sessao.tela().rfind("continuar")));
+        EXPECT_TRUE(
+            sessao.mostrou("continuar. . . \r\n", PRAZO_MS, sessao.tela().rfind("continuar")));
         const std::string tela = sessao.tela();
         EXPECT_EQ(tela.substr(tela.size() - 17), "continuar. . . \r\n");
         sessao.digitar("fim\n");

@@ -27,11 +27,11 @@ Resultado sob_limite(const char* programa, const char* escolha, long kb) {
     const Filho filho = iniciar(programa, preparo);
     escrever_tudo_em(filho.entrada, escolha);
     close(filho.entrada);
-    const std::string saida = ler_tudo(filho.saida, 60000);
-    const std::string erros = ler_tudo(filho.erros, 60000);
+    const std::string saida = ler_tudo(filho.saida);
+    const std::string erros = ler_tudo(filho.erros);
     close(filho.saida);
     close(filho.erros);
-    const int status = esperar_fim(filho.pid, 60000);
+    const int status = esperar_fim(filho.pid);
     const std::string descricao = std::to_string(kb) + " KB: status " + std::to_string(status) +
                                   ", standard error \"" + erros + "\"";
     const bool fim_normal = saida.size() >= textos::PAUSA.size() &&

@@ -25,6 +25,7 @@
 #include "oito/lotes/sementes.h"
 #include "oito/lotes/trabalhos.h"
 #include "oito/modelo/parametros.h"
+#include "prazo.h"
 
 namespace {
 
@@ -291,16 +292,28 @@ TEST(OitoLote, EachLineGoesOutWholeAsSoonAsTheLinesBeforeItAreOut) {
     std::iota(esperado.begin(), esperado.end(), 0);
     EXPECT_EQ(ja_escritas, esperado);
 
-    // Four threads, job 0 the slowest: the lines held back behind it go out
-    // together, in writes of whole lines that a pipe takes in one piece.
+    // Four threads, job 0 the slowest (it ends once six later jobs have,
+    // within the eight that four threads may run ahead of a line): the lines
+    // held back behind it go out together, in writes of whole lines that a
+    // pipe takes in one piece.
     const Lote longo{{OBJETIVO}, 200, 1};
     Escritas grupos;
     const auto linha = [](std::size_t i) { return std::to_string(i) + std::string(700, 'x'); };
+    std::mutex mutex;
+    std::condition_variable avancaram;
+    std::size_t depois_do_lento = 0;
     executar_trabalhos(
         longo, indices_da_parte(longo.total(), {0, 1}), 4,
         [&] {
             return FazerTrabalho([&](const Trabalho& t) {
-                if (t.indice == 0) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                std::unique_lock trava(mutex);
+                if (t.indice == 0) {
+                    avancaram.wait_for(trava, std::chrono::milliseconds(PRAZO_MS),
+                                       [&] { return depois_do_lento >= 6; });
+                } else {
+                    ++depois_do_lento;
+                    avancaram.notify_all();
+                }
                 return linha(t.indice);
             });
         },
@@ -454,6 +467,7 @@ TEST(OitoLote, AJobsExceptionStopsTheOthersAndIsThrownAgain) {
     std::ostringstream out;
     LinhasEmStream linhas(out, "o texto");
     std::atomic<int> feitos = 0;
+    std::atomic<int> antes_dele = 0;  // jobs 0 to 4 done
     EXPECT_THROW(executar_trabalhos(
                      lote, indices_da_parte(lote.total(), {0, 1}), 2,
                      [&] {
@@ -462,10 +476,13 @@ TEST(OitoLote, AJobsExceptionStopsTheOthersAndIsThrownAgain) {
                              if (t.indice == 5) {
                                  // Slow: the other thread waits behind it,
                                  // and must not wait for it for ever.
+                                 for (int ms = 0; antes_dele < 5 && ms < PRAZO_MS; ++ms)
+                                     std::this_thread::sleep_for(std::chrono::milliseconds(1));
                                  std::this_thread::sleep_for(std::chrono::milliseconds(30));
                                  throw std::bad_alloc();
                              }
                              std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                             if (t.indice < 5) ++antes_dele;
                              return std::string("x");
                          });
                      },

@@ -92,7 +92,7 @@ Parado parar(const std::string& saida, bool com_saida, const std::vector<int>& s
     } else {
         // Once a first line is out the threads are inside their next jobs,
         // however slowly the machine started the program.
-        const auto ate = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        const auto ate = std::chrono::steady_clock::now() + std::chrono::milliseconds(PRAZO_MS);
         while (linhas_de(ler_arquivo(saida)).size() <= ja && std::chrono::steady_clock::now() < ate)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
@@ -101,7 +101,7 @@ Parado parar(const std::string& saida, bool com_saida, const std::vector<int>& s
         kill(pid, sinais[i]);
     }
     Parado p;
-    p.status = esperar_fim(pid, 30000);
+    p.status = esperar_fim(pid);
     p.saida = ler_arquivo(saida);
     p.erros = ler_arquivo(erros);
     if (apagar) std::remove(saida.c_str());
@@ -288,10 +288,12 @@ TEST(OitoParada, ResumeRefusesLinesThatAreNotItsOwn) {
 }
 
 TEST(OitoParada, ASecondSignalEndsAtOnceWithoutACutLine) {
-    // Genetic runs, long enough that the second signal comes while the
-    // first waits for the jobs under way.
-    const std::vector<std::string> lote = {"lote",         "--metodo",      "genetico",
-                                           "--tabuleiros", "aleatorios:40", "-j2"};
+    // Genetic runs four times the default's length, so that the second
+    // signal, 30 ms after the first, comes while the first waits for the jobs
+    // under way however long a busy machine keeps this test from sending it.
+    const std::vector<std::string> lote = {
+        "lote",          "--metodo",   "genetico", "--tabuleiros",
+        "aleatorios:40", "--geracoes", "6000",     "-j2"};
     for (const auto& [primeiro, segundo] : {std::pair{SIGINT, SIGINT}, {SIGHUP, SIGTERM}}) {
         SCOPED_TRACE(nome_do_sinal(primeiro) + " then " + nome_do_sinal(segundo));
         const std::string arquivo = "/tmp/oito-dois-" + std::to_string(getpid()) + ".jsonl";

@@ -14,6 +14,8 @@
 #include <chrono>
 #include <cstring>
 #include <sstream>
+#include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -51,20 +53,31 @@ TEST(Pausa, WithoutATerminalPromptsAndReturnsReadingNothing) {
     close(canos[1]);
 }
 
-// Waits up to about two seconds for `feito`.
+// Waits for `feito`; false when it never comes.
 bool espera_ate(const std::atomic<bool>& feito) {
-    for (int i = 0; i < 100 && !feito; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    for (int ms = 0; ms < PRAZO_MS && !feito; ms += 5)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     return feito;
 }
 
-// What the terminal has sent back (its echo), without waiting.
-std::string eco(int mestre) {
+// What the terminal has sent back (its echo), up to and with `fim`.
+std::string eco_ate(int mestre, std::string_view fim) {
     std::string texto;
     pollfd p{mestre, POLLIN, 0};
     char c = 0;
-    while (poll(&p, 1, 50) > 0 && read(mestre, &c, 1) == 1) texto += c;
+    while (!texto.ends_with(fim) && poll(&p, 1, PRAZO_MS) > 0 && read(mestre, &c, 1) == 1)
+        texto += c;
     return texto;
+}
+
+// True once the terminal is in one-key mode, that is once the pause waits.
+bool em_modo_de_uma_tecla(int escravo) {
+    for (int ms = 0; ms < PRAZO_MS; ms += 5) {
+        termios t{};
+        if (tcgetattr(escravo, &t) == 0 && (t.c_lflag & ICANON) == 0) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
 }
 
 TEST(Pausa, OnATerminalWaitsForOneKeyTypedAfterThePromptThenRestoresTheSettings) {
@@ -76,7 +89,7 @@ TEST(Pausa, OnATerminalWaitsForOneKeyTypedAfterThePromptThenRestoresTheSettings)
 
     // Typed before the prompt: it must not end the pause.
     ASSERT_EQ(write(mestre, "a", 1), 1);
-    EXPECT_EQ(eco(mestre), "a");
+    EXPECT_EQ(eco_ate(mestre, "a"), "a");
 
     std::ostringstream out;
     std::atomic<bool> terminou = false;
@@ -84,6 +97,7 @@ TEST(Pausa, OnATerminalWaitsForOneKeyTypedAfterThePromptThenRestoresTheSettings)
         pausar(out, escravo);
         terminou = true;
     });
+    ASSERT_TRUE(em_modo_de_uma_tecla(escravo));
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_FALSE(terminou) << "the pause did not wait for a key";
 
@@ -96,12 +110,12 @@ TEST(Pausa, OnATerminalWaitsForOneKeyTypedAfterThePromptThenRestoresTheSettings)
     EXPECT_TRUE(uma_tecla_basta) << "one key without Enter did not end the pause";
 
     EXPECT_EQ(out.str(), std::string(PROMPT_PAUSA) + "\n");
-    EXPECT_EQ(eco(mestre).find('k'), std::string::npos) << "the key was echoed";
     // The key was taken from this terminal: its next line holds only what
-    // is typed now.
+    // is typed now, and its echo is that line's alone.
     ASSERT_EQ(write(mestre, "\n", 1), 1);
+    EXPECT_EQ(eco_ate(mestre, "\n"), "\r\n") << "the key was echoed";
     pollfd p{escravo, POLLIN, 0};
-    ASSERT_GT(poll(&p, 1, 1000), 0);
+    ASSERT_GT(poll(&p, 1, PRAZO_MS), 0);
     char linha[8] = {};
     const auto lidos = read(escravo, linha, sizeof linha);
     EXPECT_EQ(std::string(linha, lidos > 0 ? static_cast<std::size_t>(lidos) : 0), "\n")
@@ -145,23 +159,13 @@ struct SemSobras {
     }
 };
 
-// True once the terminal is in one-key mode, that is once the pause waits.
-bool em_modo_de_uma_tecla(int escravo) {
-    for (int i = 0; i < 200; ++i) {
-        termios t{};
-        if (tcgetattr(escravo, &t) == 0 && (t.c_lflag & ICANON) == 0) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return false;
-}
-
-// waitpid with a deadline: -1 when the child neither ended nor stopped in
-// about three seconds (it is then killed).
+// waitpid with a deadline: -1 when the child never ends nor stops (it is
+// then killed).
 int esperar(pid_t filho, int opcoes = 0) {
-    for (int i = 0; i < 300; ++i) {
+    for (int ms = 0; ms < PRAZO_MS; ms += 5) {
         int status = 0;
         if (waitpid(filho, &status, opcoes | WNOHANG) == filho) return status;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     kill(filho, SIGKILL);
     waitpid(filho, nullptr, 0);
@@ -401,40 +405,77 @@ TEST(PausaNoTerminal, SignalsIgnoredOrBlockedAtTheStartStaySo) {
     }
 }
 
+// Once the job holds the terminal again: it waits for a key (AGUARDA), or
+// has stopped again on a signal still pending, or has ended (the key read
+// before the stop): its wait status then; -1 when none of these comes.
+constexpr int AGUARDA = -2;
+int aguarda_ou_mudou(const Sessao& sessao) {
+    for (int ms = 0; ms < PRAZO_MS; ms += 10) {
+        if (const int status = sessao.esperar(true, 10); status != -1) return status;
+        if (sessao.agora_em_uma_tecla()) return AGUARDA;
+    }
+    return -1;
+}
+
 // A key and Ctrl-Z at nearly the same moment, many times over: whichever
-// comes first, the job never ends with the terminal in one-key mode.
+// comes first, the job never stops nor ends with the terminal in one-key
+// mode, and ends once a key is read.
 TEST(PausaNoTerminal, AStopRacingTheKeyNeverLeavesOneKeyMode) {
     for (int vez = 0; vez < 150; ++vez) {
         SCOPED_TRACE(vez);
         Sessao sessao(pausa_no_terminal());
         int status = -1;
         for (int rodada = 0; rodada < 20; ++rodada) {
-            ASSERT_TRUE(sessao.em_uma_tecla());
-            sessao.digitar("k");
-            for (int i = 0; i < 5; ++i) sessao.sinal(SIGTSTP);
-            status = sessao.esperar(true);
+            status = aguarda_ou_mudou(sessao);
             ASSERT_NE(status, -1);
+            if (status == AGUARDA) {
+                sessao.digitar("k");
+                for (int i = 0; i < 5; ++i) sessao.sinal(SIGTSTP);
+                status = sessao.esperar(true);
+                ASSERT_NE(status, -1);
+            }
             if (!WIFSTOPPED(status)) break;
             ASSERT_TRUE(sessao.como_antes()) << "stopped in one-key mode";
             sessao.retomar_terminal();
             sessao.primeiro_plano();
-            // The continued job may stop at once on a signal still pending.
-            while (parou_por(status = sessao.esperar(true, 50), SIGTSTP)) {
-                sessao.primeiro_plano();
-            }
-            if (status != -1) break;
         }
         EXPECT_TRUE(saiu_bem(status)) << "status " << status;
         ASSERT_TRUE(sessao.como_antes()) << "ended in one-key mode";
     }
 }
 
+// Types `primeiro` and, as soon as the job has read it all, `resto`: the
+// most milliseconds that can have passed between the job's last read and
+// `resto` reaching the terminal; -1 when the job never reads `primeiro`.
+long digitar_em_duas_vezes(const Sessao& sessao, std::string_view primeiro,
+                           std::string_view resto) {
+    const long meta = sessao.lidos() + static_cast<long>(primeiro.size());
+    // The job's last read came after the start of the last look that did
+    // not see it (or after `primeiro` was typed).
+    auto ainda_nao = std::chrono::steady_clock::now();
+    sessao.digitar(primeiro);
+    for (int ms = 0;; ++ms) {
+        const auto olhando = std::chrono::steady_clock::now();
+        if (sessao.lidos() >= meta) break;
+        if (ms >= PRAZO_MS) return -1;
+        ainda_nao = olhando;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    sessao.digitar(resto);
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                 ainda_nao)
+        .count();
+}
+
 // What is left in the terminal's input for the shell once the pause has
-// ended: nothing of the key, even when its bytes arrive apart.
+// ended: nothing of the key, even when its bytes arrive apart (the rest
+// typed once the pause has read the first ones, well within
+// RESTO_DA_TECLA_MS; a try that the machine made slower than that is made
+// again).
 TEST(PausaNoTerminal, TheRestOfAKeyNeverReachesTheShell) {
     struct Caso {
         const char* nome;
-        std::string primeiro, resto;  // typed RESTO_DA_TECLA_MS / 3 apart
+        std::string primeiro, resto;
     };
     const Caso casos[] = {
         {"arrow, split after ESC", "\x1b", "[A"},
@@ -453,39 +494,62 @@ TEST(PausaNoTerminal, TheRestOfAKeyNeverReachesTheShell) {
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
-        Sessao sessao(pausa_no_terminal());
-        ASSERT_TRUE(sessao.em_uma_tecla());
-        sessao.digitar(caso.primeiro);
-        std::this_thread::sleep_for(std::chrono::milliseconds(RESTO_DA_TECLA_MS / 3));
-        sessao.digitar(caso.resto);
-        EXPECT_TRUE(saiu_bem(sessao.esperar()));
-        ASSERT_TRUE(sessao.como_antes());
-        // The shell's next line holds only what is typed now.
-        sessao.digitar("fim\n");
-        EXPECT_EQ(sessao.linha_pendente(), "fim\n");
+        bool a_tempo = false;
+        for (int tentativa = 0; tentativa < 10 && !a_tempo; ++tentativa) {
+            Sessao sessao(pausa_no_terminal());
+            ASSERT_TRUE(sessao.em_uma_tecla());
+            ASSERT_GE(sessao.lidos(), 0) << "the system does not count what the job reads";
+            if (caso.resto.empty()) {
+                sessao.digitar(caso.primeiro);
+            } else {
+                const long apos = digitar_em_duas_vezes(sessao, caso.primeiro, caso.resto);
+                ASSERT_NE(apos, -1) << "the pause never read the key's first bytes";
+                if (apos >= RESTO_DA_TECLA_MS / 2) continue;
+            }
+            a_tempo = true;
+            EXPECT_TRUE(saiu_bem(sessao.esperar()));
+            ASSERT_TRUE(sessao.como_antes());
+            // The shell's next line holds only what is typed now.
+            sessao.digitar("fim\n");
+            EXPECT_EQ(sessao.linha_pendente(), "fim\n");
+        }
+        EXPECT_TRUE(a_tempo) << "the rest of the key was never typed in time";
     }
 }
 
 // A signal that comes while the rest of a key is awaited is not lost: it
-// takes effect once the terminal is back as it was.
+// takes effect once the terminal is back as it was. The signal is sent once
+// the pause has read the key's first byte, and counts when the terminal is
+// still in one-key mode after it (the pause still awaits the rest); a try
+// that the machine made slower than that is made again.
 TEST(PausaNoTerminal, ASignalWhileTheRestOfAKeyIsAwaitedStillActs) {
     for (const int sinal : {SIGTERM, SIGTSTP}) {
         SCOPED_TRACE(strsignal(sinal));
-        Sessao sessao(pausa_no_terminal());
-        ASSERT_TRUE(sessao.em_uma_tecla());
-        sessao.digitar("\x1b");  // maybe the start of an arrow
-        std::this_thread::sleep_for(std::chrono::milliseconds(RESTO_DA_TECLA_MS / 4));
-        sessao.sinal(sinal);
-        const int status = sessao.esperar(true);
-        if (sinal == SIGTERM) {
-            EXPECT_TRUE(terminou_por(status, SIGTERM)) << "status " << status;
-        } else {
-            EXPECT_TRUE(parou_por(status, SIGTSTP)) << "status " << status;
+        bool a_tempo = false;
+        for (int tentativa = 0; tentativa < 10 && !a_tempo; ++tentativa) {
+            Sessao sessao(pausa_no_terminal());
+            ASSERT_TRUE(sessao.em_uma_tecla());
+            const long antes = sessao.lidos();
+            ASSERT_GE(antes, 0) << "the system does not count what the job reads";
+            sessao.digitar("\x1b");  // maybe the start of an arrow
+            for (int ms = 0; sessao.lidos() == antes && ms < PRAZO_MS; ++ms)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            ASSERT_EQ(sessao.lidos(), antes + 1) << "the pause never read the key";
+            sessao.sinal(sinal);
+            if (!sessao.agora_em_uma_tecla()) continue;
+            a_tempo = true;
+            const int status = sessao.esperar(true);
+            if (sinal == SIGTERM) {
+                EXPECT_TRUE(terminou_por(status, SIGTERM)) << "status " << status;
+            } else {
+                EXPECT_TRUE(parou_por(status, SIGTSTP)) << "status " << status;
+                EXPECT_TRUE(sessao.como_antes());
+                sessao.primeiro_plano();
+                EXPECT_TRUE(saiu_bem(sessao.esperar()));
+            }
             EXPECT_TRUE(sessao.como_antes());
-            sessao.primeiro_plano();
-            EXPECT_TRUE(saiu_bem(sessao.esperar()));
         }
-        EXPECT_TRUE(sessao.como_antes());
+        EXPECT_TRUE(a_tempo) << "the signal never came while the rest of the key was awaited";
     }
 }
 
@@ -498,7 +562,7 @@ TEST(PausaNoTerminal, TheLineEndsAfterTheKey) {
     EXPECT_EQ(sessao.tela(), PROMPT_PAUSA) << "the line ended before the key";
     sessao.digitar("k");
     EXPECT_TRUE(saiu_bem(sessao.esperar()));
-    EXPECT_TRUE(sessao.mostrou(std::string(PROMPT_PAUSA) + "\r\n", 500));
+    EXPECT_TRUE(sessao.mostrou(std::string(PROMPT_PAUSA) + "\r\n"));
     EXPECT_EQ(sessao.tela(), std::string(PROMPT_PAUSA) + "\r\n");
 }
 

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "prazo.h"
+
 struct Execucao {
     std::string saida;
     std::string erros;
@@ -46,11 +48,11 @@ void escrever_tudo_em(int fd, const std::string& texto);
 
 // Reads from `fd` into `lido` until `texto` has appeared in it, or the end of
 // the output, or about `ms` milliseconds; true when it appeared.
-bool ler_ate(int fd, std::string& lido, const std::string& texto, int ms = 5000);
+bool ler_ate(int fd, std::string& lido, const std::string& texto, int ms = PRAZO_MS);
 
 // Reads from `fd` to the end of the output (about `ms` milliseconds at most).
-std::string ler_tudo(int fd, int ms = 20000);
+std::string ler_tudo(int fd, int ms = PRAZO_MS);
 
 // The wait status once the program ends; -1 when it did not end in about
 // `ms` milliseconds (it is then killed).
-int esperar_fim(int pid, int ms = 5000);
+int esperar_fim(int pid, int ms = PRAZO_MS);

@@ -10,6 +10,8 @@
 
 #include <array>
 #include <chrono>
+#include <fstream>
+#include <string>
 #include <thread>
 
 namespace {
@@ -58,6 +60,7 @@ void escrever_int(int fd, const std::array<int, 3>& valores) {
     }
     setpgid(filho, filho);
     if (!job.no_fundo) tcsetpgrp(escravo, filho);
+    escrever_int(respostas, {filho, 0, 0});
     std::array<int, 3> ordem{};
     while (read(ordens, ordem.data(), sizeof ordem) == sizeof ordem) {
         int resposta = 0;
@@ -119,6 +122,8 @@ Sessao::Sessao(const Job& job) {
     ordens_ = ida[1];
     respostas_ = volta[0];
     lider_ = lider;
+    std::array<int, 3> pid{-1, 0, 0};
+    if (read(respostas_, pid.data(), sizeof pid) == sizeof pid) job_ = pid[0];
 }
 
 Sessao::~Sessao() {
@@ -171,12 +176,25 @@ bool Sessao::mostrou(std::string_view texto, int ms, std::size_t desde) {
     }
 }
 
+bool Sessao::agora_em_uma_tecla() const {
+    return (atuais().c_lflag & ICANON) == 0;
+}
+
 bool Sessao::em_uma_tecla() const {
-    for (int i = 0; i < 300; ++i) {
-        if ((atuais().c_lflag & ICANON) == 0) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (int ms = 0; ms < PRAZO_MS; ms += 5) {
+        if (agora_em_uma_tecla()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return false;
+}
+
+long Sessao::lidos() const {
+    std::ifstream io("/proc/" + std::to_string(job_) + "/io");
+    std::string campo;
+    long valor = 0;
+    while (io >> campo >> valor)
+        if (campo == "rchar:") return valor;
+    return -1;
 }
 
 void Sessao::sinal(int s) const {
@@ -197,7 +215,7 @@ int Sessao::esperar(bool paradas, int ms) const {
 
 std::string Sessao::linha_pendente() const {
     pollfd p{escravo_, POLLIN, 0};
-    if (poll(&p, 1, 1000) <= 0) return "";
+    if (poll(&p, 1, PRAZO_MS) <= 0) return "";
     char bloco[4096];
     const ssize_t n = read(escravo_, bloco, sizeof bloco);
     return n > 0 ? std::string(bloco, static_cast<std::size_t>(n)) : "";

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "prazo.h"
+
 struct Job {
     // Runs in the job's process, a fork of the test, with the terminal as its
     // standard input, output and error: the pause itself, or an exec.
@@ -41,14 +43,19 @@ class Sessao {
     void digitar(std::string_view teclas) const;
     // What the terminal has shown so far, waiting up to `ms` for `texto` to
     // appear (at `desde` or after); true when it did.
-    bool mostrou(std::string_view texto, int ms = 5000, std::size_t desde = 0);
+    bool mostrou(std::string_view texto, int ms = PRAZO_MS, std::size_t desde = 0);
     const std::string& tela() const { return tela_; }
     // What a reader of the terminal (the shell, once the job has ended)
-    // gets now: one line, in its line-editing mode; "" after a second.
+    // gets now: one line, in its line-editing mode; "" when none comes.
     std::string linha_pendente() const;
-    // Waits until the terminal is in one-key mode (no line editing), that
-    // is until the pause waits; false after about three seconds.
+    // Whether the terminal is in one-key mode (no line editing) now, that
+    // is whether the pause waits.
+    bool agora_em_uma_tecla() const;
+    // Waits until it is; false when it never is.
     bool em_uma_tecla() const;
+    // How many bytes the job has read so far, as the system counts them (it
+    // reads nothing but the terminal); -1 when the system does not say.
+    long lidos() const;
 
     // What a shell does: a signal to the job (`kill`), the terminal handed
     // to the job and SIGCONT (`fg`), SIGCONT alone (`bg`), the terminal taken
@@ -59,7 +66,7 @@ class Sessao {
     void retomar_terminal() const;
     // The job's wait status once it ends (or stops, with `paradas`); -1 when
     // nothing happened in about `ms` milliseconds.
-    int esperar(bool paradas = false, int ms = 3000) const;
+    int esperar(bool paradas = false, int ms = PRAZO_MS) const;
 
   private:
     int pedir(int ordem, int argumento = 0, int argumento2 = 0) const;
@@ -68,6 +75,7 @@ class Sessao {
     int ordens_ = -1;
     int respostas_ = -1;
     pid_t lider_ = -1;
+    pid_t job_ = -1;
     termios iniciais_{};
     std::string tela_;
 };

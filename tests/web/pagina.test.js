@@ -20,6 +20,7 @@ const OITO =
   process.env.OITO ||
   ['build/release/oito/oito', 'build/default/oito/oito'].map((p) => path.join(RAIZ, p)).find((p) => fs.existsSync(p));
 const OBJETIVO = '012345678';
+const PRAZO_MS = 120000;
 const MENU = ['102345678', '724506831', '806547231', '312405678', '312450678', '682517430', '183264750', '612734580'];
 
 const TIPOS = {
@@ -79,6 +80,8 @@ after(async () => {
 // kept in `erros`, and the test that opened it checks they are none.
 async function abrir(consulta = '', largura = 1280, antes = async () => {}) {
   const pagina = await navegador.newPage();
+  // What must come may come late on a busy machine; only a failing test waits this out.
+  pagina.setDefaultTimeout(PRAZO_MS);
   await antes(pagina);
   pagina.erros = [];
   pagina.on('console', (m) => m.type() === 'error' && pagina.erros.push(m.text()));
@@ -100,9 +103,7 @@ const tabuleiro = (pagina, seletor = '#tabuleiro') =>
   pagina.$$eval(`${seletor} .casa`, (casas) => casas.map((c) => c.textContent || '0').join(''));
 
 async function esperarPronto(pagina) {
-  await pagina.waitForFunction(() => /^Pronto/.test(document.getElementById('estado-metodos').textContent), {
-    timeout: 60000,
-  });
+  await pagina.waitForFunction(() => /^Pronto/.test(document.getElementById('estado-metodos').textContent));
 }
 
 // What the page offers for download as `resolver --json`.
@@ -295,9 +296,7 @@ test('each solution played ends on the goal; stepping back returns to the start'
     await pagina.select('#solucao', s);
     assert.equal(await tabuleiro(pagina, '#tabuleiro-passo'), inicio);
     await pagina.click('#tocar');
-    await pagina.waitForFunction(() => /objetivo alcançado/.test(document.getElementById('passo').textContent), {
-      timeout: 20000,
-    });
+    await pagina.waitForFunction(() => /objetivo alcançado/.test(document.getElementById('passo').textContent));
     await pagina.waitForFunction(() => /tocar/.test(document.getElementById('tocar').textContent));
     assert.equal(await tabuleiro(pagina, '#tabuleiro-passo'), OBJETIVO, s);
     const n = comprimento[s];
