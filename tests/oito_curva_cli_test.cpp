@@ -172,6 +172,9 @@ TEST(OitoCurva, OneGenerationIsOneTickAndAPointPerLine) {
                 x0 = t.numero("x");
             }
         EXPECT_EQ(rotulos, std::vector<std::string>{"0"});
+        // In the middle of the plot, whose first grid line spans it.
+        const ElementoXml grade = elementos_em(svg, "eixos", "line").at(0);
+        EXPECT_NEAR(x0, (grade.numero("x1") + grade.numero("x2")) / 2, 0.05);
         for (const char* linha : {"melhor", "media"}) {
             SCOPED_TRACE(linha);
             const std::string ponto = atributo_de(svg, linha, "points");

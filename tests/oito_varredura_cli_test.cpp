@@ -309,6 +309,17 @@ TEST_F(OitoVarredura, ValuesOfAWideRangeKeepTheirLabelsApart) {
             for (const ElementoXml& t : rotulos) ditos.push_back(t.texto);
             EXPECT_EQ(ditos, valores);
             rotulos_apartados(rotulos);
+            // Spread evenly: each value in the middle of its own equal share
+            // of the plot, which the panel's first grid line spans.
+            const ElementoXml grade =
+                elementos_em(texto, "eixos-" + std::string(painel), "line").at(0);
+            const double esquerda = grade.numero("x1");
+            const double parte =
+                (grade.numero("x2") - esquerda) / static_cast<double>(valores.size());
+            for (std::size_t i = 0; i < rotulos.size(); ++i)
+                EXPECT_NEAR(rotulos[i].numero("x"),
+                            esquerda + (static_cast<double>(i) + 0.5) * parte, 0.05)
+                    << rotulos[i].texto;
             for (const ElementoXml& ponto : elementos_em(texto, painel, "circle")) {
                 const auto dito = std::find_if(rotulos.begin(), rotulos.end(), [&](const auto& t) {
                     return std::abs(t.numero("x") - ponto.numero("cx")) < 0.05;
