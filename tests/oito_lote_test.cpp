@@ -179,6 +179,12 @@ TEST(OitoLote, JobIIsBoardIOverRunsAndKeepsItsSeedInAnyShard) {
     const Lote dobrado{{TABULEIROS_MENU[0], TABULEIROS_MENU[0]}, 2147483647, 9, {0, 1}};
     EXPECT_EQ(trabalho(dobrado, 2147483652u).semente,
               misturar(misturar(misturar(9) ^ 102345678u) ^ 2147483652u));
+    // Listed a third time, beyond 32 bits too: its run 2 is run 2^32 of the
+    // board, not run 0 again.
+    const Lote triplo{
+        {TABULEIROS_MENU[0], TABULEIROS_MENU[0], TABULEIROS_MENU[0]}, 2147483647, 9, {0, 1, 2}};
+    EXPECT_EQ(trabalho(triplo, 2 * std::size_t{2147483647} + 2).semente,
+              misturar(misturar(misturar(9) ^ 102345678u) ^ 4294967296u));
 }
 
 TEST(OitoLote, RandomBoardsAreDistinctSolvableAndFollowTheSeed) {
