@@ -285,7 +285,7 @@ class Executor {
         }
     }
 
-    // `ordem`: 0 for the calling thread, then each helper's place in the start.
+    // `ordem`: 0 for the calling thread, then each other thread's place in the start.
     void trabalhar(std::size_t ordem) {
         prontos_.wait();
         if (ordem >= admitidos_) return;
