@@ -1,7 +1,5 @@
 #include "oito/lotes/partes.h"
 
-#include <algorithm>
-#include <ranges>
 #include <string>
 
 #include "oito/base/numeros.h"
@@ -27,10 +25,16 @@ std::size_t IndicesDaParte::operator[](std::size_t i) const {
     // The places done stand increasing, so place feitos_[d] leaves
     // feitos_[d] - d places to run before it: the i-th to run comes after
     // every done place that leaves no more than i before it.
-    const auto lugares = std::views::iota(std::size_t{0}, feitos_.size());
-    const auto d = static_cast<std::size_t>(
-        std::ranges::partition_point(lugares, [&](std::size_t j) { return feitos_[j] - j <= i; }) -
-        lugares.begin());
+    // A plain binary search: Clang 14 takes no ranges of libstdc++ 12.
+    std::size_t d = 0;
+    std::size_t fim = feitos_.size();
+    while (d < fim) {
+        const std::size_t meio = d + (fim - d) / 2;
+        if (feitos_[meio] - meio <= i)
+            d = meio + 1;
+        else
+            fim = meio;
+    }
     return parte_.k + (i + d) * parte_.n;
 }
 
