@@ -6,14 +6,19 @@ import * as metodos from './metodos.js';
 import * as parametros from './parametros.js';
 import * as tabuleiro from './tabuleiro.js';
 
+// The address repeats what is on screen, and no more: the board, the
+// parameters that differ from the defaults, and, once a run is shown, its
+// methods and the seed it ran with; a page opened from it runs only that.
+// Commas are left as they are, for the address to read as typed.
 function atualizarEndereco(estado) {
   const p = new URLSearchParams();
   if (estado.tabuleiro) p.set('tabuleiro', estado.tabuleiro);
-  p.set('metodos', metodos.escolhidos().join(','));
-  const semente = $('semente').value.trim();
-  if (semente) p.set('semente', semente);
   for (const [nome, valor] of Object.entries(estado.parametros.alterados)) p.set(nome, valor);
-  history.replaceState(null, '', '?' + p.toString());
+  const feito = estado.execucao;
+  if (feito) p.set('metodos', feito.metodos.join(','));
+  if (feito?.semente) p.set('semente', feito.semente);
+  const consulta = p.toString().replaceAll('%2C', ',');
+  history.replaceState(null, '', consulta ? '?' + consulta : location.pathname);
 }
 
 // The text `oito resolver --json` writes, written by the engine's own
@@ -22,7 +27,7 @@ function atualizarEndereco(estado) {
 // object, so that a seed above 2^53 stays whole. None while the engine
 // cannot write it (the panel refused).
 function jsonDoResolver(estado) {
-  const feitos = ['busca', 'genetico', 'otimo'].filter((m) => estado.textos[m] && !estado.resultados[m].interrompido);
+  const feitos = estado.metodos.filter((m) => estado.textos[m] && !estado.resultados[m].interrompido);
   const texto = estado.motor.documentoDoResolver(
     estado.tabuleiro,
     estado.parametros.texto,
@@ -53,25 +58,31 @@ function atualizarDownloads(estado) {
 
 async function copiarEndereco(estado) {
   atualizarEndereco(estado);
+  const promessa = estado.execucao ? 'abri-lo repete esta execução' : 'abri-lo mostra este tabuleiro, sem executar nada';
   try {
     await navigator.clipboard.writeText(location.href);
-    $('estado-metodos').textContent = 'Endereço copiado: abri-lo repete esta execução.';
+    $('estado-compartilhar').textContent = `Endereço copiado: ${promessa}.`;
   } catch (e) {
-    $('estado-metodos').textContent = 'Endereço desta execução: ' + location.href;
+    $('estado-compartilhar').textContent = `Endereço (${promessa}): ${location.href}`;
   }
 }
 
 // The run the address asks for: its parameters, methods and seed, then its
-// board, run when it names methods or a seed. A malformed board keeps its
-// message, over board 2 in its place.
+// board, run when it names methods; methods it names that are none are
+// refused by the engine's reason, and nothing runs. A malformed board keeps
+// its message, over board 2 in its place.
 export function repetirDoEndereco(estado) {
   const p = new URLSearchParams(location.search);
   parametros.definir(estado, p);
-  if (p.has('metodos')) metodos.escolher(p.get('metodos').split(','));
+  const pedidos = p.has('metodos') ? resposta(estado.motor.lerMetodos(p.get('metodos'))) : null;
+  if (pedidos?.metodos) metodos.escolher(pedidos.metodos);
   if (p.has('semente')) $('semente').value = p.get('semente');
   const pedido = p.get('tabuleiro');
   if (pedido !== null && tabuleiro.usar(estado, pedido)) {
-    if (p.has('semente') || p.has('metodos')) metodos.resolver(estado);
+    if (pedidos?.erro) {
+      $('estado-metodos').textContent = `Nada executado: o endereço pede metodos=${p.get('metodos')}: ${pedidos.erro}.`;
+      $('estado-metodos').className = 'erro';
+    } else if (pedidos) metodos.resolver(estado);
     return;
   }
   const erro = pedido === null ? '' : $('mensagem').textContent;
@@ -83,7 +94,6 @@ export function repetirDoEndereco(estado) {
 }
 
 export function montar(estado) {
-  $('form-metodos').addEventListener('change', () => atualizarEndereco(estado));
   $('compartilhar').addEventListener('click', () => copiarEndereco(estado));
   for (const evento of ['tabuleiro', 'parametros', 'resultados']) ouvir(estado, evento, atualizarEndereco);
   ouvir(estado, 'resultados', atualizarDownloads);

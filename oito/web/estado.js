@@ -6,8 +6,19 @@
 
 export const $ = (id) => document.getElementById(id);
 
-// An answer of the engine, read; its refusals are {"erro": why}.
-export const resposta = (texto) => JSON.parse(texto);
+// The engine's names of its methods, as the page writes them.
+const NOMES_DOS_METODOS = { busca: 'busca em profundidade', genetico: 'genético', otimo: 'ótimo' };
+export const nomeDoMetodo = (m) => NOMES_DOS_METODOS[m] ?? m;
+
+// An answer of the engine, read; its refusals are {"erro": why}. A whole
+// number that a JavaScript number would round (a seed above 2^53) is read
+// from its own digits, as a BigInt.
+export const resposta = (texto) =>
+  JSON.parse(texto, (chave, valor, { source } = {}) =>
+    typeof valor === 'number' && !Number.isSafeInteger(valor) && /^-?\d+$/.test(source ?? '')
+      ? BigInt(source)
+      : valor,
+  );
 
 export function criarEstado(motor) {
   return {
@@ -16,8 +27,10 @@ export function criarEstado(motor) {
     movimentos: resposta(motor.movimentos()),
     conhecidos: resposta(motor.tabuleirosConhecidos()),
     tabela: resposta(motor.tabelaDeParametros()),
+    metodos: resposta(motor.metodos()),
     tabuleiro: '',
     analise: null, // null while the board cannot be measured
+    recusaDoTabuleiro: '', // why the text typed is no board, when it is not
     // The panel: the values that differ from the defaults, as the engine
     // reads them, and why the engine refuses them (null: it takes them).
     parametros: { alterados: {}, texto: '{}', recusa: null },
@@ -27,6 +40,8 @@ export function criarEstado(motor) {
     resultados: {},
     textos: {},
     trabalhos: {},
+    // The run on screen: its methods and seed, which the address repeats.
+    execucao: null,
     // The genetic run on the chart: its worker while it runs, the last batch
     // of generations told, the chart shown, and curva's table at the end.
     corrida: { trabalhador: null, ultima: null, geracoes: 0, svg: '', csv: '' },

@@ -2,6 +2,16 @@
 // for each batch of generations on the axis of the whole run, so that the
 // chart the run ends with is the last one shown while it ran.
 import { $ } from './estado.js';
+import { contar, numero } from './formato.js';
+
+// Said where the chart goes before a run has drawn it.
+const ANTES = 'O gráfico aparece aqui quando o algoritmo genético roda: a melhor aptidão e a média de cada geração, e cada registro de solução.';
+
+// The width the engine draws the chart at, in CSS pixels: the box's, so
+// that the chart is shown at its own scale and its words at their size.
+export function largura() {
+  return Math.round(Math.min(960, Math.max(280, $('grafico').clientWidth || 800)));
+}
 
 // Generations scored so far in the run on the chart.
 export function feitas(estado) {
@@ -20,8 +30,9 @@ function contar(estado) {
   $('grafico').dataset.geracoes = n;
   const g = estado.corrida.ultima;
   $('geracao').textContent = g
-    ? `geração ${g.geracao} de ${estado.corrida.geracoes}: melhor ${g.melhor}, média ${g.media.toFixed(1)}, ${g.registros} registros`
-    : 'nenhuma execução';
+    ? `geração ${numero(g.geracao)} de ${numero(estado.corrida.geracoes)}: melhor ${numero(g.melhor)}, média ${numero(g.media, 1)}, ${contar(g.registros, 'registro', 'registros')}`
+    : ANTES;
+  $('geracao').classList.toggle('dica', !g);
 }
 
 // A batch of generations (json_do_lote_de_geracoes): the last one scored and

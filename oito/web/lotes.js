@@ -4,6 +4,7 @@
 // search on the menu boards and on random ones; each table with its excess
 // drawn as bars.
 import { $ } from './estado.js';
+import { numero as escrito, porCento as emPorCento } from './formato.js';
 
 // The rows of a CSV without quoted fields, each an object by the header's names.
 function lerCsv(texto) {
@@ -18,10 +19,10 @@ export async function carregar() {
   return lerCsv(await r.text());
 }
 
-// As written, in Portuguese: 181.440, 96,3.
-const numero = (texto) => (/^\d+$/.test(texto) ? Number(texto).toLocaleString('pt-BR') : texto.replace('.', ','));
+// The data file's figures, exactly as written there, in the page's format.
+const numero = (texto) => escrito(texto);
 // Every run solved reads as a whole 100.
-const porCento = (texto) => (texto === '100.0' ? '100' : numero(texto)) + '%';
+const porCento = (texto) => emPorCento(texto === '100.0' ? '100' : texto);
 const faixa = (f) => (f ? f.replace('-', ' a ') : 'todos');
 
 function tabelaDaBusca(linhas, limite) {
@@ -37,7 +38,11 @@ function tabelaDaBusca(linhas, limite) {
       numero(l.movimentos_mediana),
       numero(l.excesso_mediana),
     ]),
-    barras: { nome: 'excesso mediano sobre o ótimo (movimentos)', valores: faixas.map((l) => [Number(l.excesso_mediana)]) },
+    barras: {
+      nome: 'excesso mediano sobre o ótimo (movimentos), por faixa da distância ótima',
+      series: ['excesso mediano'],
+      valores: faixas.map((l) => [Number(l.excesso_mediana)]),
+    },
   };
 }
 
@@ -67,41 +72,54 @@ function tabelaDoGenetico(linhas) {
       numero(l.primeira_geracao_mediana),
     ]),
     barras: {
-      nome: 'excesso mediano: movimentos contados (laranja) e limpos (azul)',
+      nome: 'excesso mediano sobre o ótimo (movimentos), por tabuleiro',
+      series: ['movimentos contados', 'caminho limpo'],
       valores: todas.map((l) => [Number(l.excesso_mediana), Number(l.excesso_limpo_mediana)]),
     },
   };
 }
 
+// The bars as HTML, so that they reflow and keep the page's type size at
+// every width: one row per table row, its words, a bar per series and the
+// first series' value.
 function graficoDeBarras(tabela) {
-  const { nome, valores } = tabela.barras;
+  const { nome, series, valores } = tabela.barras;
   const maximo = Math.max(1, ...valores.flat());
-  const alt = 22;
-  const L = 600;
-  const rot = 230;
-  const ns = 'http://www.w3.org/2000/svg';
-  const svg = document.createElementNS(ns, 'svg');
-  svg.setAttribute('viewBox', `0 0 ${L} ${valores.length * alt + 30}`);
-  svg.setAttribute('role', 'img');
-  svg.setAttribute('aria-label', nome);
-  svg.classList.add('barras');
-  const el = (tipo, atributos, texto) => {
-    const e = document.createElementNS(ns, tipo);
-    for (const [k, v] of Object.entries(atributos)) e.setAttribute(k, v);
-    if (texto !== undefined) e.textContent = texto;
-    svg.append(e);
-  };
-  el('text', { x: 0, y: 14, 'font-size': 13 }, nome);
-  const cores = valores[0].length > 1 ? ['#d95f02', '#1b63b8'] : ['#1b63b8'];
-  const altura = 16 / cores.length;
-  valores.forEach((v, i) => {
-    const y = 24 + i * alt;
-    el('text', { x: 0, y: y + 14, 'font-size': 12 }, tabela.linhas[i][0]);
-    const largura = (x) => ((L - rot - 40) * x) / maximo;
-    v.forEach((x, k) => el('rect', { x: rot, y: y + 2 + k * (altura + 1), width: largura(x), height: altura, fill: cores[k] }));
-    el('text', { x: rot + largura(v[0]) + 4, y: y + 12, 'font-size': 12 }, numero(String(v[0])));
+  const grafico = document.createElement('figure');
+  grafico.className = series.length > 1 ? 'barras duas' : 'barras';
+  grafico.setAttribute('aria-label', nome);
+  const titulo = document.createElement('figcaption');
+  titulo.textContent = nome;
+  const legenda = document.createElement('p');
+  legenda.className = 'legenda';
+  series.forEach((s, k) => {
+    const item = document.createElement('span');
+    item.className = `serie-${k}`;
+    item.textContent = s;
+    legenda.append(item);
   });
-  return svg;
+  grafico.append(titulo, legenda);
+  valores.forEach((v, i) => {
+    const linha = document.createElement('div');
+    linha.className = 'barra';
+    const rotulo = document.createElement('span');
+    rotulo.textContent = tabela.linhas[i][0];
+    const trilho = document.createElement('span');
+    trilho.className = 'trilho';
+    v.forEach((x, k) => {
+      const b = document.createElement('span');
+      b.className = `serie-${k}`;
+      b.style.width = `${(100 * x) / maximo}%`;
+      b.dataset.valor = x;
+      trilho.append(b);
+    });
+    const valor = document.createElement('span');
+    valor.className = 'valor';
+    valor.textContent = v.map((x) => numero(String(x))).join(' / ');
+    linha.append(rotulo, trilho, valor);
+    grafico.append(linha);
+  });
+  return grafico;
 }
 
 export function mostrar(estado, linhas) {
@@ -111,17 +129,15 @@ export function mostrar(estado, linhas) {
   for (const tabela of [tabelaDaBusca(linhas, limite), tabelaDoGenetico(linhas)]) {
     const h = document.createElement('h3');
     h.textContent = tabela.titulo;
-    const rolar = document.createElement('div');
-    rolar.className = 'rolar';
     const t = document.createElement('table');
+    t.className = 'empilhavel';
     const cab = t.createTHead().insertRow();
     for (const c of tabela.colunas) cab.append(Object.assign(document.createElement('th'), { textContent: c }));
     const corpo = t.createTBody();
     for (const l of tabela.linhas) {
       const tr = corpo.insertRow();
-      for (const v of l) tr.insertCell().textContent = v;
+      l.forEach((v, i) => Object.assign(tr.insertCell(), { textContent: v }).setAttribute('data-rotulo', tabela.colunas[i]));
     }
-    rolar.append(t);
-    lugar.append(h, rolar, graficoDeBarras(tabela));
+    lugar.append(h, t, graficoDeBarras(tabela));
   }
 }

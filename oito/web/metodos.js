@@ -1,11 +1,13 @@
 // The methods table: each chosen method run on the board, its figures and
 // its work as the engine counts it; the genetic search in a worker
-// (trabalhador.js), so that the page stays responsive while it runs.
-import { $, avisar, ouvir, resposta } from './estado.js';
+// (trabalhador.js), so that the page stays responsive while it runs. A run
+// that cannot go runs nothing and says why, where it was asked for.
+import { $, avisar, nomeDoMetodo, ouvir, resposta } from './estado.js';
+import { contar, numero, segundos } from './formato.js';
 import * as grafico from './grafico.js';
 
-const METODOS = ['busca', 'genetico', 'otimo'];
-const NOMES = { busca: 'busca', genetico: 'genético', otimo: 'ótimo' };
+
+const COLUNAS = ['método', 'movimentos', 'limpos', 'excesso', 'tempo', 'semente', 'trabalho'];
 
 export function escolhidos() {
   return [...document.querySelectorAll('input[name=metodo]')].filter((c) => c.checked).map((c) => c.value);
@@ -15,7 +17,10 @@ export function escolher(lista) {
   for (const c of document.querySelectorAll('input[name=metodo]')) c.checked = lista.includes(c.value);
 }
 
-const dizer = (texto) => ($('estado-metodos').textContent = texto);
+function dizer(texto, lugar = 'estado-metodos', erro = false) {
+  $(lugar).textContent = texto;
+  $(lugar).classList.toggle('erro', erro);
+}
 
 function novaSemente() {
   const v = new BigUint64Array(1);
@@ -25,27 +30,35 @@ function novaSemente() {
 
 function linha(estado, m) {
   const r = estado.resultados[m];
-  if (r.interrompido) return [NOMES[m], '—', '—', '—', '—', r.interrompido];
+  const semente = r.semente === undefined ? '' : String(r.semente);
+  if (r.interrompido) return [nomeDoMetodo(m), '—', '—', '—', '—', semente, r.interrompido];
   const trabalho = estado.trabalhos[m];
   return [
-    NOMES[m],
-    r.resolvido ? r.movimentos : '—',
-    r.resolvido ? r.caminho.length : '—',
-    r.resolvido ? r.excesso : '—',
-    r.tempo_cpu.toFixed(3) + ' s',
+    nomeDoMetodo(m),
+    r.resolvido ? numero(r.movimentos) : '—',
+    r.resolvido ? numero(r.caminho.length) : '—',
+    r.resolvido ? numero(r.excesso) : '—',
+    segundos(r.tempo_cpu),
+    semente,
     r.resolvido ? trabalho : 'não encontrou solução; ' + trabalho,
   ];
 }
 
 function mostrarTabela(estado) {
-  const corpo = $('tabela-metodos').tBodies[0];
+  const tabela = $('tabela-metodos');
+  const corpo = tabela.tBodies[0];
   corpo.replaceChildren();
-  for (const m of METODOS) {
+  for (const m of estado.metodos) {
     if (!estado.resultados[m]) continue;
     const tr = corpo.insertRow();
     tr.dataset.metodo = m;
-    for (const c of linha(estado, m)) tr.insertCell().textContent = c;
+    linha(estado, m).forEach((c, i) => {
+      const td = tr.insertCell();
+      td.textContent = c;
+      td.dataset.rotulo = COLUNAS[i];
+    });
   }
+  tabela.hidden = corpo.rows.length === 0;
 }
 
 function mudou(estado) {
@@ -57,10 +70,10 @@ function mudou(estado) {
 // false, with the engine's reason said, when it refused.
 function guardar(estado, metodo, r, segundos) {
   if (r.erro) {
-    dizer(`Erro: ${r.erro}.`);
+    dizer(`Erro: ${r.erro}.`, 'estado-metodos', true);
     return false;
   }
-  estado.resultados[metodo] = { ...JSON.parse(r.resultado), tempo_cpu: segundos };
+  estado.resultados[metodo] = { ...resposta(r.resultado), tempo_cpu: segundos };
   estado.textos[metodo] = r.resultado;
   estado.trabalhos[metodo] = r.trabalho;
   return true;
@@ -70,7 +83,9 @@ function limpar(estado) {
   estado.resultados = {};
   estado.textos = {};
   estado.trabalhos = {};
+  estado.execucao = null;
   dizer('');
+  dizer('', 'estado-parametros-execucao');
   grafico.limpar(estado);
   mudou(estado);
 }
@@ -82,8 +97,12 @@ export function parar(estado) {
   corrida.trabalhador = null;
   $('parar').disabled = true;
   const feitas = grafico.feitas(estado);
-  estado.resultados.genetico = { metodo: 'genetico', interrompido: `interrompido na geração ${Math.max(0, feitas - 1)}` };
-  dizer(`Algoritmo genético interrompido depois de ${feitas} gerações.`);
+  estado.resultados.genetico = {
+    metodo: 'genetico',
+    semente: estado.execucao.semente,
+    interrompido: `interrompido na geração ${numero(Math.max(0, feitas - 1))}`,
+  };
+  dizer(`Algoritmo genético interrompido depois de ${contar(feitas, 'geração', 'gerações')}.`);
   mostrarTabela(estado);
 }
 
@@ -105,27 +124,47 @@ function correr(estado, semente) {
     $('parar').disabled = true;
     if (!guardar(estado, 'genetico', m.fim, m.ms / 1000)) return;
     grafico.fim(estado, m.fim.svg, m.fim.csv);
-    dizer(`Pronto (algoritmo genético: ${(m.ms / 1000).toFixed(2)} s no navegador).`);
+    dizer(`Pronto (algoritmo genético: ${segundos(m.ms / 1000)} no navegador).`);
     mudou(estado);
   };
   este.onerror = (e) => {
     console.error('trabalhador: ' + e.message);
-    dizer('Erro no algoritmo genético: ' + e.message);
+    dizer('Erro no algoritmo genético: ' + e.message, 'estado-metodos', true);
   };
-  este.postMessage({ tabuleiro: estado.tabuleiro, semente, parametros: estado.parametros.texto });
+  este.postMessage({
+    tabuleiro: estado.tabuleiro,
+    semente,
+    parametros: estado.parametros.texto,
+    largura: grafico.largura(),
+  });
 }
 
-export function resolver(estado) {
+// Why nothing can run now, in the learner's words; null when the run can go.
+// Every input is checked before any method runs, as the command line does.
+function recusa(estado, metodos, semente) {
+  if (!estado.tabuleiro) return `o tabuleiro é inválido: ${estado.recusaDoTabuleiro}`;
+  if (estado.parametros.recusa) return `parâmetros recusados: ${estado.parametros.recusa}`;
+  if (!estado.analise.resolvivel) return `impossível resolver: ${estado.analise.motivo}`;
+  if (metodos.length === 0) return 'nenhum método marcado; marque ao menos um';
+  if (metodos.includes('genetico') && semente !== '') return resposta(estado.motor.lerSemente(semente)).erro ?? null;
+  return null;
+}
+
+// Runs the chosen methods; `lugar` is where the learner asked (the methods'
+// form or the parameters' panel), and where a refusal is said.
+export function resolver(estado, lugar = 'estado-metodos') {
   const metodos = escolhidos();
   parar(estado);
   limpar(estado);
-  if (estado.parametros.recusa) {
-    dizer(`Nada executado: parâmetros recusados: ${estado.parametros.recusa}.`);
+  const semente = $('semente').value.trim();
+  const motivo = recusa(estado, metodos, semente);
+  if (motivo) {
+    dizer(`Nada executado: ${motivo}.`, lugar, true);
+    avisar(estado, 'resultados');
     return;
   }
-  if (!estado.analise || !estado.analise.resolvivel) return;
-  if (metodos.includes('genetico') && $('semente').value.trim() === '') $('semente').value = novaSemente();
-  const semente = $('semente').value.trim();
+  if (metodos.includes('genetico') && semente === '') $('semente').value = novaSemente();
+  estado.execucao = { metodos, semente: metodos.includes('genetico') ? $('semente').value.trim() : null };
   const { tabuleiro, parametros } = estado;
   // WebAssembly has no CPU clock: tempo_cpu is the time the call took, on a
   // thread that does nothing else meanwhile.
@@ -139,19 +178,34 @@ export function resolver(estado) {
     (!metodos.includes('otimo') || medir('otimo', () => estado.motor.resolverOtimo(tabuleiro, parametros.texto)));
   mudou(estado);
   if (!feitos) return;
-  if (metodos.includes('genetico')) correr(estado, semente);
+  if (metodos.includes('genetico')) correr(estado, estado.execucao.semente);
   else dizer('Pronto.');
 }
 
+function montarEscolhas(estado) {
+  $('escolha-metodos').replaceChildren(
+    ...estado.metodos.map((m) => {
+      const rotulo = document.createElement('label');
+      const caixa = Object.assign(document.createElement('input'), { type: 'checkbox', name: 'metodo', value: m, checked: true });
+      rotulo.append(caixa, ' ' + nomeDoMetodo(m));
+      return rotulo;
+    }),
+  );
+}
+
 export function montar(estado) {
+  montarEscolhas(estado);
+  const cab = $('tabela-metodos').tHead.rows[0];
+  cab.replaceChildren(...COLUNAS.map((c) => Object.assign(document.createElement('th'), { textContent: c })));
   $('form-metodos').addEventListener('submit', (e) => {
     e.preventDefault();
     resolver(estado);
   });
   $('parar').addEventListener('click', () => parar(estado));
-  ouvir(estado, 'resolver', resolver);
+  ouvir(estado, 'resolver', (estado) => resolver(estado, 'estado-parametros-execucao'));
   ouvir(estado, 'tabuleiro', () => {
     parar(estado);
     limpar(estado);
   });
+  mostrarTabela(estado);
 }

@@ -28,6 +28,7 @@
 #include "oito/modelo/convergencia.h"
 #include "oito/modelo/esquema.h"
 #include "oito/modelo/execucao.h"
+#include "oito/modelo/metodo.h"
 #include "oito/modelo/movimentos.h"
 #include "oito/modelo/parametros.h"
 #include "oito/modelo/tabuleiro.h"
@@ -113,6 +114,32 @@ std::string tabuleiros_conhecidos() {
 
 std::string movimentos() {
     return json_dos_movimentos().dump();
+}
+
+// The methods' names, in the order the lab lists them.
+std::string metodos() {
+    Json nomes = Json::array();
+    for (Metodo m : METODOS) nomes.push_back(std::string(nome_do_metodo(m)));
+    return nomes.dump();
+}
+
+// {"metodos": the names that `texto` chooses, in the lab's order}, as
+// `oito resolver --metodo` reads them, or why not.
+std::string ler_os_metodos(const std::string& texto) {
+    const auto lidos = ler_metodos(texto);
+    if (!lidos) return recusado(lidos.erro());
+    Json nomes = Json::array();
+    for (Metodo m : METODOS)
+        if ((*lidos)[static_cast<std::size_t>(m)]) nomes.push_back(std::string(nome_do_metodo(m)));
+    return Json{{"metodos", nomes}}.dump();
+}
+
+// {"semente": the seed} as `oito resolver --semente` reads it, or why not:
+// the page checks it before anything runs, as the command line does.
+std::string ler_a_semente(const std::string& texto) {
+    const auto semente = ler_semente(texto);
+    if (!semente) return recusado(erro_de_uso(semente_invalida(texto)));
+    return Json{{"semente", *semente}}.dump();
 }
 
 // The move that brings the blank to cell `casa` (0 to 8, row by row) of the
@@ -264,6 +291,9 @@ EMSCRIPTEN_BINDINGS(motor) {
     emscripten::function("analisar", &analisar);
     emscripten::function("tabuleirosConhecidos", &tabuleiros_conhecidos);
     emscripten::function("movimentos", &movimentos);
+    emscripten::function("metodos", &metodos);
+    emscripten::function("lerMetodos", &ler_os_metodos);
+    emscripten::function("lerSemente", &ler_a_semente);
     emscripten::function("movimentoAte", &movimento_ate);
     emscripten::function("resolverOtimo", &resolver_otimo);
     emscripten::function("resolverGenetico", &resolver_genetico);

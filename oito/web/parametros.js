@@ -1,9 +1,7 @@
 // The parameters panel, built from the engine's table of parameters (name,
 // label, help, default, bounds, the methods that read it): a parameter the
 // table gains shows here as it is.
-import { $, avisar, resposta } from './estado.js';
-
-const METODOS = { busca: 'busca', genetico: 'genético', otimo: 'ótimo' };
+import { $, avisar, nomeDoMetodo, resposta } from './estado.js';
 
 const campo = (p) => $('p-' + p.nome);
 const eNumero = (p) => typeof p.padrao === 'number';
@@ -13,7 +11,7 @@ function criarCampo(p) {
   const texto = document.createElement('span');
   texto.textContent = p.rotulo;
   const para = document.createElement('small');
-  para.textContent = p.metodos.map((m) => METODOS[m] ?? m).join(', ');
+  para.textContent = p.metodos.map(nomeDoMetodo).join(', ');
   const entrada = document.createElement('input');
   entrada.id = 'p-' + p.nome;
   entrada.dataset.nome = p.nome;
@@ -22,7 +20,10 @@ function criarCampo(p) {
   entrada.spellcheck = false;
   entrada.title = `${p.opcao}: ${p.ajuda}`;
   if (eNumero(p)) entrada.inputMode = 'numeric';
-  rotulo.append(texto, para, entrada);
+  const recusa = document.createElement('small');
+  recusa.className = 'erro';
+  recusa.setAttribute('aria-live', 'polite');
+  rotulo.append(texto, para, entrada, recusa);
   return rotulo;
 }
 
@@ -36,19 +37,34 @@ function valorDe(estado, p) {
   return lido.erro ? bruto : lido.tabuleiro;
 }
 
+// Why the engine refuses a field's value alone (its kind or its own
+// bounds), said under the field; null when it takes it.
+function recusaDoCampo(estado, p, valor) {
+  const { erro } = resposta(estado.motor.motivoDoValor(p.nome, JSON.stringify(valor)));
+  const lugar = campo(p).parentElement.querySelector('.erro');
+  lugar.textContent = erro ?? '';
+  campo(p).setAttribute('aria-invalid', erro ? 'true' : 'false');
+  return erro ? `${p.rotulo}: ${erro}` : null;
+}
+
 // Reads the panel: the values that differ from the defaults, and whether
-// the engine takes them; says why not.
+// the engine takes them; says why not, by the field's label where one
+// field alone is refused, else in the engine's words for the whole.
 export function ler(estado) {
   const alterados = {};
+  const recusas = [];
   for (const p of estado.tabela) {
     const valor = valorDe(estado, p);
     if (valor !== p.padrao) alterados[p.nome] = valor;
+    const recusa = recusaDoCampo(estado, p, valor);
+    if (recusa) recusas.push(recusa);
   }
   const texto = JSON.stringify(alterados);
   const { erro } = resposta(estado.motor.validarParametros(texto));
-  estado.parametros = { alterados, texto, recusa: erro ?? null };
-  $('estado-parametros').textContent = erro ? `Parâmetros recusados: ${erro}.` : '';
-  $('estado-parametros').className = erro ? 'erro' : '';
+  const motivo = erro ? (recusas.length ? recusas.join('; ') : erro) : null;
+  estado.parametros = { alterados, texto, recusa: motivo };
+  $('estado-parametros').textContent = motivo ? `Parâmetros recusados: ${motivo}.` : '';
+  $('estado-parametros').className = motivo ? 'erro' : '';
   avisar(estado, 'parametros');
 }
 

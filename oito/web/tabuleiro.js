@@ -2,6 +2,7 @@
 // blank moved by the arrow keys or a click. Which move a key or a click
 // makes, and the board after it, the engine says.
 import { $, avisar, ouvir, resposta } from './estado.js';
+import { contar, numero } from './formato.js';
 
 // The arrow keys, by the name of the move they make (the engine's names).
 const SETAS = { ArrowUp: 'cima', ArrowDown: 'baixo', ArrowLeft: 'esquerda', ArrowRight: 'direita' };
@@ -10,9 +11,9 @@ export function desenhar(elemento, texto, recusado = false) {
   elemento.replaceChildren();
   elemento.classList.toggle('recusado', recusado);
   for (let casa = 0; casa < 9; ++casa) {
-    const valor = texto[casa];
+    const valor = texto[casa] ?? '';
     const celula = document.createElement('div');
-    celula.className = valor === '0' ? 'casa branco' : 'casa';
+    celula.className = valor === '0' ? 'casa branco' : valor ? 'casa' : 'casa vazia';
     celula.textContent = valor === '0' ? '' : valor;
     celula.dataset.casa = casa;
     celula.setAttribute('role', 'gridcell');
@@ -35,7 +36,7 @@ export function listarDistancias(elemento, d, otimo) {
     const dt = document.createElement('dt');
     dt.textContent = nome;
     const dd = document.createElement('dd');
-    dd.textContent = valor;
+    dd.textContent = typeof valor === 'number' ? numero(valor) : valor;
     dd.dataset.nome = nome;
     elemento.append(dt, dd);
   }
@@ -52,18 +53,24 @@ function medir(estado) {
   const a = resposta(estado.motor.analisar(estado.tabuleiro, estado.parametros.texto));
   estado.analise = a.erro ? null : a;
   listarDistancias($('distancias'), estado.analise?.distancias, estado.analise?.otimo);
-  $('resolver').disabled = !!estado.analise && !estado.analise.resolvivel;
   if (!estado.analise) dizer(`Tabuleiro ${estado.tabuleiro}: sem medidas enquanto os parâmetros forem recusados.`, true);
-  else if (a.resolvivel) dizer(`Tabuleiro ${a.tabuleiro}: resolvível em ${a.otimo} movimentos, no mínimo.`);
+  else if (a.resolvivel) dizer(`Tabuleiro ${a.tabuleiro}: resolvível em ${contar(a.otimo, 'movimento', 'movimentos')}, no mínimo.`);
   else dizer(`Tabuleiro ${a.tabuleiro}: impossível resolver: ${a.motivo}.`, true);
 }
 
-// Takes a board in any form the lab reads; says what is wrong with it
-// otherwise, and keeps the one there was. Returns whether it took it.
+// Takes a board in any form the lab reads. A text that is no board is
+// refused with the engine's reason, and the board there was goes with
+// everything measured on it, so that nothing on screen belongs to another
+// board. Returns whether it took it.
 export function usar(estado, texto) {
   const lido = resposta(estado.motor.lerTabuleiro(texto));
   if (lido.erro) {
+    Object.assign(estado, { tabuleiro: '', analise: null, recusaDoTabuleiro: lido.erro });
+    desenhar($('tabuleiro'), '', true);
+    listarDistancias($('distancias'), null);
+    $('menu').value = '';
     dizer(`Tabuleiro inválido: ${lido.erro}.`, true);
+    avisar(estado, 'tabuleiro');
     return false;
   }
   estado.tabuleiro = lido.tabuleiro;

@@ -2,19 +2,20 @@
 // genes with the refused ones, and its cleaned path), or the optimum's when
 // no method ran; every step as the engine replays it (`oito passos`).
 import { $, ouvir, resposta } from './estado.js';
+import { contar, numero } from './formato.js';
 import { desenhar, listarDistancias } from './tabuleiro.js';
 
 function opcoes(estado) {
   const r = estado.resultados;
   const lista = [];
-  if (r.busca?.resolvido) lista.push(['busca', `busca em profundidade (${r.busca.caminho.length} movimentos)`, r.busca.caminho]);
+  if (r.busca?.resolvido) lista.push(['busca', `busca em profundidade (${contar(r.busca.caminho.length, 'movimento', 'movimentos')})`, r.busca.caminho]);
   if (r.genetico?.resolvido) {
-    lista.push(['genes', `genético: genes com os recusados (${r.genetico.genes.length})`, r.genetico.genes]);
-    lista.push(['limpo', `genético: caminho limpo (${r.genetico.caminho.length})`, r.genetico.caminho]);
+    lista.push(['genes', `genético: os genes, recusados incluídos (${contar(r.genetico.genes.length, 'movimento', 'movimentos')})`, r.genetico.genes]);
+    lista.push(['limpo', `genético: o caminho limpo (${contar(r.genetico.caminho.length, 'movimento', 'movimentos')})`, r.genetico.caminho]);
   }
-  if (r.otimo?.resolvido) lista.push(['otimo', `ótimo (${r.otimo.caminho.length} movimentos)`, r.otimo.caminho]);
+  if (r.otimo?.resolvido) lista.push(['otimo', `ótimo (${contar(r.otimo.caminho.length, 'movimento', 'movimentos')})`, r.otimo.caminho]);
   else if (estado.analise?.resolvivel)
-    lista.push(['otimo', `ótimo (${estado.analise.caminho_otimo.length} movimentos)`, estado.analise.caminho_otimo]);
+    lista.push(['otimo', `ótimo (${contar(estado.analise.caminho_otimo.length, 'movimento', 'movimentos')})`, estado.analise.caminho_otimo]);
   return lista;
 }
 
@@ -57,7 +58,7 @@ function mostrar(estado) {
   }
   desenhar($('tabuleiro-passo'), p.tabuleiro, p.recusado);
   const total = toque.passos.length - 1;
-  let texto = toque.atual === 0 ? `início (0 de ${total})` : `passo ${toque.atual} de ${total}: ${p.movimento}`;
+  let texto = toque.atual === 0 ? `início (0 de ${numero(total)})` : `passo ${numero(toque.atual)} de ${numero(total)}: ${p.movimento}`;
   if (p.recusado) texto += ' (recusado: o branco não pode ir para lá)';
   if (p.objetivo) texto += ' — objetivo alcançado';
   $('passo').textContent = texto;

@@ -203,8 +203,8 @@ test('typed, malformed and unsolvable boards say what native oito says', async (
     const r = nativo(['resolver', ruim]);
     assert.equal(r.status, 2);
     const motivo = r.stderr.match(/TABULEIRO invalido: (.*) \(veja/)[1];
-    assert.equal(await texto(pagina, '#mensagem'), `Tabuleiro inválido: ${motivo}.`);
-    assert.equal(await tabuleiro(pagina), '183264750', 'a malformed board leaves the last one');
+    assert.equal(semAcentos(await texto(pagina, '#mensagem')), `Tabuleiro invalido: ${motivo}.`);
+    assert.equal(await tabuleiro(pagina), '000000000', 'a malformed board takes the last one away');
   }
 
   // A malformed board in an address says so, and runs nothing.
@@ -216,9 +216,11 @@ test('typed, malformed and unsolvable boards say what native oito says', async (
 
   await usar('021345678');
   const r = JSON.parse(nativo(['resolver', '021345678', '--json']).stdout);
-  assert.equal(await texto(pagina, '#mensagem'), `Tabuleiro 021345678: impossível resolver: ${r.motivo}.`);
+  assert.equal(semAcentos(await texto(pagina, '#mensagem')), `Tabuleiro 021345678: impossivel resolver: ${r.motivo}.`);
   assert.match(r.motivo, /formam 1 par fora de ordem, um numero impar/);
-  assert.equal(await pagina.$eval('#resolver', (b) => b.disabled), true);
+  await pagina.click('#resolver');
+  assert.match(await texto(pagina, '#estado-metodos'), /^Nada executado: impossível resolver: /);
+  assert.equal(await pagina.$$eval('#tabela-metodos tbody tr', (l) => l.length), 0);
   await fechar(pagina);
 });
 
@@ -330,17 +332,74 @@ test('each solution played ends on the goal; stepping back returns to the start'
   await fechar(pagina);
 });
 
-test('screenshots at phone and desktop widths', async () => {
+// What a reader of the page at this width cannot read: the page wider than
+// the window, a table cell cut or out of view, a chart's word under 11 px,
+// out of its chart or over another word.
+async function defeitosDeLeitura(pagina) {
+  return pagina.evaluate(() => {
+    const defeitos = [];
+    const largura = document.documentElement.clientWidth;
+    if (document.documentElement.scrollWidth > largura) defeitos.push(`the page is ${document.documentElement.scrollWidth} px wide`);
+    for (const c of document.querySelectorAll('main td, main th')) {
+      if (!c.offsetParent) continue;
+      const r = c.getBoundingClientRect();
+      if (r.right > largura + 0.5 || r.left < -0.5) defeitos.push(`cell "${c.textContent}" is out of view`);
+      if (c.scrollWidth > c.clientWidth + 1) defeitos.push(`cell "${c.textContent}" is cut`);
+    }
+    for (const svg of document.querySelectorAll('main svg')) {
+      const caixa = svg.getBoundingClientRect();
+      const textos = [...svg.querySelectorAll('text')].filter((t) => t.textContent.trim());
+      const caixas = textos.map((t) => t.getBoundingClientRect());
+      textos.forEach((t, i) => {
+        const escala = caixa.width / svg.viewBox.baseVal.width;
+        const px = parseFloat(getComputedStyle(t).fontSize) * escala;
+        if (px < 11) defeitos.push(`"${t.textContent}" is ${px.toFixed(1)} px`);
+        const r = caixas[i];
+        if (r.left < caixa.left - 1 || r.right > caixa.right + 1 || r.top < caixa.top - 1 || r.bottom > caixa.bottom + 1)
+          defeitos.push(`"${t.textContent}" leaves its chart`);
+        for (let j = 0; j < i; ++j) {
+          const o = caixas[j];
+          const x = Math.min(r.right, o.right) - Math.max(r.left, o.left);
+          const y = Math.min(r.bottom, o.bottom) - Math.max(r.top, o.top);
+          if (x > 1 && y > 1) defeitos.push(`"${t.textContent}" lies over "${textos[j].textContent}"`);
+        }
+      });
+    }
+    return defeitos;
+  });
+}
+
+test('readable at every width from 320 to 1920 px, the first screen holding what a run needs; screenshots', async () => {
   fs.mkdirSync(CAPTURAS, { recursive: true });
-  for (const largura of [360, 1280]) {
-    const pagina = await abrir(`?tabuleiro=${MENU[1]}&metodos=busca,genetico,otimo&semente=7`, largura);
+  for (const largura of [320, 360, 768, 1280, 1920]) {
+    const pagina = await abrir(`?tabuleiro=${MENU[1]}`, largura);
+    await pagina.setViewport({ width: largura, height: 800 });
+    // Before any run: no empty chart box, a line saying what will come there.
+    assert.equal(await pagina.$eval('#grafico', (g) => g.getBoundingClientRect().height), 0, `${largura}`);
+    assert.match(await texto(pagina, '#geracao'), /O gráfico aparece aqui/);
+    const alto = (id) => pagina.$eval(id, (e) => e.getBoundingClientRect());
+    const resolver = await alto('#resolver');
+    if (largura >= 1280) {
+      // The board, its distances, the methods and Resolver on the first screen.
+      for (const id of ['#tabuleiro', '#distancias', '#escolha-metodos', '#resolver'])
+        assert.ok((await alto(id)).bottom <= 800, `${id} on the first screen at ${largura}`);
+      // The board's controls on one line: their bottoms and heights alike.
+      const controles = await Promise.all(['#menu', '#digitado', '#form-digitado button', '#aleatorio'].map(alto));
+      for (const c of controles) {
+        assert.ok(Math.abs(c.bottom - controles[0].bottom) <= 1, `aligned at ${largura}`);
+        assert.ok(Math.abs(c.height - controles[0].height) <= 1, `one height at ${largura}`);
+      }
+    }
+    assert.ok(resolver.top < (await alto('#secao-parametros')).top, `Resolver before the parameters at ${largura}`);
+    await pagina.click('#resolver');
     await esperarPronto(pagina);
-    const larguraDaPagina = await pagina.evaluate(() => document.documentElement.scrollWidth);
-    assert.ok(larguraDaPagina <= largura, `the page is ${larguraDaPagina} px wide at ${largura}`);
-    await pagina.screenshot({ path: path.join(CAPTURAS, `pagina-${largura}.png`), fullPage: true });
-    // Each part alone as well, at full scale where the whole page is too tall to read.
-    for (const secao of ['tabuleiro', 'parametros', 'metodos', 'curva', 'passos', 'lotes'])
-      await (await pagina.$(`#secao-${secao}`)).screenshot({ path: path.join(CAPTURAS, `${secao}-${largura}.png`) });
+    assert.deepEqual(await defeitosDeLeitura(pagina), [], `at ${largura} px`);
+    if ([360, 768, 1280].includes(largura)) {
+      await pagina.screenshot({ path: path.join(CAPTURAS, `pagina-${largura}.png`), fullPage: true });
+      // Each part alone as well, at full scale where the whole page is too tall to read.
+      for (const secao of ['tabuleiro', 'parametros', 'metodos', 'curva', 'passos', 'lotes'])
+        await (await pagina.$(`#secao-${secao}`)).screenshot({ path: path.join(CAPTURAS, `${secao}-${largura}.png`) });
+    }
     await fechar(pagina);
   }
 });
@@ -453,9 +512,10 @@ test('a changed depth limit, from the address and from the panel, gives the dept
 
 test('a refused set of parameters says why and runs nothing', async () => {
   const casos = [
-    ['profundidade=5000', 'a profundidade limite deve estar entre 0 e 3000'],
-    ['populacao=abc', 'populacao: "abc" nao e um numero inteiro'],
-    ['objetivo=112345678', /^objetivo: ./],
+    // A field refused alone is named by its label.
+    ['profundidade=5000', 'limite de profundidade: a profundidade limite deve estar entre 0 e 3000'],
+    ['populacao=abc', 'população: "abc" não é um número inteiro'],
+    ['objetivo=112345678', /^tabuleiro objetivo: ./],
     ['elite=900&mutantes=90', /^a elite, os filhos do cruzamento e os mutantes \(1010\)/],
   ];
   for (const [consulta, motivo] of casos) {
@@ -527,7 +587,7 @@ test('another goal board: distances, optimum and each path toward it', async () 
   await pagina.keyboard.press('Enter');
   const r = JSON.parse(nativo(['resolver', '213456780', '--objetivo', objetivo, '--json']).stdout);
   assert.match(r.motivo, /formam 1 par fora de ordem, e no objetivo 0 pares/);
-  assert.equal(await texto(pagina, '#mensagem'), `Tabuleiro 213456780: impossível resolver: ${r.motivo}.`);
+  assert.equal(semAcentos(await texto(pagina, '#mensagem')), `Tabuleiro 213456780: impossivel resolver: ${r.motivo}.`);
   assert.deepEqual(semTempo(await jsonDaPagina(pagina)), r);
   await fechar(pagina);
 });
@@ -615,17 +675,18 @@ test('a value typed in the panel is refused for the reason native oito gives for
     const [opcao] = opcoesDe({ [chave]: digitado });
     const r = nativo(['resolver', MENU[1], opcao, digitado]);
     assert.equal(r.status, 2, r.stderr);
-    // Where native names the option, the panel's JSON names its key.
+    // Where native names the option, the panel names the field by its label.
     const motivo = r.stderr
       .match(/^Erro: (?:parametros recusados \([^)]*\): )?(.*) \(veja: oito resolver --help\)\n$/)[1]
-      .replace(`${opcao}:`, `${chave}:`);
+      .replace(`${opcao}: `, '');
+    const rotulo = await pagina.$eval(`#p-${chave}`, (e) => e.parentElement.querySelector('span').textContent);
     if (chave === 'populacao') assert.equal(motivo, 'a populacao deve estar entre 1 e 100000 (recebido: -5)');
     await pagina.click('#padroes');
     await pagina.click(`#p-${chave}`, { clickCount: 3 });
     await pagina.keyboard.type(digitado);
     await pagina.keyboard.press('Tab');
     assert.equal(await pagina.$eval(`#p-${chave}`, (e) => e.value), digitado);
-    assert.equal(await texto(pagina, '#estado-parametros'), `Parâmetros recusados: ${motivo}.`, `${chave} ${digitado}`);
+    assert.equal(semAcentos(await texto(pagina, '#estado-parametros')), semAcentos(`Parâmetros recusados: ${rotulo}: ${motivo}.`), `${chave} ${digitado}`);
   }
   await fechar(pagina);
 });
@@ -675,19 +736,22 @@ test('every export refuses a bad board, bad parameters, a bad seed or bad moves 
     let lotes = 0;
     const chamar = (nome, args) => {
       if (nome === 'resolverBusca') return buscador.resolverBusca(...args);
-      if (nome === 'resolverGenetico') return motor.resolverGenetico(...args, () => ++lotes);
+      if (nome === 'resolverGenetico') return motor.resolverGenetico(...args, 800, () => ++lotes);
       return motor[nome](...args);
     };
     const r = ruins.map(([nome, args]) => JSON.parse(chamar(nome, args)));
     return { r, lotes };
   }, ruins);
-  ruins.forEach(([nome, args, motivo], i) => assert.deepEqual(respostas.r[i], { erro: motivo }, `${nome}(${args})`));
+  // The same reason, the page's accented where native writes ASCII.
+  ruins.forEach(([nome, args, motivo], i) =>
+    assert.deepEqual({ ...respostas.r[i], erro: semAcentos(respostas.r[i].erro ?? '') }, { erro: motivo }, `${nome}(${args})`),
+  );
   assert.equal(respostas.lotes, 0, 'a refused run makes no generation');
 
   // On the page: refused parameters measure nothing, toward no default goal.
   await pagina.goto(`${endereco}?tabuleiro=${MENU[1]}&profundidade=5000`);
   await pagina.waitForSelector('body[data-pronto=sim]');
-  assert.equal(await texto(pagina, '#estado-parametros'), `Parâmetros recusados: ${limite}.`);
+  assert.equal(semAcentos(await texto(pagina, '#estado-parametros')), `Parametros recusados: limite de profundidade: ${limite}.`);
   assert.equal(await tabuleiro(pagina), MENU[1]);
   assert.match(await texto(pagina, '#mensagem'), /sem medidas enquanto os parâmetros forem recusados/);
   assert.equal(await pagina.$$eval('#distancias dd', (d) => d.length), 0);
@@ -885,54 +949,61 @@ function nomeDaCor(hex) {
 // A figure as the page writes it: 15,5 is 15.5.
 const numeroEscrito = (t) => Number(t.replace(/\.(?=\d{3}\b)/g, '').replace(',', '.'));
 
-test("the genetic findings' bars: each series' lengths and labels are the data file's", async () => {
-  const dados = lerDados(fs.readFileSync(DADOS, 'utf8')).filter((l) => l.lote !== 'todos');
-  // Each series as the legend names it, and its column in the data file.
-  const series = { 'movimentos contados': 'excesso_mediana', limpos: 'excesso_limpo_mediana' };
-  const pagina = await abrir();
-  // The second chart, the genetic table's.
-  const grafico = await pagina.$$eval('#lotes svg.barras', (svgs) => {
-    const n = (e, a) => Number(e.getAttribute(a));
-    return {
-      legenda: svgs[1].getAttribute('aria-label'),
-      barras: [...svgs[1].querySelectorAll('rect')].map((r) => ({
-        y: n(r, 'y') + n(r, 'height') / 2, fim: n(r, 'x') + n(r, 'width'), largura: n(r, 'width'), cor: r.getAttribute('fill'),
-      })),
-      textos: [...svgs[1].querySelectorAll('text')].map((t) => ({ x: n(t, 'x'), y: n(t, 'y'), texto: t.textContent })),
-    };
-  });
+test("the findings' bars: each series' lengths, colours and labels are the data file's", async () => {
+  const todas = lerDados(fs.readFileSync(DADOS, 'utf8'));
+  // Each chart's series as its legend names them, and their columns in the data file.
+  const graficos = [
+    { linhas: todas.filter((l) => l.lote === 'todos'), series: { 'excesso mediano': 'excesso_mediana' } },
+    {
+      linhas: todas.filter((l) => l.lote !== 'todos'),
+      series: { 'movimentos contados': 'excesso_mediana', 'caminho limpo': 'excesso_limpo_mediana' },
+    },
+  ];
+  const pagina = await abrir('', 360);
+  const lidos = await pagina.$$eval('#lotes figure.barras', (figuras) =>
+    figuras.map((f) => {
+      const hex = (rgb) => '#' + rgb.match(/\d+/g).slice(0, 3).map((n) => Number(n).toString(16).padStart(2, '0')).join('');
+      return {
+        legenda: [...f.querySelectorAll('.legenda span')].map((s) => ({
+          nome: s.textContent,
+          cor: hex(getComputedStyle(s, '::before').backgroundColor),
+        })),
+        linhas: [...f.querySelectorAll('.barra')].map((l) => ({
+          nome: l.children[0].textContent,
+          barras: [...l.querySelectorAll('.trilho span')].map((b) => ({
+            largura: b.getBoundingClientRect().width,
+            cor: hex(getComputedStyle(b).backgroundColor),
+          })),
+          rotulo: l.querySelector('.valor').textContent,
+        })),
+      };
+    }),
+  );
   await fechar(pagina);
-  assert.equal(grafico.legenda, 'excesso mediano: movimentos contados (laranja) e limpos (azul)');
-  const serieDaCor = Object.fromEntries(
-    Object.entries(series).map(([nome, coluna]) => [grafico.legenda.match(new RegExp(`${nome} \\((\\w+)\\)`))[1], coluna]),
-  );
-  // Each row's name at the left edge; its bars and labels are those nearest it.
-  const nomes = grafico.textos.filter((t) => t.x === 0 && t.texto !== grafico.legenda);
-  assert.deepEqual(nomes.map((t) => t.texto.match(/\d{9}/)?.[0] ?? 'todos'), dados.map((l) => l.tabuleiro));
-  const linhaDe = (y) => nomes.reduce((perto, t, i) => (Math.abs(t.y - y) < Math.abs(nomes[perto].y - y) ? i : perto), 0);
-  const barras = grafico.barras.map((b) => ({ ...b, linha: linhaDe(b.y), serie: serieDaCor[nomeDaCor(b.cor)] ?? b.cor }));
-  const daLinha = (i) => `${dados[i].lote} ${dados[i].tabuleiro}`;
-  const doArquivo = (linha, serie) => ({ linha: daLinha(linha), serie, valor: Number(dados[linha][serie]) });
-
-  // Each label is its bar's: the one that ends next to it.
-  const rotulos = grafico.textos.filter((t) => t.x > 0).map((t) => {
-    const linha = linhaDe(t.y);
-    const daBarra = barras.filter((b) => b.linha === linha).sort((a, b) => Math.abs(a.fim - t.x) - Math.abs(b.fim - t.x))[0];
-    return { linha, serie: daBarra.serie, valor: numeroEscrito(t.texto) };
-  });
-  assert.equal(new Set(rotulos.map((r) => r.linha)).size, dados.length, 'every row has its label');
-  assert.deepEqual(
-    rotulos.map((r) => ({ ...r, linha: daLinha(r.linha) })),
-    rotulos.map((r) => doArquivo(r.linha, r.serie)),
-  );
-
-  // One length for one move in every series, whatever the scale.
-  const soma = (f) => barras.reduce((s, b) => s + f(b), 0);
-  const escala = soma((b) => b.largura) / soma((b) => Number(dados[b.linha][b.serie]));
-  assert.deepEqual(
-    barras.map((b) => ({ linha: daLinha(b.linha), serie: b.serie, valor: Math.round((b.largura / escala) * 1e6) / 1e6 })),
-    dados.flatMap((l, i) => Object.values(series).map((serie) => doArquivo(i, serie))),
-  );
+  assert.equal(lidos.length, 2);
+  for (const [k, { linhas, series }] of graficos.entries()) {
+    const lido = lidos[k];
+    assert.deepEqual(lido.legenda.map((l) => l.nome), Object.keys(series));
+    // Two series in two colours, each the legend's.
+    assert.equal(new Set(lido.legenda.map((l) => nomeDaCor(l.cor))).size, lido.legenda.length);
+    const colunaDaCor = Object.fromEntries(lido.legenda.map((l) => [nomeDaCor(l.cor), series[l.nome]]));
+    assert.equal(lido.linhas.length, linhas.length);
+    const barras = lido.linhas.flatMap((l, i) => l.barras.map((b) => ({ ...b, linha: i, coluna: colunaDaCor[nomeDaCor(b.cor)] })));
+    // One length for one move in every series and row, whatever the scale.
+    const soma = (f) => barras.reduce((s, b) => s + f(b), 0);
+    const escala = soma((b) => b.largura) / soma((b) => Number(linhas[b.linha][b.coluna]));
+    assert.ok(escala > 0);
+    for (const b of barras) {
+      const valor = Number(linhas[b.linha][b.coluna]);
+      assert.ok(Math.abs(b.largura - valor * escala) <= 1.5, `row ${b.linha} ${b.coluna}: ${b.largura} px for ${valor}`);
+    }
+    lido.linhas.forEach((l, i) => {
+      assert.deepEqual(l.barras.map((b) => colunaDaCor[nomeDaCor(b.cor)]), Object.values(series), `row ${i}`);
+      // The figures beside the bars, in the legend's order.
+      assert.deepEqual(l.rotulo.split(' / ').map(numeroEscrito), Object.values(series).map((c) => Number(linhas[i][c])));
+      if (linhas[i].tabuleiro && linhas[i].tabuleiro !== 'todos') assert.match(l.nome, new RegExp(linhas[i].tabuleiro));
+    });
+  }
 });
 
 // Every chart the page shows in #grafico, as it was added, and whether the
@@ -968,7 +1039,7 @@ test('the live chart is curva\'s own: on the whole run\'s axis from the first ba
           w.terminate();
           pronto({ lotes: lotes.map((l) => ({ geracao: l.ultima.geracao, svg: l.svg })), fim: e.data.fim.svg });
         };
-        w.postMessage({ tabuleiro, semente, parametros: '{}' });
+        w.postMessage({ tabuleiro, semente, parametros: '{}', largura: 800 });
       }),
     tab,
     semente,
@@ -992,7 +1063,282 @@ test('the live chart is curva\'s own: on the whole run\'s axis from the first ba
   }));
   assert.ok(quadros.length >= 2 && quadros.every((q) => q.vivo), `${quadros.length} frames, all while the run went on`);
   assert.equal(quadros.at(-1).svg, mostrado, 'the last frame while running is the chart the run ends with');
+  // Drawn as wide as the page shows it, and then curva's own at that width.
+  const largura = mostrado.match(/<svg [^>]*width="(\d+)"/)[1];
+  const naLargura = path.join(perfil, 'curva-largura.svg');
+  const n = nativo(['curva', tab, '--semente', semente, '--svg', naLargura, '--largura', largura]);
+  assert.equal(n.status, 0, n.stderr);
   const baixado = await viva.evaluate(async () => (await fetch(document.getElementById('baixar-svg').href)).text());
-  assert.equal(baixado, final);
+  assert.equal(baixado, fs.readFileSync(naLargura, 'utf8'));
+  // Every frame is the finished chart's kind: its legend, its records as
+  // the same marks, its fitness axis near the curves rather than from 0.
+  const marcasDoRegistro = (svg) => new Set([...svg.matchAll(/<circle [^>]*>/g)].map((m) => m[0].replace(/c[xy]="[^"]*"/g, '')));
+  for (const [k, q] of quadros.entries()) {
+    assert.match(q.svg, /<g id="legenda"[^>]*>(?:(?!<\/g>).)*melhor aptidão(?:(?!<\/g>).)*média(?:(?!<\/g>).)*registro/s, `frame ${k}`);
+    const ys = [...q.svg.matchAll(/<text [^>]*text-anchor="end"[^>]*>(\d+)<\/text>/g)].map((m) => Number(m[1]));
+    assert.ok(ys.length >= 2 && Math.min(...ys) > 0, `frame ${k}: the fitness axis from ${Math.min(...ys)}`);
+    for (const marca of marcasDoRegistro(q.svg)) assert.ok(marcasDoRegistro(mostrado).has(marca), `frame ${k}: ${marca}`);
+  }
   await fechar(viva);
+});
+
+// ---------- the page as a learner meets it ----------
+
+// The letters without their accents: the native lab writes its Portuguese
+// in ASCII, the page accented.
+const semAcentos = (t) => t.normalize('NFD').replace(/[\u0300-\u036f]/g, '');
+
+// A quantity as a Portuguese reader writes it, by the platform's own
+// formatting rather than the page's: 181.440, 93,5.
+const emPortugues = (n, casas) =>
+  Number(n).toLocaleString('pt-BR', casas === undefined ? {} : { minimumFractionDigits: casas, maximumFractionDigits: casas });
+
+async function linhasDaTabela(pagina) {
+  return pagina.$$eval('#tabela-metodos tbody tr', (trs) =>
+    Object.fromEntries(trs.map((tr) => [tr.dataset.metodo, Object.fromEntries([...tr.cells].map((c) => [c.dataset.rotulo, c.textContent]))])),
+  );
+}
+
+test('a seed above 2^53 is shown, kept and repeated exactly, drawn or typed', async () => {
+  for (const consulta of [`?tabuleiro=2&metodos=genetico&semente=18446744073709551615&geracoes=30`, `?tabuleiro=${MENU[3]}&metodos=genetico&geracoes=30`]) {
+    const pagina = await abrir('');
+    // Typed in the address, or drawn by the run when the address has none.
+    await pagina.goto(endereco + consulta);
+    await pagina.waitForSelector('body[data-pronto=sim]');
+    if (!consulta.includes('semente')) await pagina.click('#resolver');
+    await esperarPronto(pagina);
+    const semente = await pagina.$eval('#semente', (e) => e.value);
+    assert.match(semente, /^\d{1,20}$/);
+    const tab = await pagina.evaluate(() => new URLSearchParams(location.search).get('tabuleiro'));
+    assert.equal((await linhasDaTabela(pagina)).genetico.semente, semente, 'the table shows the seed the run had');
+    assert.equal(new URL(await pagina.url()).searchParams.get('semente'), semente);
+    const r = nativo(['resolver', tab, '--metodo', 'genetico', '--geracoes', '30', '--semente', semente, '--json']);
+    assert.equal(r.status, 0, r.stderr);
+    assert.match(r.stdout, new RegExp(`"semente":${semente}[,}]`));
+    assert.equal(textoSemTempo(await textoDaPagina(pagina)), textoSemTempo(r.stdout));
+    await fechar(pagina);
+  }
+});
+
+test('one number format on the whole page: 181.440, 93,5%, 0,162 s', async () => {
+  const pagina = await abrir(`?tabuleiro=${MENU[1]}&metodos=busca,genetico,otimo&semente=7&geracoes=40`);
+  await esperarPronto(pagina);
+  const dados = lerDados(fs.readFileSync(DADOS, 'utf8'));
+  const todos = dados.find((l) => l.lote === 'todos' && !l.faixa_otimo);
+  const [busca] = await tabelasDosLotes(pagina);
+  const celula = busca.find((l) => l[0] === 'todos');
+  assert.equal(celula[1], emPortugues(todos.execucoes));
+  assert.equal(celula[2], `${emPortugues(todos.resolvidas)} (${emPortugues(todos.sucesso, 1)}%)`);
+  assert.match(await texto(pagina, '#lotes h3'), new RegExp(`todos os ${emPortugues(todos.execucoes).replace('.', '\\.')} tabuleiros`));
+  // Every time in the table as the JSON gives it, to the millisecond, with a decimal comma.
+  const json = await jsonDaPagina(pagina);
+  const linhas = await linhasDaTabela(pagina);
+  for (const m of json.metodos) assert.equal(linhas[m.metodo].tempo, `${emPortugues(m.tempo_cpu, 3)} s`, m.metodo);
+  const tudo = await texto(pagina, 'main');
+  assert.doesNotMatch(tudo, /\d\.\d+ s\b/, 'no time with a decimal point');
+  assert.doesNotMatch(tudo, /\d,\d{3}\b(?! s)/, 'no thousands with a comma');
+  await fechar(pagina);
+});
+
+test('the address holds what repeats the screen, and opening it runs only what it names', async () => {
+  // Opened with a board alone: that board, nothing run, and an address that promises no run.
+  const pagina = await abrir('?tabuleiro=4');
+  assert.equal(await tabuleiro(pagina), MENU[3]);
+  assert.equal(await pagina.$$eval('#tabela-metodos tbody tr', (l) => l.length), 0);
+  assert.equal(new URL(await pagina.url()).search, `?tabuleiro=${MENU[3]}`);
+  await pagina.click('#compartilhar');
+  assert.match(await texto(pagina, '#estado-compartilhar'), /sem executar nada/);
+
+  // A run with the seed field empty: the address gains the methods and the seed it drew, commas as typed.
+  await pagina.click('#resolver');
+  await esperarPronto(pagina);
+  const url = new URL(await pagina.url());
+  const semente = await pagina.$eval('#semente', (e) => e.value);
+  assert.equal(url.search, `?tabuleiro=${MENU[3]}&metodos=busca,genetico,otimo&semente=${semente}`);
+  await pagina.click('#compartilhar');
+  assert.match(await texto(pagina, '#estado-compartilhar'), /repete esta execução/);
+  const antes = textoSemTempo(await textoDaPagina(pagina));
+  await fechar(pagina);
+
+  // Opened elsewhere, the same run, seed and all.
+  const outra = await abrir(url.search);
+  await esperarPronto(outra);
+  assert.equal(textoSemTempo(await textoDaPagina(outra)), antes);
+  // A changed parameter stales the run: the address drops it, and reloading runs nothing.
+  await outra.click('#p-geracoes', { clickCount: 3 });
+  await outra.keyboard.type('20');
+  await outra.keyboard.press('Tab');
+  assert.equal(new URL(await outra.url()).search, `?tabuleiro=${MENU[3]}&geracoes=20`);
+  await outra.reload();
+  await outra.waitForSelector('body[data-pronto=sim]');
+  assert.equal(await outra.$$eval('#tabela-metodos tbody tr', (l) => l.length), 0);
+  assert.equal(await texto(outra, '#estado-metodos'), '');
+  await fechar(outra);
+
+  // An untouched page, reloaded, runs nothing either.
+  const nova = await abrir();
+  await nova.reload();
+  await nova.waitForSelector('body[data-pronto=sim]');
+  assert.equal(new URL(await nova.url()).searchParams.has('metodos'), false);
+  assert.equal(await nova.$$eval('#tabela-metodos tbody tr', (l) => l.length), 0);
+  await fechar(nova);
+});
+
+test('every refusal says why where it was asked, and leaves no result of before', async () => {
+  const nativoDiz = (args) => semAcentos(nativo(args).stderr).match(/^Erro: (.*?)(?: \(veja.*)?\n$/)[1];
+  const casos = [
+    {
+      nome: 'no method ticked',
+      fazer: async (p) => {
+        for (const c of await p.$$('input[name=metodo]')) if (await c.evaluate((e) => e.checked)) await c.click();
+        await p.click('#resolver');
+      },
+      onde: '#estado-metodos',
+      motivo: /^Nada executado: nenhum método marcado/,
+    },
+    {
+      nome: 'a seed that is none',
+      fazer: async (p) => {
+        await p.click('#semente', { clickCount: 3 });
+        await p.keyboard.type('12x');
+        await p.click('#resolver');
+      },
+      onde: '#estado-metodos',
+      motivo: `Nada executado: ${nativoDiz(['resolver', MENU[1], '--semente', '12x'])}.`,
+    },
+    {
+      nome: 'an unsolvable board, Resolver',
+      fazer: async (p) => {
+        await p.$eval('#digitado', (e) => (e.value = '021345678'));
+        await p.click('#form-digitado button');
+        await p.click('#resolver');
+      },
+      onde: '#estado-metodos',
+      motivo: `Nada executado: impossível resolver: ${JSON.parse(nativo(['resolver', '021345678', '--json']).stdout).motivo}.`,
+    },
+    {
+      nome: 'an unsolvable board, Enter in the panel',
+      fazer: async (p) => {
+        await p.$eval('#digitado', (e) => (e.value = '021345678'));
+        await p.click('#form-digitado button');
+        await p.focus('#p-geracoes');
+        await p.keyboard.press('Enter');
+      },
+      onde: '#estado-parametros-execucao',
+      motivo: /^Nada executado: impossível resolver: /,
+    },
+    {
+      nome: 'a board typed wrong',
+      fazer: async (p) => {
+        await p.$eval('#digitado', (e) => (e.value = '1 2 3'));
+        await p.click('#form-digitado button');
+      },
+      onde: '#mensagem',
+      motivo: `Tabuleiro inválido: ${semAcentos(nativo(['resolver', '1 2 3']).stderr).match(/TABULEIRO invalido: (.*) \(veja/)[1]}.`,
+      tabuleiro: '000000000',
+    },
+  ];
+  const pagina = await abrir();
+  for (const caso of casos) {
+    // A whole run of before on screen, each time.
+    await pagina.goto(`${endereco}?tabuleiro=${MENU[1]}&metodos=busca,genetico,otimo&semente=5&geracoes=30`);
+    await pagina.waitForSelector('body[data-pronto=sim]');
+    await esperarPronto(pagina);
+    await caso.fazer(pagina);
+    const dito = await texto(pagina, caso.onde);
+    if (typeof caso.motivo === 'string') assert.equal(semAcentos(dito), semAcentos(caso.motivo), caso.nome);
+    else assert.match(dito, caso.motivo, caso.nome);
+    assert.equal(await pagina.$eval(caso.onde, (e) => e.classList.contains('erro')), true, caso.nome);
+    assert.equal(await pagina.$$eval('#tabela-metodos tbody tr', (l) => l.length), 0, `${caso.nome}: no result stays`);
+    assert.equal(await pagina.$eval('#grafico', (g) => g.childElementCount), 0, `${caso.nome}: no chart stays`);
+    assert.equal(await pagina.$eval('#baixar-csv', (a) => a.getAttribute('aria-disabled')), 'true', caso.nome);
+    assert.equal(new URL(await pagina.url()).searchParams.has('semente'), false, `${caso.nome}: the address promises no run`);
+    if (caso.tabuleiro) {
+      assert.equal(await tabuleiro(pagina), caso.tabuleiro, `${caso.nome}: the board of before is gone`);
+      assert.equal(await pagina.$$eval('#distancias dd', (d) => d.length), 0);
+      assert.equal(await pagina.$$eval('#solucao option', (o) => o.length), 0);
+    }
+  }
+  // Methods in the address that are none: the engine's reason, and nothing runs.
+  await pagina.goto(`${endereco}?tabuleiro=2&metodos=xyz`);
+  await pagina.waitForSelector('body[data-pronto=sim]');
+  const motivo = nativoDiz(['resolver', '2', '--metodo', 'xyz']).replace(/^--metodo invalido: /, '');
+  assert.equal(semAcentos(await texto(pagina, '#estado-metodos')), semAcentos(`Nada executado: o endereço pede metodos=xyz: ${motivo}.`));
+  assert.equal(await pagina.$$eval('#tabela-metodos tbody tr', (l) => l.length), 0);
+  await fechar(pagina);
+});
+
+test('a step past the last stays on the goal, one before the first on the start', async () => {
+  const pagina = await abrir(`?tabuleiro=${MENU[0]}&metodos=busca,genetico,otimo&semente=3&geracoes=40`);
+  await esperarPronto(pagina);
+  await pagina.select('#solucao', 'otimo');
+  await pagina.click('#avancar');
+  assert.equal(await tabuleiro(pagina, '#tabuleiro-passo'), OBJETIVO);
+  for (let k = 0; k < 3; ++k) await pagina.click('#avancar');
+  assert.equal(await tabuleiro(pagina, '#tabuleiro-passo'), OBJETIVO, 'past the last step');
+  assert.match(await texto(pagina, '#passo'), /^passo 1 de 1: .*objetivo alcançado/);
+  await pagina.click('#voltar');
+  await pagina.click('#voltar');
+  assert.equal(await tabuleiro(pagina, '#tabuleiro-passo'), MENU[0], 'before the first step');
+  // One move: the singular.
+  assert.match(await texto(pagina, '#mensagem'), /resolvível em 1 movimento, no mínimo/);
+  await fechar(pagina);
+});
+
+// Whether `t` can reach `objetivo`: the tiles' pairs out of order, blank
+// left out, have the same parity in both (the board is 3 wide).
+function alcanca(t, objetivo) {
+  const paridade = (s) => {
+    const v = [...s].filter((c) => c !== '0');
+    let n = 0;
+    for (let i = 0; i < v.length; ++i) for (let j = i + 1; j < v.length; ++j) n += v[i] > v[j];
+    return n % 2;
+  };
+  return paridade(t) === paridade(objetivo);
+}
+
+test('"Aleatório resolvível" draws boards solvable toward the chosen goal', async () => {
+  for (const objetivo of ['021345678', OBJETIVO]) {
+    const pagina = await abrir(`?objetivo=${objetivo}`);
+    for (let k = 0; k < 12; ++k) {
+      await pagina.click('#aleatorio');
+      const t = await tabuleiro(pagina);
+      assert.ok(alcanca(t, objetivo), `${t} toward ${objetivo}`);
+      assert.match(await texto(pagina, '#mensagem'), /resolvível em/);
+    }
+    await fechar(pagina);
+  }
+});
+
+test('the page speaks accented Portuguese throughout, singular and plural agreeing with their numbers', async () => {
+  // Words the native lab writes in ASCII, which the page must not.
+  const semAcento = /\b(numero|nao|genetica|genetico|geracao|geracoes|solucao|impossivel|invalido|invalida|parametros?|aptidao|media|populacao|possivel|metodos?|minimo|otimo|distancia|logaritmica)\b/i;
+  const umPlural = /(?<![\d.,])1 (movimentos|gerações|registros|valores|pares)\b/;
+  const ler = async (pagina, quando) => {
+    const tudo = await pagina.evaluate(() => document.body.innerText + '\n' + [...document.querySelectorAll('svg text')].map((t) => t.textContent).join('\n'));
+    assert.doesNotMatch(tudo, semAcento, quando);
+    assert.doesNotMatch(tudo, umPlural, quando);
+  };
+  const pagina = await abrir(`?tabuleiro=${MENU[0]}&metodos=busca,genetico,otimo&semente=1&geracoes=30`);
+  await esperarPronto(pagina);
+  await ler(pagina, 'a run on a board one move away');
+  for (const ruim of ['1 2 3', '112345678', '10234567x', '021345678']) {
+    await pagina.$eval('#digitado', (e) => (e.value = ''));
+    await pagina.type('#digitado', ruim);
+    await pagina.keyboard.press('Enter');
+    await pagina.click('#resolver');
+    await ler(pagina, ruim);
+  }
+  // A refused field is named by its label, beside it, never by the address's key.
+  await pagina.goto(`${endereco}?tabuleiro=2&populacao=abc&objetivo=11`);
+  await pagina.waitForSelector('body[data-pronto=sim]');
+  const dito = await texto(pagina, '#estado-parametros');
+  const rotulo = (nome) => pagina.$eval(`#p-${nome}`, (e) => e.parentElement.querySelector('span').textContent);
+  assert.ok(dito.includes(`${await rotulo('populacao')}: `), dito);
+  assert.ok(dito.includes(`${await rotulo('objetivo')}: `), dito);
+  assert.doesNotMatch(dito, /\bpopulacao:|\bobjetivo:/);
+  assert.match(await pagina.$eval('#p-populacao', (e) => e.parentElement.querySelector('.erro').textContent), /^"abc" não é um número inteiro$/);
+  assert.equal(await pagina.$eval('#p-populacao', (e) => e.getAttribute('aria-invalid')), 'true');
+  await ler(pagina, 'refused fields');
+  await fechar(pagina);
 });
