@@ -10,6 +10,7 @@
 #include "board/tabuleiros.h"
 #include "evolver/corrida.h"
 #include "evolver/relatorio.h"
+#include "oito/base/texto.h"
 #include "oito/comandos/passos.h"
 #include "oito/comandos/resolver.h"
 #include "oito/modelo/execucao.h"
@@ -22,6 +23,34 @@ namespace {
 
 std::string texto(const OuErro<Puzzle>& p) {
     return p ? texto_tabuleiro(*p) : "(nenhum)";
+}
+
+// The letters Portuguese marks, each alone and among others; every other
+// byte, of ASCII or of another UTF-8 character (a 3-byte one, a marked
+// letter of another language), and a sequence cut short, as it is.
+TEST(OitoTexto, SemAcentosLeavesEachMarkedLetterBare) {
+    const std::pair<std::string, std::string> casos[] = {
+        {"á à â ã é ê í ó ô õ ú ü ç", "a a a a e e i o o o u u c"},
+        {"Á À Â Ã É Ê Í Ó Ô Õ Ú Ü Ç", "A A A A E E I O O O U U C"},
+        {"3º, 1ª", "3o, 1a"},
+        {"não é um algarismo", "nao e um algarismo"},
+        {"SOLUÇÃO", "SOLUCAO"},
+        {"nada a tirar: 0-9, {\"x\"}\t\n", "nada a tirar: 0-9, {\"x\"}\t\n"},
+        {"", ""},
+        // Another UTF-8 character: of 3 bytes, and marked letters of other languages.
+        {"\xef\xbc\x91 \xe2\x82\xac \xc3\xb1 \xc3\xa8",
+         "\xef\xbc\x91 \xe2\x82\xac \xc3\xb1 \xc3\xa8"},
+        // A sequence cut short, at the end or before another, and a lone continuation byte.
+        {"fim \xc3", "fim \xc3"},
+        {"\xc3\xc3\xa9",
+         "\xc3"
+         "e"},
+        {"\xa9\xc3", "\xa9\xc3"},
+    };
+    for (const auto& [entrada, sem] : casos) {
+        SCOPED_TRACE(testing::PrintToString(entrada));
+        EXPECT_EQ(sem_acentos(entrada), sem);
+    }
 }
 
 TEST(OitoTabuleiro, EveryWrittenFormIsRead) {
