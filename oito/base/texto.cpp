@@ -72,7 +72,7 @@ std::string caractere_legivel(std::string_view texto, std::size_t i) {
         legivel.append(texto.substr(i, n)).append("'");
         return legivel;
     }
-    return "de codigo " + std::to_string(u);
+    return palavras("de código ") + std::to_string(u);
 }
 
 std::size_t posicao_do_caractere(std::string_view texto, std::size_t i) {

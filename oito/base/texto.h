@@ -30,7 +30,7 @@ std::string cortado(std::string escrito);
 
 // The character of `texto` that starts at byte `i`, as a message shows it:
 // 'x' (a whole UTF-8 sequence, such as 'é', taken as one character), or its
-// code when it does not print.
+// code when it does not print ("de código 1").
 std::string caractere_legivel(std::string_view texto, std::size_t i);
 
 // Bytes in the UTF-8 sequence that starts at byte `i` (1 for a byte that

@@ -227,7 +227,7 @@ std::string documento_do_resolver(const std::string& tabuleiro, const std::strin
         const Json tempos = Json::parse(tempos_texto, nullptr, false);
         if (!metodos) return recusado(metodos.erro());
         if (!tempos.is_array() || tempos.size() != metodos->size())
-            return recusado(erro_de_uso("um tempo para cada metodo"));
+            return recusado(erro_de_uso("um tempo para cada método"));
         for (std::size_t k = 0; k < tempos.size(); ++k)
             comum((*metodos)[k]).tempo_cpu = tempos[k].is_number() ? tempos[k].get<double>() : 0.0;
         return json_do_resolver(partida, otimo, *metodos, objetivo).dump();
