@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "oito/modelo/parametros.h"
@@ -281,6 +282,43 @@ TEST(OitoParametros, OLeitorRecusaComOMotivo) {
           Json{{"populacao", 10000}, {"cromossomo", 1000}, {"geracoes", 1998}},
           Json{{"elite", 962}}, Json{{"profundidade", 0}}})
         EXPECT_TRUE(parametros_do_json(objeto)) << objeto.dump();
+}
+
+// One parameter's value alone, the others at their defaults: the reason the
+// page shows beside its field, without the parameter's name, and the same
+// refusal as parametros_do_json()'s of that one key.
+TEST(OitoParametros, UmValorSozinhoRecusadoPeloSeuMotivo) {
+    const std::tuple<std::string, Json, std::optional<std::string>> casos[] = {
+        {"populacao", 250, std::nullopt},
+        {"populacao", "1000x", "\"1000x\" não é um número inteiro"},
+        {"populacao", "ação", "\"ação\" não é um número inteiro"},
+        {"populacao", 1.5, "1.5 não é um número inteiro"},
+        {"populacao", 2147483648LL, "2147483648 não é um número inteiro"},
+        {"populacao", 0, "a população deve estar entre 1 e 100000 (recebido: 0)"},
+        {"geracoes", 100001, "o número de gerações deve estar entre 0 e 100000 (recebido: 100001)"},
+        // Bounded by the others' defaults.
+        {"elite", 2000, "a elite deve estar entre 1 e 1000 (recebido: 2000)"},
+        {"pares", 450,
+         "a elite, os filhos do cruzamento e os mutantes (1018) não cabem na população (1000)"},
+        {"profundidade", 3001, "a profundidade limite deve estar entre 0 e 3000"},
+        {"objetivo", "123456780", std::nullopt},
+        {"objetivo", 5, "5 não é um tabuleiro"},
+        {"objetivo", "112345678",
+         "\"112345678\" não é um tabuleiro: o valor 1 aparece 2 vezes; falta o valor 0"},
+        {"objetivo", "1023é",
+         "\"1023é\" não é um tabuleiro: o caractere 'é' (posição 5) não é um algarismo"},
+        {"fundo", 3, "parâmetro desconhecido: \"fundo\""},
+    };
+    for (const auto& [nome, valor, motivo] : casos) {
+        SCOPED_TRACE(nome + " = " + valor.dump());
+        EXPECT_EQ(recusa_do_valor(nome, valor), motivo);
+        const OuErro<Parametros> p = parametros_do_json({{nome, valor}});
+        ASSERT_EQ(static_cast<bool>(p), !motivo);
+        if (!p) {
+            const std::string& mensagem = p.erro().mensagem;
+            EXPECT_TRUE(mensagem == *motivo || mensagem == nome + ": " + *motivo) << mensagem;
+        }
+    }
 }
 
 // FNV-1a, 64 bits, of a text.

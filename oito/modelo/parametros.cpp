@@ -378,6 +378,16 @@ OuErro<Parametros> parametros_do_json(const Json& objeto) {
     return p;
 }
 
+std::optional<std::string> recusa_do_valor(const std::string& nome, const Json& valor) {
+    const OuErro<const Parametro*> parametro = parametro_da_chave(nome);
+    if (!parametro) return parametro.erro().mensagem;
+    const OuErro<ValorDoParametro> lido = ler_valor(**parametro, valor);
+    if (!lido) return lido.erro().mensagem;
+    Parametros p;
+    (*parametro)->lugar.definir(p, *lido);
+    return recusa_dos_parametros(p);
+}
+
 Json json_dos_parametros(const Parametros& p, std::optional<Metodo> metodo) {
     Json j = Json::object();
     for (const Parametro* parametro : alterados(p, metodo))

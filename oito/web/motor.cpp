@@ -55,6 +55,17 @@ std::string validar(const std::string& texto) {
     return lidos ? Json::object().dump() : recusado(lidos.erro());
 }
 
+// {} when parametros_do_json() takes the one parameter `nome` with the value
+// of the JSON text `valor` (a text that is no JSON: that text as typed), else
+// {"erro": why not}, said of the value alone, for the page to show beside
+// that parameter's field.
+std::string motivo_do_valor(const std::string& nome, const std::string& valor) {
+    Json lido = Json::parse(valor, nullptr, false);
+    if (lido.is_discarded()) lido = valor;
+    const std::optional<std::string> motivo = recusa_do_valor(nome, lido);
+    return motivo ? recusado(erro_de_uso(*motivo)) : Json::object().dump();
+}
+
 // Every parameter in the order of the help, each with its option, label,
 // help, default, bounds (a number's) and the methods that read it.
 std::string tabela_de_parametros() {
@@ -259,6 +270,7 @@ EMSCRIPTEN_BINDINGS(motor) {
     emscripten::class_<Motor>("Motor").constructor<>().function("resolverBusca",
                                                                 &Motor::resolver_busca);
     emscripten::function("validarParametros", &validar);
+    emscripten::function("motivoDoValor", &motivo_do_valor);
     emscripten::function("tabelaDeParametros", &tabela_de_parametros);
     emscripten::function("lerTabuleiro", &ler_o_tabuleiro);
     emscripten::function("analisar", &analisar);
