@@ -5,7 +5,7 @@ std::optional<std::string> recusa_do_tabuleiro(const Puzzle& PUZZLE) {
     for (const auto& linha : PUZZLE)
         for (int valor : linha) {
             if (valor < 0 || valor > 8)
-                return "o valor " + std::to_string(valor) + " nao esta entre 0 e 8";
+                return "o valor " + std::to_string(valor) + " não está entre 0 e 8";
             if (++vezes[static_cast<std::size_t>(valor)] > 1)
                 return "o valor " + std::to_string(valor) + " aparece mais de uma vez";
         }

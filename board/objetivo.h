@@ -23,5 +23,6 @@ constexpr CasasDoObjetivo casas_do_objetivo(const Puzzle& objetivo) {
     return casas;
 }
 
-// Why the board cannot be a goal (or a start): not each value 0 to 8 once.
+// Why the board cannot be a goal (or a start): not each value 0 to 8 once,
+// in accented Portuguese.
 std::optional<std::string> recusa_do_tabuleiro(const Puzzle& PUZZLE);

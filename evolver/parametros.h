@@ -57,6 +57,7 @@ inline constexpr int PESO_MAXIMO = 1000;
 inline constexpr std::int64_t GENES_MAXIMOS = 10'000'000;
 inline constexpr std::int64_t GENES_POR_CORRIDA = 20'000'000'000;
 
-// Why a run cannot go with these parameters, in words for the user; none
-// when it can. The goal must hold each value 0 to 8 once.
+// Why a run cannot go with these parameters, in words for the user
+// (accented Portuguese, numbers the only values quoted); none when it can.
+// The goal must hold each value 0 to 8 once.
 std::optional<std::string> recusa(const ParametrosGeneticos& parametros);

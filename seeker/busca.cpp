@@ -21,7 +21,7 @@ std::optional<std::string> recusa(const ParametrosBusca& p) {
     if (p.profundidade < PROFUNDIDADE_MINIMA || p.profundidade > PROFUNDIDADE_LIMITE)
         return "a profundidade limite deve estar entre " + std::to_string(PROFUNDIDADE_MINIMA) +
                " e " + std::to_string(PROFUNDIDADE_LIMITE);
-    if (auto motivo = recusa_do_tabuleiro(p.objetivo)) return "objetivo invalido: " + *motivo;
+    if (auto motivo = recusa_do_tabuleiro(p.objetivo)) return "objetivo inválido: " + *motivo;
     return std::nullopt;
 }
 

@@ -27,8 +27,8 @@ inline constexpr int PROFUNDIDADE_LIMITE = 3000;
 // The shallowest: at 0 the start alone is tested.
 inline constexpr int PROFUNDIDADE_MINIMA = 0;
 
-// Why the search cannot run with `parametros`, in words for the user; none
-// when it can.
+// Why the search cannot run with `parametros`, in words for the user
+// (accented Portuguese, numbers the only values quoted); none when it can.
 std::optional<std::string> recusa(const ParametrosBusca& parametros);
 
 struct ResultadoBusca {

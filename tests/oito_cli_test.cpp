@@ -142,6 +142,15 @@ TEST(OitoCli, UsageErrorsSayWhatIsWrong) {
          "Erro: TABULEIRO invalido: a barra (posicao 9) vem depois de 4 valores; ela fecha uma "
          "linha de 3, depois do 3o ou do 6o valor" +
              resolver},
+        // What the user wrote keeps its letters; only the lab's own words lose their accents.
+        {"resolver 4 --semente a\xc3\xa7\xc3\xa3o",
+         "Erro: semente invalida: a\xc3\xa7\xc3\xa3o (um numero inteiro de 0 a "
+         "18446744073709551615)" +
+             resolver},
+        {"passos 4 cb\xc3\xa9",
+         "Erro: MOVIMENTOS invalidos: o caractere '\xc3\xa9' (posicao 3) nao e um movimento (0 "
+         "ou c cima, 1 ou b baixo, 2 ou e esquerda, 3 ou d direita)" +
+             passos},
         {"resolver 4 --semente abc",
          "Erro: semente invalida: abc (um numero inteiro de 0 a 18446744073709551615)" + resolver},
         {"resolver 4 --semente 18446744073709551616",
@@ -296,6 +305,13 @@ TEST(OitoCli, AnUnsolvableBoardIsSaidSoAndNotSearched) {
               "\nImpossivel resolver: as pecas 1 a 8, lidas linha a linha, formam 1 par fora de "
               "ordem, um numero impar; nenhum movimento muda a paridade desse numero, e no "
               "objetivo ele e 0.\n");
+    // The JSON's reason in the same letters, toward the usual goal and another.
+    EXPECT_EQ(json(oito("resolver 012345687 --json")).at("motivo"),
+              "as pecas 1 a 8, lidas linha a linha, formam 1 par fora de ordem, um numero impar; "
+              "nenhum movimento muda a paridade desse numero, e no objetivo ele e 0");
+    EXPECT_EQ(json(oito("resolver 123456780 --objetivo 213456780 --json")).at("motivo"),
+              "as pecas 1 a 8, lidas linha a linha, formam 0 pares fora de ordem, e no objetivo 1 "
+              "par; nenhum movimento muda a paridade desse numero, e as duas diferem");
 }
 
 // The depth-first search to depth 100 on the menu boards, as JSON: the known depths, and

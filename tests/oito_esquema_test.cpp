@@ -198,7 +198,7 @@ TEST(OitoEsquema, ABoardWithNoSolutionHasNoOptimumAndNoMethods) {
     const Puzzle PUZZLE = tabuleiro("021345678");
     EXPECT_EQ(
         json_do_resolver(PUZZLE, std::nullopt, {}).dump(),
-        R"({"tabuleiro":"021345678","resolvivel":false,"motivo":"as pecas 1 a 8, lidas linha a linha, formam 1 par fora de ordem, um numero impar; nenhum movimento muda a paridade desse numero, e no objetivo ele e 0","distancias":{"pecas_trocadas":2,"distancia_man":2,"inversoes":1,"otimo":null},"metodos":[]})");
+        R"({"tabuleiro":"021345678","resolvivel":false,"motivo":"as peças 1 a 8, lidas linha a linha, formam 1 par fora de ordem, um número ímpar; nenhum movimento muda a paridade desse número, e no objetivo ele é 0","distancias":{"pecas_trocadas":2,"distancia_man":2,"inversoes":1,"otimo":null},"metodos":[]})");
 }
 
 // A JSON text as a JSON string holds it.
@@ -222,7 +222,7 @@ TEST(OitoEsquema, EachFormOfThePageWritesItsFieldsInOrder) {
         {json_da_analise(um, OBJETIVO),
          R"({"tabuleiro":"102345678","resolvivel":true,"pares_fora_de_ordem":0,"motivo":null,"distancias":{"pecas_trocadas":2,"distancia_man":2,"inversoes":1},"otimo":1,"caminho_otimo":[2]})"},
         {json_da_analise(tabuleiro("021345678"), OBJETIVO),
-         R"({"tabuleiro":"021345678","resolvivel":false,"pares_fora_de_ordem":1,"motivo":"as pecas 1 a 8, lidas linha a linha, formam 1 par fora de ordem, um numero impar; nenhum movimento muda a paridade desse numero, e no objetivo ele e 0","distancias":{"pecas_trocadas":2,"distancia_man":2,"inversoes":1},"otimo":null,"caminho_otimo":[]})"},
+         R"({"tabuleiro":"021345678","resolvivel":false,"pares_fora_de_ordem":1,"motivo":"as peças 1 a 8, lidas linha a linha, formam 1 par fora de ordem, um número ímpar; nenhum movimento muda a paridade desse número, e no objetivo ele é 0","distancias":{"pecas_trocadas":2,"distancia_man":2,"inversoes":1},"otimo":null,"caminho_otimo":[]})"},
         {json_dos_passos({{std::nullopt, false, um}, {2, false, OBJETIVO}, {0, true, OBJETIVO}},
                          OBJETIVO),
          R"([{"movimento":null,"recusado":false,"tabuleiro":"102345678","objetivo":false,"distancias":{"pecas_trocadas":2,"distancia_man":2,"inversoes":1}},{"movimento":"esquerda","recusado":false,"tabuleiro":"012345678","objetivo":true,"distancias":{"pecas_trocadas":0,"distancia_man":0,"inversoes":0}},{"movimento":"cima","recusado":true,"tabuleiro":"012345678","objetivo":true,"distancias":{"pecas_trocadas":0,"distancia_man":0,"inversoes":0}}])"},

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "oito/modelo/parametros.h"
@@ -210,62 +211,62 @@ TEST(OitoParametros, CadaValorIdaEVolta) {
 // reason in the words the command line gives it.
 TEST(OitoParametros, OLeitorRecusaComOMotivo) {
     const std::vector<std::pair<Json, std::string>> casos{
-        {{{"populacao", 0}}, "a populacao deve estar entre 1 e 100000 (recebido: 0)"},
-        {{{"populacao", 100001}}, "a populacao deve estar entre 1 e 100000 (recebido: 100001)"},
+        {{{"populacao", 0}}, "a população deve estar entre 1 e 100000 (recebido: 0)"},
+        {{{"populacao", 100001}}, "a população deve estar entre 1 e 100000 (recebido: 100001)"},
         {{{"cromossomo", 1}}, "o cromossomo deve estar entre 2 e 1000 (recebido: 1)"},
         {{{"cromossomo", 1001}}, "o cromossomo deve estar entre 2 e 1000 (recebido: 1001)"},
-        {{{"geracoes", -1}}, "o numero de geracoes deve estar entre 0 e 100000 (recebido: -1)"},
+        {{{"geracoes", -1}}, "o número de gerações deve estar entre 0 e 100000 (recebido: -1)"},
         {{{"geracoes", 100001}},
-         "o numero de geracoes deve estar entre 0 e 100000 (recebido: 100001)"},
+         "o número de gerações deve estar entre 0 e 100000 (recebido: 100001)"},
         {{{"elite", 0}}, "a elite deve estar entre 1 e 1000 (recebido: 0)"},
         {{{"elite", 1001}}, "a elite deve estar entre 1 e 1000 (recebido: 1001)"},
         {{{"pares", -1}},
-         "o numero de pares de cruzamento deve estar entre 0 e 1000 (recebido: -1)"},
+         "o número de pares de cruzamento deve estar entre 0 e 1000 (recebido: -1)"},
         {{{"pares", 1001}},
-         "o numero de pares de cruzamento deve estar entre 0 e 1000 (recebido: 1001)"},
+         "o número de pares de cruzamento deve estar entre 0 e 1000 (recebido: 1001)"},
         {{{"corte", 0}}, "o corte do cruzamento deve estar entre 1 e 89 (recebido: 0)"},
         {{{"corte", 90}}, "o corte do cruzamento deve estar entre 1 e 89 (recebido: 90)"},
-        {{{"mutantes", -1}}, "o numero de mutantes deve estar entre 0 e 1000 (recebido: -1)"},
-        {{{"mutantes", 1001}}, "o numero de mutantes deve estar entre 0 e 1000 (recebido: 1001)"},
+        {{{"mutantes", -1}}, "o número de mutantes deve estar entre 0 e 1000 (recebido: -1)"},
+        {{{"mutantes", 1001}}, "o número de mutantes deve estar entre 0 e 1000 (recebido: 1001)"},
         {{{"peso_trocadas", -1}},
-         "o peso das pecas trocadas deve estar entre 0 e 1000 (recebido: -1)"},
+         "o peso das peças trocadas deve estar entre 0 e 1000 (recebido: -1)"},
         {{{"peso_trocadas", 1001}},
-         "o peso das pecas trocadas deve estar entre 0 e 1000 (recebido: 1001)"},
+         "o peso das peças trocadas deve estar entre 0 e 1000 (recebido: 1001)"},
         {{{"peso_manhattan", -1}},
-         "o peso da distancia de manhattan deve estar entre 0 e 1000 (recebido: -1)"},
+         "o peso da distância de manhattan deve estar entre 0 e 1000 (recebido: -1)"},
         {{{"peso_manhattan", 1001}},
-         "o peso da distancia de manhattan deve estar entre 0 e 1000 (recebido: 1001)"},
-        {{{"peso_inversoes", -1}}, "o peso das inversoes deve estar entre 0 e 1000 (recebido: -1)"},
+         "o peso da distância de manhattan deve estar entre 0 e 1000 (recebido: 1001)"},
+        {{{"peso_inversoes", -1}}, "o peso das inversões deve estar entre 0 e 1000 (recebido: -1)"},
         {{{"peso_inversoes", 1001}},
-         "o peso das inversoes deve estar entre 0 e 1000 (recebido: 1001)"},
+         "o peso das inversões deve estar entre 0 e 1000 (recebido: 1001)"},
         {{{"profundidade", -1}}, "a profundidade limite deve estar entre 0 e 3000"},
         {{{"profundidade", 3001}}, "a profundidade limite deve estar entre 0 e 3000"},
         // Held together.
         {{{"populacao", 100}, {"elite", 90}},
-         "a elite, os filhos do cruzamento e os mutantes (128) nao cabem na populacao (100)"},
+         "a elite, os filhos do cruzamento e os mutantes (128) não cabem na população (100)"},
         {{{"populacao", 100000}, {"cromossomo", 101}},
-         "populacao x cromossomo (10100000) passa de 10000000 genes"},
+         "população x cromossomo (10100000) passa de 10000000 genes"},
         {{{"populacao", 10000}, {"cromossomo", 1000}, {"geracoes", 2000}},
-         "populacao x cromossomo x (geracoes + 1) passa de 20000000000 genes"},
+         "população x cromossomo x (gerações + 1) passa de 20000000000 genes"},
         {{{"cromossomo", 30}}, "o corte do cruzamento deve estar entre 1 e 29 (recebido: 36)"},
         // What a command line could not hold either.
-        {{{"populacao", 1000000}}, "a populacao deve estar entre 1 e 100000 (recebido: 1000000)"},
-        {{{"populacoes", 5}}, "parametro desconhecido: \"populacoes\""},
-        {{{"Populacao", 5}}, "parametro desconhecido: \"Populacao\""},
-        {{{"populacao", "abc"}}, "populacao: \"abc\" nao e um numero inteiro"},
-        {{{"populacao", "250"}}, "populacao: \"250\" nao e um numero inteiro"},
-        {{{"populacao", 1.5}}, "populacao: 1.5 nao e um numero inteiro"},
-        {{{"populacao", true}}, "populacao: true nao e um numero inteiro"},
-        {{{"populacao", nullptr}}, "populacao: null nao e um numero inteiro"},
-        {{{"populacao", 2147483648LL}}, "populacao: 2147483648 nao e um numero inteiro"},
-        {{{"populacao", -2147483649LL}}, "populacao: -2147483649 nao e um numero inteiro"},
+        {{{"populacao", 1000000}}, "a população deve estar entre 1 e 100000 (recebido: 1000000)"},
+        {{{"populacoes", 5}}, "parâmetro desconhecido: \"populacoes\""},
+        {{{"Populacao", 5}}, "parâmetro desconhecido: \"Populacao\""},
+        {{{"populacao", "abc"}}, "populacao: \"abc\" não é um número inteiro"},
+        {{{"populacao", "250"}}, "populacao: \"250\" não é um número inteiro"},
+        {{{"populacao", 1.5}}, "populacao: 1.5 não é um número inteiro"},
+        {{{"populacao", true}}, "populacao: true não é um número inteiro"},
+        {{{"populacao", nullptr}}, "populacao: null não é um número inteiro"},
+        {{{"populacao", 2147483648LL}}, "populacao: 2147483648 não é um número inteiro"},
+        {{{"populacao", -2147483649LL}}, "populacao: -2147483649 não é um número inteiro"},
         {{{"populacao", 18446744073709551615ULL}},
-         "populacao: 18446744073709551615 nao e um numero inteiro"},
-        {{{"objetivo", 5}}, "objetivo: 5 nao e um tabuleiro"},
+         "populacao: 18446744073709551615 não é um número inteiro"},
+        {{{"objetivo", 5}}, "objetivo: 5 não é um tabuleiro"},
         {{{"objetivo", "112345678"}},
-         "objetivo: \"112345678\" nao e um tabuleiro: o valor 1 aparece 2 vezes; falta o valor 0"},
-        {Json::array({1, 2}), "os parametros nao sao um objeto JSON"},
-        {Json("populacao"), "os parametros nao sao um objeto JSON"},
+         "objetivo: \"112345678\" não é um tabuleiro: o valor 1 aparece 2 vezes; falta o valor 0"},
+        {Json::array({1, 2}), "os parâmetros não são um objeto JSON"},
+        {Json("populacao"), "os parâmetros não são um objeto JSON"},
     };
     for (const auto& [objeto, motivo] : casos) {
         SCOPED_TRACE(objeto.dump());
@@ -281,6 +282,43 @@ TEST(OitoParametros, OLeitorRecusaComOMotivo) {
           Json{{"populacao", 10000}, {"cromossomo", 1000}, {"geracoes", 1998}},
           Json{{"elite", 962}}, Json{{"profundidade", 0}}})
         EXPECT_TRUE(parametros_do_json(objeto)) << objeto.dump();
+}
+
+// One parameter's value alone, the others at their defaults: the reason the
+// page shows beside its field, without the parameter's name, and the same
+// refusal as parametros_do_json()'s of that one key.
+TEST(OitoParametros, UmValorSozinhoRecusadoPeloSeuMotivo) {
+    const std::tuple<std::string, Json, std::optional<std::string>> casos[] = {
+        {"populacao", 250, std::nullopt},
+        {"populacao", "1000x", "\"1000x\" não é um número inteiro"},
+        {"populacao", "ação", "\"ação\" não é um número inteiro"},
+        {"populacao", 1.5, "1.5 não é um número inteiro"},
+        {"populacao", 2147483648LL, "2147483648 não é um número inteiro"},
+        {"populacao", 0, "a população deve estar entre 1 e 100000 (recebido: 0)"},
+        {"geracoes", 100001, "o número de gerações deve estar entre 0 e 100000 (recebido: 100001)"},
+        // Bounded by the others' defaults.
+        {"elite", 2000, "a elite deve estar entre 1 e 1000 (recebido: 2000)"},
+        {"pares", 450,
+         "a elite, os filhos do cruzamento e os mutantes (1018) não cabem na população (1000)"},
+        {"profundidade", 3001, "a profundidade limite deve estar entre 0 e 3000"},
+        {"objetivo", "123456780", std::nullopt},
+        {"objetivo", 5, "5 não é um tabuleiro"},
+        {"objetivo", "112345678",
+         "\"112345678\" não é um tabuleiro: o valor 1 aparece 2 vezes; falta o valor 0"},
+        {"objetivo", "1023é",
+         "\"1023é\" não é um tabuleiro: o caractere 'é' (posição 5) não é um algarismo"},
+        {"fundo", 3, "parâmetro desconhecido: \"fundo\""},
+    };
+    for (const auto& [nome, valor, motivo] : casos) {
+        SCOPED_TRACE(nome + " = " + valor.dump());
+        EXPECT_EQ(recusa_do_valor(nome, valor), motivo);
+        const OuErro<Parametros> p = parametros_do_json({{nome, valor}});
+        ASSERT_EQ(static_cast<bool>(p), !motivo);
+        if (!p) {
+            const std::string& mensagem = p.erro().mensagem;
+            EXPECT_TRUE(mensagem == *motivo || mensagem == nome + ": " + *motivo) << mensagem;
+        }
+    }
 }
 
 // FNV-1a, 64 bits, of a text.

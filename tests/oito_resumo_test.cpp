@@ -145,10 +145,10 @@ TEST(OitoResumo, ALineThatIsNoJobIsNamedByFileAndLine) {
          "1 "
          "e 1000 (recebido: 2000)"},
         {R"({"tabuleiro":"102345678","metodo":"busca","resolvido":true,"parametros":{"fundo":3}})",
-         "o campo \"parametros\" tem um valor invalido: {\"fundo\":3}: parametro desconhecido: "
+         "o campo \"parametros\" tem um valor invalido: {\"fundo\":3}: parâmetro desconhecido: "
          "\"fundo\""},
         {R"({"tabuleiro":"102345678","metodo":"busca","resolvido":true,"parametros":[]})",
-         "o campo \"parametros\" tem um valor invalido: []: os parametros nao sao um objeto JSON"},
+         "o campo \"parametros\" tem um valor invalido: []: os parâmetros não são um objeto JSON"},
     };
     for (const auto& [ruim, motivo] : casos) {
         SCOPED_TRACE(ruim);

@@ -10,6 +10,8 @@
 #include "board/tabuleiros.h"
 #include "evolver/corrida.h"
 #include "evolver/relatorio.h"
+#include "oito/base/numeros.h"
+#include "oito/base/texto.h"
 #include "oito/comandos/passos.h"
 #include "oito/comandos/resolver.h"
 #include "oito/modelo/execucao.h"
@@ -22,6 +24,34 @@ namespace {
 
 std::string texto(const OuErro<Puzzle>& p) {
     return p ? texto_tabuleiro(*p) : "(nenhum)";
+}
+
+// The letters Portuguese marks, each alone and among others; every other
+// byte, of ASCII or of another UTF-8 character (a 3-byte one, a marked
+// letter of another language), and a sequence cut short, as it is.
+TEST(OitoTexto, SemAcentosLeavesEachMarkedLetterBare) {
+    const std::pair<std::string, std::string> casos[] = {
+        {"á à â ã é ê í ó ô õ ú ü ç", "a a a a e e i o o o u u c"},
+        {"Á À Â Ã É Ê Í Ó Ô Õ Ú Ü Ç", "A A A A E E I O O O U U C"},
+        {"3º, 1ª", "3o, 1a"},
+        {"não é um algarismo", "nao e um algarismo"},
+        {"SOLUÇÃO", "SOLUCAO"},
+        {"nada a tirar: 0-9, {\"x\"}\t\n", "nada a tirar: 0-9, {\"x\"}\t\n"},
+        {"", ""},
+        // Another UTF-8 character: of 3 bytes, and marked letters of other languages.
+        {"\xef\xbc\x91 \xe2\x82\xac \xc3\xb1 \xc3\xa8",
+         "\xef\xbc\x91 \xe2\x82\xac \xc3\xb1 \xc3\xa8"},
+        // A sequence cut short, at the end or before another, and a lone continuation byte.
+        {"fim \xc3", "fim \xc3"},
+        {"\xc3\xc3\xa9",
+         "\xc3"
+         "e"},
+        {"\xa9\xc3", "\xa9\xc3"},
+    };
+    for (const auto& [entrada, sem] : casos) {
+        SCOPED_TRACE(testing::PrintToString(entrada));
+        EXPECT_EQ(sem_acentos(entrada), sem);
+    }
 }
 
 TEST(OitoTabuleiro, EveryWrittenFormIsRead) {
@@ -52,46 +82,46 @@ TEST(OitoTabuleiro, EveryWrittenFormIsRead) {
 
 TEST(OitoTabuleiro, EachFaultIsNamed) {
     const std::pair<std::string, std::string> casos[] = {
-        {"", "nenhum valor: sao 9, de 0 a 8, ou um numero de 1 a 8 (tabuleiro do menu)"},
-        {" , ", "nenhum valor: sao 9, de 0 a 8, ou um numero de 1 a 8 (tabuleiro do menu)"},
-        {"0", "um numero sozinho escolhe um tabuleiro do menu, de 1 a 8, e nao 0"},
-        {"9", "um numero sozinho escolhe um tabuleiro do menu, de 1 a 8, e nao 9"},
-        {"10234567", "tem 8 valores, e nao 9; falta o valor 8"},
-        {"1023", "tem 4 valores, e nao 9; faltam os valores 4, 5, 6, 7 e 8"},
-        {"1023456788", "tem 10 valores, e nao 9; o valor 8 aparece 2 vezes"},
-        {"0123456781", "tem 10 valores, e nao 9; o valor 1 aparece 2 vezes"},
+        {"", "nenhum valor: são 9, de 0 a 8, ou um número de 1 a 8 (tabuleiro do menu)"},
+        {" , ", "nenhum valor: são 9, de 0 a 8, ou um número de 1 a 8 (tabuleiro do menu)"},
+        {"0", "um número sozinho escolhe um tabuleiro do menu, de 1 a 8, e não 0"},
+        {"9", "um número sozinho escolhe um tabuleiro do menu, de 1 a 8, e não 9"},
+        {"10234567", "tem 8 valores, e não 9; falta o valor 8"},
+        {"1023", "tem 4 valores, e não 9; faltam os valores 4, 5, 6, 7 e 8"},
+        {"1023456788", "tem 10 valores, e não 9; o valor 8 aparece 2 vezes"},
+        {"0123456781", "tem 10 valores, e não 9; o valor 1 aparece 2 vezes"},
         {"112345678", "o valor 1 aparece 2 vezes; falta o valor 0"},
         {"111345678", "o valor 1 aparece 3 vezes; faltam os valores 0 e 2"},
-        {"102345679", "o valor 9 nao cabe num tabuleiro (os valores vao de 0 a 8)"},
-        {"10234567a", "o caractere 'a' (posicao 9) nao e um algarismo"},
-        {"1.0.2.3.4.5.6.7.8", "o caractere '.' (posicao 2) nao e um algarismo"},
-        {"-102345678", "o caractere '-' (posicao 1) nao e um algarismo"},
+        {"102345679", "o valor 9 não cabe num tabuleiro (os valores vão de 0 a 8)"},
+        {"10234567a", "o caractere 'a' (posição 9) não é um algarismo"},
+        {"1.0.2.3.4.5.6.7.8", "o caractere '.' (posição 2) não é um algarismo"},
+        {"-102345678", "o caractere '-' (posição 1) não é um algarismo"},
         {"10234567\x01"
          "8",
-         "o caractere de codigo 1 (posicao 9) nao e um algarismo"},
+         "o caractere de código 1 (posição 9) não é um algarismo"},
         // A character of several bytes is named whole, and counts as one.
-        {"10234567\xc3\xa9", "o caractere '\xc3\xa9' (posicao 9) nao e um algarismo"},
-        {"\xef\xbc\x91", "o caractere '\xef\xbc\x91' (posicao 1) nao e um algarismo"},
-        {"\xc3\xa9\xc3", "o caractere '\xc3\xa9' (posicao 1) nao e um algarismo"},
-        {"10\xc3", "o caractere de codigo 195 (posicao 3) nao e um algarismo"},
+        {"10234567\xc3\xa9", "o caractere '\xc3\xa9' (posição 9) não é um algarismo"},
+        {"\xef\xbc\x91", "o caractere '\xef\xbc\x91' (posição 1) não é um algarismo"},
+        {"\xc3\xa9\xc3", "o caractere '\xc3\xa9' (posição 1) não é um algarismo"},
+        {"10\xc3", "o caractere de código 195 (posição 3) não é um algarismo"},
         // A slash ends a row of three.
         {"1 0 2 3 / 4 5 / 6 7 8",
-         "a barra (posicao 9) vem depois de 4 valores; ela fecha uma linha de 3, depois do 3o ou "
-         "do 6o valor"},
+         "a barra (posição 9) vem depois de 4 valores; ela fecha uma linha de 3, depois do 3º ou "
+         "do 6º valor"},
         {"102 / 345 6 / 78",
-         "a barra (posicao 13) vem depois de 7 valores; ela fecha uma linha de 3, depois do 3o ou "
-         "do 6o valor"},
+         "a barra (posição 13) vem depois de 7 valores; ela fecha uma linha de 3, depois do 3º ou "
+         "do 6º valor"},
         {"/102345678",
-         "a barra (posicao 1) vem depois de 0 valores; ela fecha uma linha de 3, depois do 3o ou "
-         "do 6o valor"},
+         "a barra (posição 1) vem depois de 0 valores; ela fecha uma linha de 3, depois do 3º ou "
+         "do 6º valor"},
         {"1/",
-         "a barra (posicao 2) vem depois de 1 valor; ela fecha uma linha de 3, depois do 3o ou "
-         "do 6o valor"},
+         "a barra (posição 2) vem depois de 1 valor; ela fecha uma linha de 3, depois do 3º ou "
+         "do 6º valor"},
         // A row is closed once.
         {"1 0 2 // 3 4 5 / 6 7 8",
-         "a barra (posicao 8) fecha de novo a linha que a barra de antes fechou"},
+         "a barra (posição 8) fecha de novo a linha que a barra de antes fechou"},
         {"1 0 2 / / 3 4 5 6 7 8",
-         "a barra (posicao 9) fecha de novo a linha que a barra de antes fechou"},
+         "a barra (posição 9) fecha de novo a linha que a barra de antes fechou"},
     };
     for (const auto& [entrada, esperado] : casos) {
         SCOPED_TRACE(testing::PrintToString(entrada));
@@ -102,6 +132,26 @@ TEST(OitoTabuleiro, EachFaultIsNamed) {
             EXPECT_EQ(lido.erro().status, 2);
         }
     }
+}
+
+// As the page shows it: accented, one pair or many, toward the usual goal or
+// another.
+TEST(OitoTabuleiro, WhyABoardHasNoSolution) {
+    const auto tabuleiro = [](const char* t) { return *ler_tabuleiro(t); };
+    EXPECT_EQ(motivo_impossivel(tabuleiro("021345678")),
+              "as peças 1 a 8, lidas linha a linha, formam 1 par fora de ordem, um número ímpar; "
+              "nenhum movimento muda a paridade desse número, e no objetivo ele é 0");
+    EXPECT_EQ(motivo_impossivel(tabuleiro("014325678")),
+              "as peças 1 a 8, lidas linha a linha, formam 3 pares fora de ordem, um número "
+              "ímpar; nenhum movimento muda a paridade desse número, e no objetivo ele é 0");
+    EXPECT_EQ(motivo_impossivel(tabuleiro("123456780"), tabuleiro("213456780")),
+              "as peças 1 a 8, lidas linha a linha, formam 0 pares fora de ordem, e no objetivo 1 "
+              "par; nenhum movimento muda a paridade desse número, e as duas diferem");
+}
+
+TEST(OitoTexto, ASeedThatCannotBeReadIsQuotedAsTyped) {
+    EXPECT_EQ(semente_invalida("ação"),
+              "semente inválida: ação (um número inteiro de 0 a 18446744073709551615)");
 }
 
 TEST(OitoMovimentos, CodesLettersAndWordsAreRead) {
@@ -132,11 +182,11 @@ TEST(OitoMovimentos, CodesLettersAndWordsAreRead) {
 TEST(OitoMovimentos, EachFaultIsNamed) {
     const std::string legenda = " (0 ou c cima, 1 ou b baixo, 2 ou e esquerda, 3 ou d direita)";
     const std::pair<const char*, std::string> casos[] = {
-        {"4", "o codigo 4 (posicao 1) nao e um movimento" + legenda},
-        {"0 1 9", "o codigo 9 (posicao 5) nao e um movimento" + legenda},
-        {"01x", "o caractere 'x' (posicao 3) nao e um movimento" + legenda},
-        {"-1", "o caractere '-' (posicao 1) nao e um movimento" + legenda},
-        {"cimaa", "o caractere 'i' (posicao 2) nao e um movimento" + legenda},
+        {"4", "o código 4 (posição 1) não é um movimento" + legenda},
+        {"0 1 9", "o código 9 (posição 5) não é um movimento" + legenda},
+        {"01x", "o caractere 'x' (posição 3) não é um movimento" + legenda},
+        {"-1", "o caractere '-' (posição 1) não é um movimento" + legenda},
+        {"cimaa", "o caractere 'i' (posição 2) não é um movimento" + legenda},
     };
     for (const auto& [entrada, esperado] : casos) {
         SCOPED_TRACE(entrada);
@@ -168,27 +218,27 @@ TEST(OitoMovimentos, TheEvolversReportGivesItsMoveLines) {
 
     const std::pair<std::string, std::string> falhas[] = {
         {"\nMOV: [1] = MOV ->2\n\nMOV: [3] = MOV ->0\n",
-         "a linha 4 do relatorio (\"MOV: [3] = MOV ->0\") nao e o movimento 2 na forma \"MOV: "
+         "a linha 4 do relatório (\"MOV: [3] = MOV ->0\") não é o movimento 2 na forma \"MOV: "
          "[2] = MOV ->c\", c de 0 a 3"},
         {"MOV: [1] = MOV ->4\n",
-         "a linha 1 do relatorio (\"MOV: [1] = MOV ->4\") nao e o movimento 1 na forma \"MOV: "
+         "a linha 1 do relatório (\"MOV: [1] = MOV ->4\") não é o movimento 1 na forma \"MOV: "
          "[1] = MOV ->c\", c de 0 a 3"},
         {"MOV: [1] = MOV ->22\n",
-         "a linha 1 do relatorio (\"MOV: [1] = MOV ->22\") nao e o movimento 1 na forma \"MOV: "
+         "a linha 1 do relatório (\"MOV: [1] = MOV ->22\") não é o movimento 1 na forma \"MOV: "
          "[1] = MOV ->c\", c de 0 a 3"},
         {"resolvendo...\nNAO ENCONTREI SOLUCAO\n",
-         "o relatorio do evolver nao traz movimentos: ele nao encontrou solucao"},
+         "o relatório do evolver não traz movimentos: ele não encontrou solução"},
         {"NUMERO DE MOVIMENTOS: 26\n\nMOV: [1] = MOV ->2\n\nMOV: [2] = MOV ->3\n",
-         "o relatorio do evolver esta cortado: traz 2 dos 26 movimentos que anuncia (NUMERO DE "
+         "o relatório do evolver está cortado: traz 2 dos 26 movimentos que anuncia (NUMERO DE "
          "MOVIMENTOS: 26)"},
         {"NUMERO DE MOVIMENTOS: 1\n\nMOV: [1] = MOV ->2\n\nMOV: [2] = MOV ->3\n",
-         "o relatorio do evolver traz movimentos a mais: 2 linhas \"MOV\" para 1 movimento "
+         "o relatório do evolver traz movimentos a mais: 2 linhas \"MOV\" para 1 movimento "
          "(NUMERO DE MOVIMENTOS: 1)"},
         {"resolvendo...\n-------------  resolvido!!! ---\nNUMERO DE MOVIMENTOS: 26\nNUMERO DO",
-         "o relatorio do evolver nao traz nenhuma linha \"MOV: [k] = MOV ->c\" dos seus 26 "
-         "movimentos: esta cortado"},
+         "o relatório do evolver não traz nenhuma linha \"MOV: [k] = MOV ->c\" dos seus 26 "
+         "movimentos: está cortado"},
         {"digite 6- exemplo(~84 mov)\n---- algoritmos geneticos ----\nresolvendo...\n",
-         "o relatorio do evolver nao traz nenhuma linha \"MOV: [k] = MOV ->c\": esta cortado"},
+         "o relatório do evolver não traz nenhuma linha \"MOV: [k] = MOV ->c\": está cortado"},
     };
     for (const auto& [entrada, esperado] : falhas) {
         SCOPED_TRACE(entrada);
@@ -241,7 +291,7 @@ TEST(OitoMovimentos, TheEvolversReportIsReadBackAsItsMoves) {
     const auto lidos = ler_movimentos_ou_relatorio(out.str());
     ASSERT_FALSE(lidos);
     EXPECT_EQ(lidos.erro().mensagem,
-              "o relatorio do evolver nao traz movimentos: ele nao encontrou solucao");
+              "o relatório do evolver não traz movimentos: ele não encontrou solução");
 }
 
 // Where moves end from `PUZZLE`, by the independent replay.
@@ -495,13 +545,16 @@ TEST(OitoPassos, MovesFromTheInput) {
     EXPECT_EQ(out.str(), "");
 }
 
+// The command run in this process, where the reasons keep their accents (the
+// command line's own words around them have none); `oito` writes them bare
+// (oito_cli_test.cpp).
 TEST(OitoPassos, AMalformedBoardOrMoveListIsAUsageError) {
     const std::pair<std::array<const char*, 2>, std::string> casos[] = {
         {{"1023", "0"},
-         "Erro: TABULEIRO invalido: tem 4 valores, e nao 9; faltam os valores 4, 5, 6, 7 e 8 "
+         "Erro: TABULEIRO invalido: tem 4 valores, e não 9; faltam os valores 4, 5, 6, 7 e 8 "
          "(veja: oito passos --help)\n"},
         {{"4", "0 5"},
-         "Erro: MOVIMENTOS invalidos: o codigo 5 (posicao 3) nao e um movimento (0 ou c cima, 1 "
+         "Erro: MOVIMENTOS invalidos: o código 5 (posição 3) não é um movimento (0 ou c cima, 1 "
          "ou b baixo, 2 ou e esquerda, 3 ou d direita) (veja: oito passos --help)\n"},
     };
     for (const auto& [argumentos, esperado] : casos) {

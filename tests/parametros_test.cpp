@@ -37,37 +37,37 @@ TEST(Parametros, EveryInvalidSetIsRefusedWithItsReason) {
     };
     const Puzzle repetido{{{0, 1, 2}, {3, 4, 5}, {6, 7, 7}}};
     const Caso casos[] = {
-        {{.populacao = 0}, "a populacao deve estar entre 1 e 100000 (recebido: 0)"},
-        {{.populacao = 100001}, "a populacao deve estar entre 1 e 100000 (recebido: 100001)"},
+        {{.populacao = 0}, "a população deve estar entre 1 e 100000 (recebido: 0)"},
+        {{.populacao = 100001}, "a população deve estar entre 1 e 100000 (recebido: 100001)"},
         {{.cromossomo = 1}, "o cromossomo deve estar entre 2 e 1000 (recebido: 1)"},
         {{.cromossomo = 1001}, "o cromossomo deve estar entre 2 e 1000 (recebido: 1001)"},
-        {{.geracoes = -1}, "o numero de geracoes deve estar entre 0 e 100000 (recebido: -1)"},
+        {{.geracoes = -1}, "o número de gerações deve estar entre 0 e 100000 (recebido: -1)"},
         {{.geracoes = 100001},
-         "o numero de geracoes deve estar entre 0 e 100000 (recebido: 100001)"},
+         "o número de gerações deve estar entre 0 e 100000 (recebido: 100001)"},
         {{.elite = 0}, "a elite deve estar entre 1 e 1000 (recebido: 0)"},
         {{.elite = 1001}, "a elite deve estar entre 1 e 1000 (recebido: 1001)"},
-        {{.pares = -1}, "o numero de pares de cruzamento deve estar entre 0 e 1000 (recebido: -1)"},
-        {{.mutantes = -1}, "o numero de mutantes deve estar entre 0 e 1000 (recebido: -1)"},
+        {{.pares = -1}, "o número de pares de cruzamento deve estar entre 0 e 1000 (recebido: -1)"},
+        {{.mutantes = -1}, "o número de mutantes deve estar entre 0 e 1000 (recebido: -1)"},
         {{.corte = 0}, "o corte do cruzamento deve estar entre 1 e 89 (recebido: 0)"},
         {{.corte = 90}, "o corte do cruzamento deve estar entre 1 e 89 (recebido: 90)"},
         {{.cromossomo = 36}, "o corte do cruzamento deve estar entre 1 e 35 (recebido: 36)"},
         {{.pesos = {-1, 18, 2}},
-         "o peso das pecas trocadas deve estar entre 0 e 1000 (recebido: -1)"},
+         "o peso das peças trocadas deve estar entre 0 e 1000 (recebido: -1)"},
         {{.pesos = {36, 1001, 2}},
-         "o peso da distancia de manhattan deve estar entre 0 e 1000 (recebido: 1001)"},
+         "o peso da distância de manhattan deve estar entre 0 e 1000 (recebido: 1001)"},
         {{.pesos = {36, 18, 1001}},
-         "o peso das inversoes deve estar entre 0 e 1000 (recebido: 1001)"},
+         "o peso das inversões deve estar entre 0 e 1000 (recebido: 1001)"},
         {{.elite = 963},
-         "a elite, os filhos do cruzamento e os mutantes (1001) nao cabem na populacao (1000)"},
+         "a elite, os filhos do cruzamento e os mutantes (1001) não cabem na população (1000)"},
         {{.pares = 442},
-         "a elite, os filhos do cruzamento e os mutantes (1002) nao cabem na populacao (1000)"},
+         "a elite, os filhos do cruzamento e os mutantes (1002) não cabem na população (1000)"},
         {{.mutantes = 881},
-         "a elite, os filhos do cruzamento e os mutantes (1001) nao cabem na populacao (1000)"},
+         "a elite, os filhos do cruzamento e os mutantes (1001) não cabem na população (1000)"},
         {{.populacao = 100000, .cromossomo = 101},
-         "populacao x cromossomo (10100000) passa de 10000000 genes"},
+         "população x cromossomo (10100000) passa de 10000000 genes"},
         {{.populacao = 10000, .cromossomo = 1000, .geracoes = 2000},
-         "populacao x cromossomo x (geracoes + 1) passa de 20000000000 genes"},
-        {{.objetivo = repetido}, "objetivo invalido: o valor 7 aparece mais de uma vez"},
+         "população x cromossomo x (gerações + 1) passa de 20000000000 genes"},
+        {{.objetivo = repetido}, "objetivo inválido: o valor 7 aparece mais de uma vez"},
         // At the edges, accepted.
         {{.elite = 962}, std::nullopt},
         {{.populacao = 1, .elite = 1, .pares = 0, .mutantes = 0}, std::nullopt},
@@ -89,7 +89,7 @@ TEST(Parametros, DepthLimitsAndGoalsOfTheDepthFirstSearch) {
     EXPECT_EQ(recusa(ParametrosBusca{.profundidade = 0}), std::nullopt);
     EXPECT_EQ(recusa(ParametrosBusca{.profundidade = 3000}), std::nullopt);
     EXPECT_EQ(recusa(ParametrosBusca{.objetivo = {{{0, 1, 2}, {3, 4, 5}, {6, 7, 9}}}}),
-              "objetivo invalido: o valor 9 nao esta entre 0 e 8");
+              "objetivo inválido: o valor 9 não está entre 0 e 8");
 }
 
 // The deepest limit accepted, toward a goal that cannot be reached: the

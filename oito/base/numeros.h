@@ -9,6 +9,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "oito/base/texto.h"
+
 // A whole number made of digits alone, nothing before or after, that fits in
 // T: "-1" is refused rather than wrapped round.
 template <typename T>
@@ -27,8 +29,8 @@ inline std::optional<std::uint64_t> ler_semente(std::string_view texto) {
 
 // What a usage error says of a seed that ler_semente() refuses.
 inline std::string semente_invalida(std::string_view texto) {
-    return "semente invalida: " + std::string(texto) +
-           " (um numero inteiro de 0 a 18446744073709551615)";
+    return palavras("semente inválida: ") + std::string(texto) +
+           palavras(" (um número inteiro de 0 a 18446744073709551615)");
 }
 
 // SplitMix64's step: adds the golden-ratio increment and mixes the bits.

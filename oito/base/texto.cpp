@@ -1,5 +1,49 @@
 #include "oito/base/texto.h"
 
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace {
+
+// Set once by the command line, before any thread starts.
+bool sem_acentos_na_saida = false;
+
+// Each accented letter as UTF-8, and the letter it bears.
+constexpr std::array<std::pair<std::string_view, char>, 28> LETRAS_ACENTUADAS{{
+    {"á", 'a'}, {"à", 'a'}, {"â", 'a'}, {"ã", 'a'}, {"é", 'e'}, {"ê", 'e'}, {"í", 'i'},
+    {"ó", 'o'}, {"ô", 'o'}, {"õ", 'o'}, {"ú", 'u'}, {"ü", 'u'}, {"ç", 'c'}, {"Á", 'A'},
+    {"À", 'A'}, {"Â", 'A'}, {"Ã", 'A'}, {"É", 'E'}, {"Ê", 'E'}, {"Í", 'I'}, {"Ó", 'O'},
+    {"Ô", 'O'}, {"Õ", 'O'}, {"Ú", 'U'}, {"Ü", 'U'}, {"Ç", 'C'}, {"º", 'o'}, {"ª", 'a'},
+}};
+
+}  // namespace
+
+void escrever_sem_acentos() {
+    sem_acentos_na_saida = true;
+}
+
+std::string palavras(std::string_view acentuadas) {
+    return sem_acentos_na_saida ? sem_acentos(acentuadas) : std::string(acentuadas);
+}
+
+std::string sem_acentos(std::string_view texto) {
+    std::string sem;
+    sem.reserve(texto.size());
+    for (std::size_t i = 0; i < texto.size();) {
+        const auto letra =
+            std::find_if(LETRAS_ACENTUADAS.begin(), LETRAS_ACENTUADAS.end(),
+                         [&](const auto& l) { return texto.substr(i).starts_with(l.first); });
+        if (letra == LETRAS_ACENTUADAS.end()) {
+            sem += texto[i++];
+        } else {
+            sem += letra->second;
+            i += letra->first.size();
+        }
+    }
+    return sem;
+}
+
 std::string contar(long long n, std::string_view singular, std::string_view plural) {
     std::string texto = std::to_string(n);
     texto.append(" ").append(n == 1 ? singular : plural);
@@ -28,7 +72,7 @@ std::string caractere_legivel(std::string_view texto, std::size_t i) {
         legivel.append(texto.substr(i, n)).append("'");
         return legivel;
     }
-    return "de codigo " + std::to_string(u);
+    return palavras("de código ") + std::to_string(u);
 }
 
 std::size_t posicao_do_caractere(std::string_view texto, std::size_t i) {

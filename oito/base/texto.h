@@ -5,6 +5,22 @@
 #include <string>
 #include <string_view>
 
+// The lab's messages are written accented, as the page shows them. The
+// command line writes them without accents, in the ASCII of the two
+// programs it stands beside: it calls escrever_sem_acentos() once, before
+// anything, and from then on palavras() strips the lab's own words. A value
+// a message quotes (a character, a JSON value, a file's name) never goes
+// through palavras(): it is written as given.
+void escrever_sem_acentos();
+
+// `acentuadas`, the lab's own words, as this process writes them.
+std::string palavras(std::string_view acentuadas);
+
+// `texto` with each accented letter of Portuguese (á à â ã é ê í ó ô õ ú ü
+// ç, and the capitals) as its bare letter, and the ordinal signs º and ª as
+// o and a; every other byte as it is.
+std::string sem_acentos(std::string_view texto);
+
 // "1 movimento", "2 movimentos".
 std::string contar(long long n, std::string_view singular, std::string_view plural);
 
@@ -14,7 +30,7 @@ std::string cortado(std::string escrito);
 
 // The character of `texto` that starts at byte `i`, as a message shows it:
 // 'x' (a whole UTF-8 sequence, such as 'é', taken as one character), or its
-// code when it does not print.
+// code when it does not print ("de código 1").
 std::string caractere_legivel(std::string_view texto, std::size_t i);
 
 // Bytes in the UTF-8 sequence that starts at byte `i` (1 for a byte that

@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 
+#include "oito/base/texto.h"
 #include "oito/comandos/curva.h"
 #include "oito/comandos/lote.h"
 #include "oito/comandos/passos.h"
@@ -21,5 +22,8 @@ void registrar_comandos(CLI::App& app, Contexto& contexto) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The lab's texts, accented in the page, are ASCII here as the two
+    // programs' are.
+    escrever_sem_acentos();
     return executar_no_terminal(argc, argv, registrar_comandos);
 }

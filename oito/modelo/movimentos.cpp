@@ -106,12 +106,12 @@ OuErro<std::vector<int>> ler_movimentos(std::string_view texto) {
                 const int m = codigo_da_letra(c);
                 if (m < 0) {
                     const std::string onde =
-                        " (posicao " + std::to_string(posicao_do_caractere(texto, i + k)) + ")";
+                        " (posição " + std::to_string(posicao_do_caractere(texto, i + k)) + ")";
                     std::string erro =
                         c >= '4' && c <= '9'
-                            ? "o codigo " + std::string(1, c) + onde + " nao e um movimento "
-                            : "o caractere " + caractere_legivel(texto, i + k) + onde +
-                                  " nao e um movimento ";
+                            ? palavras("o código " + std::string(1, c))
+                            : palavras("o caractere ") + caractere_legivel(texto, i + k);
+                    erro += palavras(onde + " não é um movimento ");
                     erro += LEGENDA;
                     return erro_de_uso(erro);
                 }
@@ -127,14 +127,14 @@ OuErro<std::vector<int>> ler_movimentos_ou_relatorio(std::string_view texto) {
     if (texto.find(INICIO_DO_MOVIMENTO) == std::string_view::npos) {
         if (texto.find(SEM_SOLUCAO) != std::string_view::npos)
             return erro_de_uso(
-                "o relatorio do evolver nao traz movimentos: ele nao encontrou solucao");
+                palavras("o relatório do evolver não traz movimentos: ele não encontrou solução"));
         if (do_evolver(texto)) {
             const int anunciados = movimentos_anunciados(texto);
             std::string erro =
-                "o relatorio do evolver nao traz nenhuma linha \"" + forma_da_linha("k") + "\"";
+                "o relatório do evolver não traz nenhuma linha \"" + forma_da_linha("k") + "\"";
             if (anunciados >= 0) erro += " dos seus " + std::to_string(anunciados) + " movimentos";
-            erro += ": esta cortado";
-            return erro_de_uso(erro);
+            erro += ": está cortado";
+            return erro_de_uso(palavras(erro));
         }
         return ler_movimentos(texto);
     }
@@ -153,9 +153,11 @@ OuErro<std::vector<int>> ler_movimentos_ou_relatorio(std::string_view texto) {
         const int m = codigo_da_linha(linha, k);
         if (m < 0) {
             const std::string esperado = std::to_string(k);
-            return erro_de_uso("a linha " + std::to_string(numero_linha) + " do relatorio (\"" +
-                               std::string(linha) + "\") nao e o movimento " + esperado +
-                               " na forma \"" + forma_da_linha(esperado) + "\", c de 0 a 3");
+            return erro_de_uso(
+                palavras("a linha " + std::to_string(numero_linha) + " do relatório (\"") +
+                std::string(linha) +
+                palavras("\") não é o movimento " + esperado + " na forma \"" +
+                         forma_da_linha(esperado) + "\", c de 0 a 3"));
         }
         movimentos.push_back(m);
     }
@@ -166,12 +168,13 @@ OuErro<std::vector<int>> ler_movimentos_ou_relatorio(std::string_view texto) {
         // More lines than announced is no cut report but one that holds some
         // other run's lines too.
         if (movimentos.size() > static_cast<std::size_t>(anunciados))
-            return erro_de_uso("o relatorio do evolver traz movimentos a mais: " +
-                               std::to_string(movimentos.size()) + " linhas \"MOV\" para " +
-                               contar(anunciados, "movimento", "movimentos") + anuncio);
-        return erro_de_uso("o relatorio do evolver esta cortado: traz " +
-                           std::to_string(movimentos.size()) + " dos " +
-                           std::to_string(anunciados) + " movimentos que anuncia" + anuncio);
+            return erro_de_uso(palavras("o relatório do evolver traz movimentos a mais: " +
+                                        std::to_string(movimentos.size()) +
+                                        " linhas \"MOV\" para " +
+                                        contar(anunciados, "movimento", "movimentos") + anuncio));
+        return erro_de_uso(palavras(
+            "o relatório do evolver está cortado: traz " + std::to_string(movimentos.size()) +
+            " dos " + std::to_string(anunciados) + " movimentos que anuncia" + anuncio));
     }
     return movimentos;
 }

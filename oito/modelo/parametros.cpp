@@ -86,43 +86,70 @@ Json json_do_valor(const ValorDoParametro& valor) {
 
 // ---------- reading ----------
 
-OuErro<ValorDoParametro> valor_do_json(const Parametro& parametro, const Json& valor) {
-    const std::string dito = std::string(parametro.nome) + ": " + cortado(valor.dump()) + " nao e ";
+// A value that is not what its parameter takes, said of the value alone:
+// "\"abc\" não é um número inteiro", and why, when there is more to say.
+Erro nao_e(const Json& valor, std::string_view o_que, const std::string& porque = {}) {
+    return erro_de_uso(cortado(valor.dump()) + palavras(" não é ") + palavras(o_que) +
+                       (porque.empty() ? "" : ": " + porque));
+}
+
+// The value of `parametro` that `valor` holds, or why it holds none, without
+// the parameter's name.
+OuErro<ValorDoParametro> ler_valor(const Parametro& parametro, const Json& valor) {
     if (e_numero(parametro)) {
         const std::optional<Json> inteiro = inteiro_do_json(valor);
-        if (!inteiro) return erro_de_uso(dito + "um numero inteiro");
+        if (!inteiro) return nao_e(valor, "um número inteiro");
         // Past an int, as on the command line, no number the lab reads.
         const bool cabe = inteiro->is_number_unsigned()
                               ? inteiro->get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX)
                               : inteiro->get<std::int64_t>() >= INT_MIN &&
                                     inteiro->get<std::int64_t>() <= INT_MAX;
-        if (!cabe) return erro_de_uso(dito + "um numero inteiro");
+        if (!cabe) return nao_e(valor, "um número inteiro");
         return ValorDoParametro(inteiro->get<int>());
     }
-    if (!valor.is_string()) return erro_de_uso(dito + "um tabuleiro");
+    if (!valor.is_string()) return nao_e(valor, "um tabuleiro");
     const OuErro<Puzzle> tabuleiro = ler_tabuleiro(valor.get_ref<const std::string&>());
-    if (!tabuleiro) return erro_de_uso(dito + "um tabuleiro: " + tabuleiro.erro().mensagem);
+    if (!tabuleiro) return nao_e(valor, "um tabuleiro", tabuleiro.erro().mensagem);
     return ValorDoParametro(*tabuleiro);
+}
+
+// The same, the reason after the parameter's name: "populacao: \"abc\" não é
+// um número inteiro".
+OuErro<ValorDoParametro> valor_do_json(const Parametro& parametro, const Json& valor) {
+    OuErro<ValorDoParametro> lido = ler_valor(parametro, valor);
+    if (!lido) return erro_de_uso(std::string(parametro.nome) + ": " + lido.erro().mensagem);
+    return lido;
+}
+
+// The row whose name is `chave`.
+OuErro<const Parametro*> parametro_da_chave(const std::string& chave) {
+    const std::size_t i = indice_do_parametro(chave);
+    if (i == PARAMETROS.size())
+        return erro_de_uso(palavras("parâmetro desconhecido: \"") + chave + "\"");
+    return &PARAMETROS[i];
 }
 
 // The values of `objeto`, not yet checked against each other and their bounds.
 OuErro<Parametros> valores_do_json(const Json& objeto) {
-    if (!objeto.is_object()) return erro_de_uso("os parametros nao sao um objeto JSON");
+    if (!objeto.is_object()) return erro_de_uso(palavras("os parâmetros não são um objeto JSON"));
     Parametros p;
     for (const auto& [chave, valor] : objeto.items()) {
-        const std::size_t i = indice_do_parametro(chave);
-        if (i == PARAMETROS.size()) return erro_de_uso("parametro desconhecido: \"" + chave + "\"");
-        const OuErro<ValorDoParametro> lido = valor_do_json(PARAMETROS[i], valor);
+        const OuErro<const Parametro*> parametro = parametro_da_chave(chave);
+        if (!parametro) return parametro.erro();
+        const OuErro<ValorDoParametro> lido = valor_do_json(**parametro, valor);
         if (!lido) return lido.erro();
-        PARAMETROS[i].lugar.definir(p, *lido);
+        (*parametro)->lugar.definir(p, *lido);
     }
     return p;
 }
 
-// Why the engines cannot run with `p`, in their words; none when they can.
+// Why the engines cannot run with `p`, in their words (which quote no
+// value but numbers); none when they can.
 std::optional<std::string> recusa_dos_parametros(const Parametros& p) {
-    if (std::optional<std::string> motivo = recusa(p.genetico)) return motivo;
-    return recusa(p.busca());
+    std::optional<std::string> motivo = recusa(p.genetico);
+    if (!motivo) motivo = recusa(p.busca());
+    if (motivo) return palavras(*motivo);
+    return std::nullopt;
 }
 
 // ---------- the command line ----------
@@ -349,6 +376,16 @@ OuErro<Parametros> parametros_do_json(const Json& objeto) {
     if (!p) return p;
     if (std::optional<std::string> motivo = recusa_dos_parametros(*p)) return erro_de_uso(*motivo);
     return p;
+}
+
+std::optional<std::string> recusa_do_valor(const std::string& nome, const Json& valor) {
+    const OuErro<const Parametro*> parametro = parametro_da_chave(nome);
+    if (!parametro) return parametro.erro().mensagem;
+    const OuErro<ValorDoParametro> lido = ler_valor(**parametro, valor);
+    if (!lido) return lido.erro().mensagem;
+    Parametros p;
+    (*parametro)->lugar.definir(p, *lido);
+    return recusa_dos_parametros(p);
 }
 
 Json json_dos_parametros(const Parametros& p, std::optional<Metodo> metodo) {

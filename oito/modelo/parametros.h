@@ -292,6 +292,13 @@ std::optional<nlohmann::ordered_json> inteiro_do_json(const nlohmann::ordered_js
 // refusal of the whole (recusa(): a value out of its bounds first).
 OuErro<Parametros> parametros_do_json(const nlohmann::ordered_json& objeto);
 
+// Why parametros_do_json() refuses {nome: valor}, the other parameters at
+// their defaults, said of the value alone: without the "nome: " before a
+// value of the wrong kind ("\"abc\" não é um número inteiro"), so that the
+// page can show it beside the parameter's field. None when it takes it.
+std::optional<std::string> recusa_do_valor(const std::string& nome,
+                                           const nlohmann::ordered_json& valor);
+
 // The parameters that differ from the defaults, as a JSON object; only those
 // that `metodo` reads when given.
 nlohmann::ordered_json json_dos_parametros(const Parametros& p,

@@ -28,20 +28,22 @@ std::string defeitos(const std::vector<int>& valores) {
     for (int v : valores) ++vezes[static_cast<std::size_t>(v)];
     std::vector<std::string> partes;
     if (valores.size() != 9)
-        partes.push_back("tem " + std::to_string(valores.size()) + " valores, e nao 9");
+        partes.push_back("tem " +
+                         contar(static_cast<long long>(valores.size()), "valor", "valores") +
+                         ", e não 9");
     std::vector<int> faltam;
     for (int v = 0; v < 9; ++v) {
         const int n = vezes[static_cast<std::size_t>(v)];
         if (n > 1)
-            partes.push_back("o valor " + std::to_string(v) + " aparece " + std::to_string(n) +
-                             " vezes");
+            partes.push_back("o valor " + std::to_string(v) + " aparece " +
+                             contar(n, "vez", "vezes"));
         if (n == 0) faltam.push_back(v);
     }
     if (faltam.size() == 1) partes.push_back("falta o valor " + lista(faltam));
     if (faltam.size() > 1) partes.push_back("faltam os valores " + lista(faltam));
     std::string texto;
     for (std::size_t i = 0; i < partes.size(); ++i) texto += (i > 0 ? "; " : "") + partes[i];
-    return texto;
+    return palavras(texto);
 }
 
 }  // namespace
@@ -52,36 +54,38 @@ OuErro<Puzzle> ler_tabuleiro(std::string_view texto) {
     for (std::size_t i = 0; i < texto.size(); i += tamanho_do_caractere(texto, i)) {
         const char c = texto[i];
         const std::string onde =
-            " (posicao " + std::to_string(posicao_do_caractere(texto, i)) + ")";
+            " (posição " + std::to_string(posicao_do_caractere(texto, i)) + ")";
         if (c >= '0' && c <= '9') {
             valores.push_back(c - '0');
         } else if (c == '/') {
             // A slash ends a row: it follows the third or the sixth value.
             if (valores.size() != 3 && valores.size() != 6)
                 return erro_de_uso(
-                    "a barra" + onde + " vem depois de " +
-                    contar(static_cast<long long>(valores.size()), "valor", "valores") +
-                    "; ela fecha uma linha de 3, depois do 3o ou do 6o valor");
+                    palavras("a barra" + onde + " vem depois de " +
+                             contar(static_cast<long long>(valores.size()), "valor", "valores") +
+                             "; ela fecha uma linha de 3, depois do 3º ou do 6º valor"));
             if (valores.size() == fechadas)
-                return erro_de_uso("a barra" + onde +
-                                   " fecha de novo a linha que a barra de antes fechou");
+                return erro_de_uso(palavras("a barra" + onde +
+                                            " fecha de novo a linha que a barra de antes fechou"));
             fechadas = valores.size();
         } else if (!espaco(c)) {
-            return erro_de_uso("o caractere " + caractere_legivel(texto, i) + onde +
-                               " nao e um algarismo");
+            return erro_de_uso(palavras("o caractere ") + caractere_legivel(texto, i) +
+                               palavras(onde + " não é um algarismo"));
         }
     }
     if (valores.empty())
         return erro_de_uso(
-            "nenhum valor: sao 9, de 0 a 8, ou um numero de 1 a 8 (tabuleiro do menu)");
+            palavras("nenhum valor: são 9, de 0 a 8, ou um número de 1 a 8 (tabuleiro do menu)"));
     if (valores.size() == 1) {
         if (valores[0] >= 1 && valores[0] <= 8) return TABULEIROS_MENU[valores[0] - 1];
-        return erro_de_uso("um numero sozinho escolhe um tabuleiro do menu, de 1 a 8, e nao " +
-                           std::to_string(valores[0]));
+        return erro_de_uso(
+            palavras("um número sozinho escolhe um tabuleiro do menu, de 1 a 8, e não " +
+                     std::to_string(valores[0])));
     }
     for (int v : valores)
         if (v == 9)
-            return erro_de_uso("o valor 9 nao cabe num tabuleiro (os valores vao de 0 a 8)");
+            return erro_de_uso(
+                palavras("o valor 9 não cabe num tabuleiro (os valores vão de 0 a 8)"));
     if (std::string falhas = defeitos(valores); !falhas.empty()) return erro_de_uso(falhas);
     Puzzle lido{};
     for (std::size_t k = 0; k < 9; ++k) lido[k / 3][k % 3] = valores[k];
@@ -89,16 +93,16 @@ OuErro<Puzzle> ler_tabuleiro(std::string_view texto) {
 }
 
 std::string motivo_impossivel(const Puzzle& partida, const Puzzle& objetivo) {
+    const std::string pares = "as peças 1 a 8, lidas linha a linha, formam " +
+                              contar(pares_fora_de_ordem(partida), "par", "pares") +
+                              " fora de ordem";
     if (objetivo != OBJETIVO)
-        return "as pecas 1 a 8, lidas linha a linha, formam " +
-               contar(pares_fora_de_ordem(partida), "par", "pares") +
-               " fora de ordem, e no objetivo " +
-               contar(pares_fora_de_ordem(objetivo), "par", "pares") +
-               "; nenhum movimento muda a paridade desse numero, e as duas diferem";
-    return "as pecas 1 a 8, lidas linha a linha, formam " +
-           contar(pares_fora_de_ordem(partida), "par", "pares") +
-           " fora de ordem, um numero impar; nenhum movimento muda a paridade desse "
-           "numero, e no objetivo ele e 0";
+        return palavras(pares + ", e no objetivo " +
+                        contar(pares_fora_de_ordem(objetivo), "par", "pares") +
+                        "; nenhum movimento muda a paridade desse número, e as duas diferem");
+    return palavras(pares +
+                    ", um número ímpar; nenhum movimento muda a paridade desse número, e no "
+                    "objetivo ele é 0");
 }
 
 std::string sem_solucao(const Puzzle& partida, const Puzzle& objetivo) {

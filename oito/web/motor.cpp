@@ -56,6 +56,17 @@ std::string validar(const std::string& texto) {
     return lidos ? Json::object().dump() : recusado(lidos.erro());
 }
 
+// {} when parametros_do_json() takes the one parameter `nome` with the value
+// of the JSON text `valor` (a text that is no JSON: that text as typed), else
+// {"erro": why not}, said of the value alone, for the page to show beside
+// that parameter's field.
+std::string motivo_do_valor(const std::string& nome, const std::string& valor) {
+    Json lido = Json::parse(valor, nullptr, false);
+    if (lido.is_discarded()) lido = valor;
+    const std::optional<std::string> motivo = recusa_do_valor(nome, lido);
+    return motivo ? recusado(erro_de_uso(*motivo)) : Json::object().dump();
+}
+
 // Every parameter in the order of the help, each with its option, label,
 // help, default, bounds (a number's) and the methods that read it.
 std::string tabela_de_parametros() {
@@ -254,7 +265,7 @@ std::string documento_do_resolver(const std::string& tabuleiro, const std::strin
         const Json tempos = Json::parse(tempos_texto, nullptr, false);
         if (!metodos) return recusado(metodos.erro());
         if (!tempos.is_array() || tempos.size() != metodos->size())
-            return recusado(erro_de_uso("um tempo para cada metodo"));
+            return recusado(erro_de_uso("um tempo para cada método"));
         for (std::size_t k = 0; k < tempos.size(); ++k)
             comum((*metodos)[k]).tempo_cpu = tempos[k].is_number() ? tempos[k].get<double>() : 0.0;
         return json_do_resolver(partida, otimo, *metodos, objetivo).dump();
@@ -286,6 +297,7 @@ EMSCRIPTEN_BINDINGS(motor) {
     emscripten::class_<Motor>("Motor").constructor<>().function("resolverBusca",
                                                                 &Motor::resolver_busca);
     emscripten::function("validarParametros", &validar);
+    emscripten::function("motivoDoValor", &motivo_do_valor);
     emscripten::function("tabelaDeParametros", &tabela_de_parametros);
     emscripten::function("lerTabuleiro", &ler_o_tabuleiro);
     emscripten::function("analisar", &analisar);
