@@ -128,8 +128,9 @@ TEST(OitoCurva, TableAndChartAgreeWithTheRunResolverReports) {
     // Each mark stands at a generation that made records, as many as it made.
     std::vector<int> por_geracao(linhas.size(), 0);
     const std::string rotulo = "<title>registro ";
+    const std::string geracao = "geração ";
     for (auto at = svg.find(rotulo); at != std::string::npos; at = svg.find(rotulo, at + 1)) {
-        const std::size_t g = svg.find("geracao ", at) + 8;
+        const std::size_t g = svg.find(geracao, at) + geracao.size();
         ++por_geracao.at(static_cast<std::size_t>(std::stoi(svg.substr(g))));
     }
     for (std::size_t g = 0; g < linhas.size(); ++g)

@@ -2,6 +2,7 @@
 // writer, on values worked out by hand.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -171,6 +172,36 @@ TEST(OitoGrafico, ARunSoFarIsDrawnOnTheGenerationAxisOfTheWholeRun) {
               (std::vector<std::string>{"80", "430", "780"}));
     EXPECT_EQ(xs_da_linha(grafico(parte), "melhor"), (std::vector<std::string>{"80", "780"}));
     EXPECT_EQ(xs_da_linha(grafico(parte, 1500), "media"), (std::vector<std::string>{"80", "80.5"}));
+}
+
+// A finished run of generations 0 to `ultima`, its fitness from `maior` (the
+// mean of generation 0) down to `menor` (the best of the last), with
+// `registros` records made along the way.
+Convergencia corrida_longa(std::uint64_t semente, int ultima, double menor, double maior,
+                           int registros) {
+    Convergencia c;
+    c.tabuleiro = "724506831";
+    c.semente = semente;
+    const auto entre = [&](double de, double ate, int g) {
+        return de + (ate - de) * g / std::max(1, ultima);
+    };
+    for (int g = 0; g <= ultima; g += std::max(1, ultima / 500))
+        c.geracoes.push_back({g, static_cast<int>(entre(maior / 2, menor, g)),
+                              entre(maior, maior / 2, g), static_cast<int>(maior), 0, 0, 0});
+    for (int k = 0; k < registros; ++k)
+        c.registros.push_back(
+            {ultima * (k + 1) / (registros + 1), 80 - k, static_cast<int>(maior / 2) - k});
+    return c;
+}
+
+// A record's figures on hover, in the chart's words.
+TEST(OitoGrafico, ARecordSaysItsGenerationMovesAndFitness) {
+    Convergencia c = corrida_longa(7, 40, 200, 900, 0);
+    c.registros = {{35, 28, 250}, {38, 1, 240}};
+    const std::vector<std::string> titulos = linhas_com(grafico(c), "<title>");
+    EXPECT_EQ(titulos, (std::vector<std::string>{
+                           "<title>registro 1: geração 35, 28 movimentos, aptidão 250</title>",
+                           "<title>registro 2: geração 38, 1 movimento, aptidão 240</title>"}));
 }
 
 }  // namespace

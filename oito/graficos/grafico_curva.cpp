@@ -4,9 +4,14 @@
 #include <string>
 
 #include "oito/base/texto.h"
+#include "oito/graficos/palavras.h"
 #include "oito/graficos/svg.h"
 
 namespace {
+
+// The chart's words.
+constexpr std::string_view GERACAO = "geração";
+constexpr std::string_view APTIDAO = "aptidão";
 
 // The plot: the lines, the records, the grid.
 constexpr Area PLOTAGEM{80, 780, 62, 440};
@@ -37,6 +42,13 @@ std::string pontos(const std::vector<EstadoGeracao>& geracoes, const Escala& x, 
 bool so_a_geracao_0(const Convergencia& c, std::optional<int> ultima_geracao) {
     if (ultima_geracao) return *ultima_geracao == 0;
     return c.geracoes.size() == 1 && c.geracoes.front().geracao == 0;
+}
+
+// "nenhum registro de solução", "1 registro de solução", "21 registros de solução".
+std::string registros_de_solucao(std::size_t n) {
+    constexpr std::string_view SINGULAR = "registro de solução", PLURAL = "registros de solução";
+    if (n == 0) return "nenhum " + std::string(SINGULAR);
+    return contar(static_cast<long long>(n), SINGULAR, PLURAL);
 }
 
 }  // namespace
@@ -82,13 +94,14 @@ void desenhar_titulo(const Convergencia& c, Svg& svg) {
          {"y", numero_svg(TITULO_Y)},
          {"font-size", "17"},
          {"font-weight", "bold"}},
-        "Busca genetica: tabuleiro " + c.tabuleiro + ", semente " + std::to_string(c.semente));
+        "Busca genética: tabuleiro " + c.tabuleiro + ", semente " + std::to_string(c.semente));
 }
 
 // In a row under the title, clear of the lines.
 void desenhar_legenda(const Convergencia& c, Svg& svg) {
     svg.abrir("g", {{"id", "legenda"}, {"font-size", "13"}});
-    const auto traco = [&svg](double x, const char* cor, const char* largura, const char* nome) {
+    const auto traco = [&svg](double x, const char* cor, const char* largura,
+                              const std::string& nome) {
         svg.elemento("line", {{"x1", numero_svg(x)},
                               {"y1", numero_svg(LEGENDA_Y)},
                               {"x2", numero_svg(x + TRACO_LEGENDA)},
@@ -99,8 +112,8 @@ void desenhar_legenda(const Convergencia& c, Svg& svg) {
                      {{"x", numero_svg(x + TRACO_LEGENDA + 6)}, {"y", numero_svg(LEGENDA_TEXTO_Y)}},
                      nome);
     };
-    traco(LEGENDA_MELHOR_X, COR.melhor, "2.5", "melhor aptidao");
-    traco(LEGENDA_MEDIA_X, COR.media, "1.5", "aptidao media da populacao");
+    traco(LEGENDA_MELHOR_X, COR.melhor, "2.5", "melhor " + std::string(APTIDAO));
+    traco(LEGENDA_MEDIA_X, COR.media, "1.5", std::string(APTIDAO) + " média da população");
     svg.elemento("circle", {{"cx", numero_svg(LEGENDA_REGISTRO_X)},
                             {"cy", numero_svg(LEGENDA_Y)},
                             {"r", "4"},
@@ -109,16 +122,14 @@ void desenhar_legenda(const Convergencia& c, Svg& svg) {
                             {"stroke-width", "1.5"}});
     svg.elemento("text",
                  {{"x", numero_svg(LEGENDA_REGISTRO_X + 10)}, {"y", numero_svg(LEGENDA_TEXTO_Y)}},
-                 "registro de solucao (" + std::to_string(c.registros.size()) + ")");
+                 registros_de_solucao(c.registros.size()));
     svg.fechar();
 }
 
 void desenhar_eixos_de(const QuadroDaCurva& q, Svg& svg) {
-    desenhar_eixos(
-        PLOTAGEM, {q.mx, q.x, "geracao"},
-        {q.my, q.y,
-         q.log ? "aptidao (menor e melhor; escala logaritmica)" : "aptidao (menor e melhor)"},
-        "eixos", svg);
+    const std::string nome_y =
+        std::string(APTIDAO) + " (menor é melhor" + (q.log ? "; escala logarítmica" : "") + ")";
+    desenhar_eixos(PLOTAGEM, {q.mx, q.x, GERACAO}, {q.my, q.y, nome_y}, "eixos", svg);
 }
 
 void desenhar_linhas(const Convergencia& c, const QuadroDaCurva& q, Svg& svg) {
@@ -163,10 +174,10 @@ void desenhar_registros(const Convergencia& c, const QuadroDaCurva& q, Svg& svg)
                              {"cy", numero_svg(q.y.pixel(r.aptidao))},
                              {"r", "4"}});
         svg.elemento("title", {},
-                     "registro " + std::to_string(k + 1) + ": geracao " +
+                     "registro " + std::to_string(k + 1) + ": " + std::string(GERACAO) + " " +
                          std::to_string(r.geracao) + ", " +
-                         contar(r.movimentos, "movimento", "movimentos") + ", aptidao " +
-                         std::to_string(r.aptidao));
+                         contar(r.movimentos, MOVIMENTO, MOVIMENTOS) + ", " + std::string(APTIDAO) +
+                         " " + std::to_string(r.aptidao));
         svg.fechar();
     }
     svg.fechar();
