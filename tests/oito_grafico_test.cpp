@@ -47,6 +47,48 @@ TEST(OitoGrafico, AxisTicksAndEnds) {
     }
 }
 
+// Each character 0.6 of the size, 0.64 in bold; an accented letter is one
+// character, not its two bytes.
+TEST(OitoGrafico, ATextIsMeasuredByItsCharacters) {
+    EXPECT_DOUBLE_EQ(largura_do_texto("melhor aptidao", 13), 14 * 7.8);
+    EXPECT_DOUBLE_EQ(largura_do_texto("melhor aptidão", 13), 14 * 7.8);
+    EXPECT_DOUBLE_EQ(largura_do_texto("semente 7", 17, true), 9 * 17 * 0.64);
+    EXPECT_DOUBLE_EQ(largura_do_texto("", 12), 0);
+    EXPECT_DOUBLE_EQ(largura_do_rotulo(1250), 4 * 7.2);
+    // Left of the plot: the turned name (20, and a quarter of its 14 to the
+    // right), 4 clear, the widest label, and 8 to the plot.
+    EXPECT_DOUBLE_EQ(espaco_do_eixo_y({0, 50000, {0, 10000, 20000, 30000, 40000, 50000}}),
+                     20 + 3.5 + 4 + 5 * 7.2 + 8);
+    EXPECT_DOUBLE_EQ(espaco_do_eixo_y({1000000, 50000000, {1000000, 10000000, 50000000}}),
+                     20 + 3.5 + 4 + 8 * 7.2 + 8);
+}
+
+// Fewer ticks where their labels would crowd a short axis: between two
+// neighbours at least the width of one of them (0.6 of 12 pixels a digit).
+TEST(OitoGrafico, AShortAxisMarksFewerValues) {
+    struct Caso {
+        double maior, comprimento;
+        std::vector<double> valores;
+    };
+    const Caso casos[] = {
+        {1500, 700, {0, 250, 500, 750, 1000, 1250, 1500}},
+        {1500, 668, {0, 250, 500, 750, 1000, 1250, 1500}},
+        // 250 and 500 are 43.3 apart, and 750 and 1000 need 50.4.
+        {1500, 260, {0, 500, 1000, 1500}},
+        {1500, 180, {0, 500, 1000, 1500}},
+        {40, 180, {0, 10, 20, 30, 40}},
+        {100000, 700, {0, 20000, 40000, 60000, 80000, 100000}},
+        {100000, 180, {0, 50000, 100000}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.maior << " over " << c.comprimento);
+        const Marcas m = marcas_que_cabem(0, c.maior, c.comprimento);
+        EXPECT_EQ(m.valores, c.valores);
+        EXPECT_DOUBLE_EQ(m.de, 0);
+        EXPECT_DOUBLE_EQ(m.ate, c.valores.back());
+    }
+}
+
 TEST(OitoGrafico, ScaleMapsEndsAndTheLogarithmicMiddle) {
     const Escala linear{0, 1500, 80, 780, false};
     EXPECT_DOUBLE_EQ(linear.pixel(0), 80);
