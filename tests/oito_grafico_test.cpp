@@ -1,5 +1,6 @@
 // The charts' axes, the scales and colours of curva's chart, and the SVG
-// writer, on values worked out by hand.
+// writer, on values worked out by hand; curva's chart at the widths of a
+// phone, a tablet and a desktop, read back as XML.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include "oito/graficos/eixos.h"
 #include "oito/graficos/grafico_curva.h"
 #include "oito/graficos/svg.h"
+#include "xml.h"
 
 namespace {
 
@@ -184,9 +186,10 @@ std::vector<std::string> xs_da_linha(const std::string& svg, std::string_view id
     return xs;
 }
 
-std::string grafico(const Convergencia& c, std::optional<int> ultima = std::nullopt) {
+std::string grafico(const Convergencia& c, std::optional<int> ultima = std::nullopt,
+                    int largura = LARGURA_GRAFICO) {
     std::ostringstream out;
-    desenhar_grafico(c, out, ultima);
+    desenhar_grafico(c, out, ultima, largura);
     return out.str();
 }
 
@@ -214,6 +217,52 @@ TEST(OitoGrafico, ARunSoFarIsDrawnOnTheGenerationAxisOfTheWholeRun) {
               (std::vector<std::string>{"80", "430", "780"}));
     EXPECT_EQ(xs_da_linha(grafico(parte), "melhor"), (std::vector<std::string>{"80", "780"}));
     EXPECT_EQ(xs_da_linha(grafico(parte, 1500), "media"), (std::vector<std::string>{"80", "80.5"}));
+
+    // At every width: the page's live chart, drawn as wide as its box.
+    for (int largura : {280, 360, 768, 1280}) {
+        SCOPED_TRACE(largura);
+        EXPECT_EQ(grafico(inteira, 2, largura), grafico(inteira, std::nullopt, largura));
+        EXPECT_EQ(linhas_com(grafico(parte, 2, largura), "text-anchor=\"middle\">"),
+                  linhas_com(grafico(inteira, std::nullopt, largura), "text-anchor=\"middle\">"));
+    }
+}
+
+// A text's box as a reader's eye takes it, reckoned apart from the chart:
+// each character (a UTF-8 sequence) 0.6 of the size wide, 0.64 in bold; from
+// 0.9 of the size above the baseline to a quarter of it under; turned with
+// the text where it is turned about its anchor.
+struct Caixa {
+    double esquerda, direita, topo, base;
+    std::string texto;
+};
+
+double caracteres(const std::string& texto) {
+    double n = 0;
+    for (unsigned char c : texto)
+        if ((c & 0xc0) != 0x80) ++n;
+    return n;
+}
+
+Caixa caixa_de(const ElementoXml& t) {
+    const auto atributo = [&t](const std::string& nome, const std::string& sem) {
+        const auto a = t.atributos.find(nome);
+        return a == t.atributos.end() ? sem : a->second;
+    };
+    const double tamanho = t.numero("font-size");
+    const double largura =
+        caracteres(t.texto) * tamanho * (atributo("font-weight", "") == "bold" ? 0.64 : 0.6);
+    const double x = t.numero("x"), y = t.numero("y");
+    const std::string ancora = atributo("text-anchor", "start");
+    const double de = ancora == "middle" ? x - largura / 2 : ancora == "end" ? x - largura : x;
+    const std::string giro = atributo("transform", "");
+    if (giro.empty()) return {de, de + largura, y - 0.9 * tamanho, y + 0.25 * tamanho, t.texto};
+    // A quarter turn to the left: what ran rightwards runs up.
+    EXPECT_EQ(giro, "rotate(-90 " + t.atributos.at("x") + " " + t.atributos.at("y") + ")");
+    return {x - 0.9 * tamanho, x + 0.25 * tamanho, y - (de + largura - x), y + (x - de), t.texto};
+}
+
+bool se_sobrepoem(const Caixa& a, const Caixa& b) {
+    return a.esquerda < b.direita && b.esquerda < a.direita && a.topo < b.base && b.topo < a.base;
 }
 
 // A finished run of generations 0 to `ultima`, its fitness from `maior` (the
@@ -234,6 +283,90 @@ Convergencia corrida_longa(std::uint64_t semente, int ultima, double menor, doub
         c.registros.push_back(
             {ultima * (k + 1) / (registros + 1), 80 - k, static_cast<int>(maior / 2) - k});
     return c;
+}
+
+// At the widths of phones, a small window, a tablet, the usual chart and a
+// desktop's:
+// no text under 11, none out of the chart nor over another, the legend whole,
+// the chart as wide as asked; as high as always where a line of title and a
+// row of legend hold them, higher where they take more.
+TEST(OitoGrafico, EveryWidthKeepsItsTextsReadableInsideTheChartAndApart) {
+    struct Caso {
+        Convergencia corrida;
+        const char* titulo;
+        const char* registros;
+        const char* nome_y;
+    };
+    const Caso casos[] = {
+        {corrida_longa(18446744073709551615u, 1500, 120, 45000, 0),
+         "Busca genética: tabuleiro 724506831, semente 18446744073709551615",
+         "nenhum registro de solução", "aptidão (menor é melhor; escala logarítmica)"},
+        {corrida_longa(7, 1500, 9000, 41234, 1), "Busca genética: tabuleiro 724506831, semente 7",
+         "1 registro de solução", "aptidão (menor é melhor)"},
+        // Eight digits on the fitness axis, six on the generations'.
+        {corrida_longa(1234567890123, 100000, 1000000, 50000000, 21),
+         "Busca genética: tabuleiro 724506831, semente 1234567890123", "21 registros de solução",
+         "aptidão (menor é melhor; escala logarítmica)"},
+        {corrida_longa(3, 0, 30000, 50000, 0), "Busca genética: tabuleiro 724506831, semente 3",
+         "nenhum registro de solução", "aptidão (menor é melhor)"},
+    };
+    for (const Caso& caso : casos) {
+        for (int largura : {280, 320, 360, 600, 768, 800, 1280}) {
+            SCOPED_TRACE(testing::Message() << caso.titulo << ", " << largura);
+            std::ostringstream out;
+            desenhar_grafico(caso.corrida, out, std::nullopt, largura);
+            const std::string svg = out.str();
+            ASSERT_EQ(erro_de_xml(svg), "");
+            const ElementoXml raiz = elementos_com_heranca(svg, "svg").at(0);
+            EXPECT_EQ(raiz.numero("width"), largura);
+            const double altura = raiz.numero("height");
+            EXPECT_EQ(raiz.atributos.at("viewBox"),
+                      "0 0 " + std::to_string(largura) + " " + raiz.atributos.at("height"));
+            if (largura >= LARGURA_GRAFICO) {
+                EXPECT_EQ(altura, 500);
+            }
+
+            std::vector<Caixa> caixas;
+            std::string titulo;
+            for (const ElementoXml& t : elementos_com_heranca(svg, "text")) {
+                SCOPED_TRACE(t.texto);
+                EXPECT_GE(t.numero("font-size"), 11);
+                const Caixa c = caixa_de(t);
+                EXPECT_GE(c.esquerda, 0);
+                EXPECT_LE(c.direita, largura);
+                EXPECT_GE(c.topo, 0);
+                EXPECT_LE(c.base, altura);
+                for (const Caixa& outra : caixas)
+                    EXPECT_FALSE(se_sobrepoem(c, outra)) << "over " << outra.texto;
+                caixas.push_back(c);
+                if (t.atributos.count("font-weight"))
+                    titulo += (titulo.empty() ? "" : " ") + t.texto;
+            }
+            EXPECT_EQ(titulo, caso.titulo);
+            std::vector<std::string> legenda;
+            for (const ElementoXml& t : elementos_em(svg, "legenda", "text"))
+                legenda.push_back(t.texto);
+            EXPECT_EQ(legenda,
+                      (std::vector<std::string>{"melhor aptidão", "aptidão média da população",
+                                                caso.registros}));
+            std::vector<std::string> nomes;
+            for (const ElementoXml& t : elementos_em(svg, "eixos", "text"))
+                if (t.atributos.count("font-size")) nomes.push_back(t.texto);
+            EXPECT_EQ(nomes, (std::vector<std::string>{"geração", caso.nome_y}));
+        }
+    }
+}
+
+// Outside its bounds a width is the nearest of them.
+TEST(OitoGrafico, AWidthOutsideItsBoundsIsTheNearest) {
+    const Convergencia c = corrida_longa(7, 1500, 9000, 41234, 1);
+    const std::pair<int, int> casos[] = {{100, 280}, {279, 280}, {1601, 1600}, {5000, 1600}};
+    for (const auto& [pedida, dada] : casos) {
+        std::ostringstream pedido, dado;
+        desenhar_grafico(c, pedido, std::nullopt, pedida);
+        desenhar_grafico(c, dado, std::nullopt, dada);
+        EXPECT_EQ(pedido.str(), dado.str()) << pedida;
+    }
 }
 
 // A record's figures on hover, in the chart's words.
