@@ -128,8 +128,9 @@ TEST(OitoCurva, TableAndChartAgreeWithTheRunResolverReports) {
     // Each mark stands at a generation that made records, as many as it made.
     std::vector<int> por_geracao(linhas.size(), 0);
     const std::string rotulo = "<title>registro ";
+    const std::string geracao = "geração ";
     for (auto at = svg.find(rotulo); at != std::string::npos; at = svg.find(rotulo, at + 1)) {
-        const std::size_t g = svg.find("geracao ", at) + 8;
+        const std::size_t g = svg.find(geracao, at) + geracao.size();
         ++por_geracao.at(static_cast<std::size_t>(std::stoi(svg.substr(g))));
     }
     for (std::size_t g = 0; g < linhas.size(); ++g)
@@ -191,6 +192,52 @@ TEST(OitoCurva, OneGenerationIsOneTickAndAPointPerLine) {
     EXPECT_EQ(atributo_de(ler_arquivo(pasta + "/c.svg"), "ponto-media", "cx"), "");
     std::remove((pasta + "/c.svg").c_str());
     std::remove(pasta.c_str());
+}
+
+// --largura sets the chart's width, the same run drawn narrower or wider;
+// 800, its default, is the chart without it. It is refused for no chart
+// and outside 280 to 1600, before anything runs.
+TEST(OitoCurva, TheChartIsAsWideAsAskedWithinItsBounds) {
+    const std::string sem = oito("curva 2 --semente 7 --geracoes 30 --svg -").saida;
+    EXPECT_EQ(oito("curva 2 --semente 7 --geracoes 30 --svg - --largura 800").saida, sem);
+    for (const char* largura : {"280", "360", "1600"}) {
+        SCOPED_TRACE(largura);
+        const Execucao r =
+            oito(std::string("curva 2 --semente 7 --geracoes 30 --svg - --largura ") + largura);
+        ASSERT_EQ(r.status, 0) << r.erros;
+        EXPECT_EQ(erro_de_xml(r.saida), "");
+        EXPECT_EQ(elementos_com_heranca(r.saida, "svg").at(0).atributos.at("width"), largura);
+        EXPECT_EQ(atributo_de(r.saida, "melhor", "points").substr(0, 3), "80,");
+    }
+    EXPECT_NE(
+        oito("curva --help")
+            .saida.find(
+                "  --largura N                     Largura do gráfico do --svg, em unidades do "
+                "SVG (padrão 800; de 280 a 1600)\n"),
+        std::string::npos);
+
+    const std::string ajuda = " (veja: oito curva --help)\n";
+    const std::pair<const char*, std::string> casos[] = {
+        {"--largura 500", "--largura precisa de --svg ARQUIVO: é a largura do gráfico"},
+        {"--csv - --largura 500", "--largura precisa de --svg ARQUIVO: é a largura do gráfico"},
+        {"--svg - --largura 279", "--largura espera um número de 280 a 1600"},
+        {"--svg - --largura 1601", "--largura espera um número de 280 a 1600"},
+        {"--svg - --largura 0", "--largura espera um número de 280 a 1600"},
+        {"--svg - --largura -400", "--largura espera um número de 280 a 1600"},
+        {"--svg - --largura x", "valor invalido: --largura = x"},
+        {"--svg - --largura 360.5", "valor invalido: --largura = 360.5"},
+        {"--svg - --largura ''", "a opcao --largura recebeu um valor vazio"},
+        {"--svg - --largura", "a opcao --largura espera um valor"},
+        {"--svg - --largura 300 --largura 400",
+         "a opcao --largura foi dada mais de uma vez (ela aceita um valor so)"},
+    };
+    for (const auto& [opcoes, erro] : casos) {
+        SCOPED_TRACE(opcoes);
+        const Execucao r = oito(std::string("curva 2 --semente 7 ") + opcoes);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.saida, "");
+        EXPECT_EQ(r.erros, "Erro: " + erro + ajuda);
+    }
 }
 
 // Without a seed the clock's is printed, and giving it back repeats the run.

@@ -184,8 +184,11 @@ TEST_F(OitoVarredura, TheChartDrawsTheRatesAndExcessOfEachCombination) {
     EXPECT_EQ(erro_de_xml(texto), "");
     EXPECT_LT(texto.find(">elite 25<"), texto.find(">elite 100<"));
     EXPECT_NE(texto.find(">populacao<"), std::string::npos);
-    EXPECT_NE(texto.find(">Sucesso e excesso por populacao (genetico, 4 combinacoes)<"),
+    EXPECT_NE(texto.find(">Sucesso e excesso por populacao (genetico, 4 combinações)<"),
               std::string::npos);
+    EXPECT_NE(texto.find(">Excesso mediano sobre o ótimo (execuções resolvidas)<"),
+              std::string::npos);
+    EXPECT_NE(texto.find(">excesso (movimentos)<"), std::string::npos);
 
     // One line per elite, a point per population; in SVG, up is a smaller y.
     const auto sucesso = linhas_do_painel(texto, "sucesso");

@@ -136,3 +136,45 @@ std::vector<ElementoXml> elementos_em(const std::string& svg, const std::string&
     }
     return achados;
 }
+
+std::vector<ElementoXml> elementos_com_heranca(const std::string& svg, const std::string& nome) {
+    const auto sem_entidades = [](std::string t) {
+        const std::pair<const char*, const char*> entidades[] = {
+            {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}};
+        for (const auto& [entidade, letra] : entidades)
+            for (std::size_t i = t.find(entidade); i != std::string::npos;
+                 i = t.find(entidade, i + 1))
+                t.replace(i, std::string_view(entidade).size(), letra);
+        return t;
+    };
+    std::vector<ElementoXml> achados;
+    std::vector<std::map<std::string, std::string>> herdados{{}};
+    for (std::size_t i = svg.find('<', svg.find("?>")); i != std::string::npos;
+         i = svg.find('<', i + 1)) {
+        if (svg[i + 1] == '/') {
+            herdados.pop_back();
+            continue;
+        }
+        const std::size_t fecha = svg.find('>', i);
+        const std::size_t fim_do_nome = svg.find_first_of(" />", i + 1);
+        ElementoXml e;
+        e.atributos = herdados.back();
+        for (std::size_t a = svg.find('=', i); a < fecha; a = svg.find('=', a + 1)) {
+            const std::size_t antes = svg.rfind(' ', a);
+            const std::size_t ate = svg.find('"', a + 2);
+            e.atributos[svg.substr(antes + 1, a - antes - 1)] =
+                sem_entidades(svg.substr(a + 2, ate - a - 2));
+            a = ate;
+        }
+        const bool vazio = svg[fecha - 1] == '/';
+        if (!vazio) {
+            herdados.push_back(e.atributos);
+            e.texto = sem_entidades(svg.substr(fecha + 1, svg.find('<', fecha) - fecha - 1));
+        }
+        if (svg.compare(i + 1, fim_do_nome - i - 1, nome) == 0 &&
+            fim_do_nome - i - 1 == nome.size())
+            achados.push_back(std::move(e));
+        i = fecha;
+    }
+    return achados;
+}

@@ -26,3 +26,8 @@ struct ElementoXml {
 // (at any depth, up to that element's end); none when no element has that id.
 std::vector<ElementoXml> elementos_em(const std::string& svg, const std::string& id,
                                       const std::string& nome);
+
+// Every element named `nome` in order, each with the attributes it inherits
+// from the elements around it (its own in their place) and its text, with
+// the five entities read back. Only for well-formed XML.
+std::vector<ElementoXml> elementos_com_heranca(const std::string& svg, const std::string& nome);

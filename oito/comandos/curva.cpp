@@ -50,6 +50,22 @@ void imprimir_resumo(const GeneticoFeito& r, int geracoes, std::ostream& out) {
     out << "otimo: " << contar(*r.otimo, "movimento", "movimentos") << '\n';
 }
 
+// "de 280 a 1600".
+std::string limites_da_largura() {
+    return "de " + std::to_string(LARGURA_MINIMA_GRAFICO) + " a " +
+           std::to_string(LARGURA_MAXIMA_GRAFICO);
+}
+
+// The chart's width: --largura's, for a chart and within its bounds.
+OuErro<int> largura_do_grafico(const OpcoesCurva& opcoes) {
+    if (!opcoes.largura) return LARGURA_GRAFICO;
+    if (opcoes.svg.empty())
+        return erro_de_uso("--largura precisa de --svg ARQUIVO: é a largura do gráfico");
+    if (*opcoes.largura < LARGURA_MINIMA_GRAFICO || *opcoes.largura > LARGURA_MAXIMA_GRAFICO)
+        return erro_de_uso("--largura espera um número " + limites_da_largura());
+    return *opcoes.largura;
+}
+
 }  // namespace
 
 int executar_curva(const OpcoesCurva& opcoes, Contexto& contexto) {
@@ -64,6 +80,8 @@ int executar_curva(const OpcoesCurva& opcoes, Contexto& contexto) {
         return relatar(contexto, "curva",
                        erro_de_uso("--csv e --svg sao o mesmo arquivo (" + opcoes.svg +
                                    "): um apagaria o outro"));
+    const OuErro<int> largura = largura_do_grafico(opcoes);
+    if (!largura) return relatar(contexto, "curva", largura.erro());
     // A table or chart on standard output leaves the words to standard error.
     const bool na_saida = opcoes.csv == "-" || opcoes.svg == "-";
     std::ostream& out = na_saida ? contexto.err : contexto.out;
@@ -89,7 +107,7 @@ int executar_curva(const OpcoesCurva& opcoes, Contexto& contexto) {
 
     const std::pair<const std::string&, std::function<void(std::ostream&)>> arquivos[] = {
         {opcoes.csv, [&](std::ostream& f) { escrever_csv(c, f); }},
-        {opcoes.svg, [&](std::ostream& f) { desenhar_grafico(c, f); }},
+        {opcoes.svg, [&](std::ostream& f) { desenhar_grafico(c, f, std::nullopt, *largura); }},
     };
     const char* rotulos[] = {"tabela: ", "grafico: "};
     for (std::size_t i = 0; i < std::size(arquivos); ++i) {
@@ -130,6 +148,11 @@ void registrar_curva(CLI::App& app, Contexto& contexto) {
             "Arquivo do grafico: melhor e media da aptidao por geracao e os registros (-: a "
             "saida)")
         ->type_name("ARQUIVO");
+    comando
+        ->add_option("--largura", opcoes->largura,
+                     "Largura do gráfico do --svg, em unidades do SVG (padrão " +
+                         std::to_string(LARGURA_GRAFICO) + "; " + limites_da_largura() + ")")
+        ->type_name("N");
     registrar_parametros(*comando, opcoes->parametros, {.genetico = true});
     ao_executar(*comando, contexto,
                 [opcoes, &contexto] { return executar_curva(*opcoes, contexto); });

@@ -1,5 +1,6 @@
-// `oito curva TABULEIRO [--semente N] [--csv ARQUIVO] [--svg ARQUIVO]`: one
-// genetic run followed generation by generation, as a table and as a chart.
+// `oito curva TABULEIRO [--semente N] [--csv ARQUIVO] [--svg ARQUIVO
+// [--largura N]]`: one genetic run followed generation by generation, as a
+// table and as a chart.
 #pragma once
 
 #include <cstdint>
@@ -17,9 +18,10 @@ class App;
 
 struct OpcoesCurva {
     std::string tabuleiro;
-    std::string semente;  // empty: the clock's, printed
-    std::string csv;      // empty: no table
-    std::string svg;      // empty: no chart
+    std::string semente;         // empty: the clock's, printed
+    std::string csv;             // empty: no table
+    std::string svg;             // empty: no chart
+    std::optional<int> largura;  // the chart's; none: LARGURA_GRAFICO
     OpcoesParametros parametros;
 };
 

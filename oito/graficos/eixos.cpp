@@ -36,7 +36,11 @@ double passo_redondo(double bruto) {
     return 10 * potencia;
 }
 
-Marcas marcas_lineares(double menor, double maior) {
+// A linear axis's steps, about: 4 to 8 marks.
+constexpr int INTERVALOS = 6;
+
+// Steps of about an `intervalos`-th of the values' span.
+Marcas marcas_lineares(double menor, double maior, int intervalos = INTERVALOS) {
     if (maior <= menor) {
         // One value: an axis around it.
         const double folga = menor == 0 ? 1 : std::abs(menor) / 10;
@@ -44,7 +48,7 @@ Marcas marcas_lineares(double menor, double maior) {
         maior += folga;
         if (menor < 0 && maior - folga >= 0) menor = 0;
     }
-    const double passo = passo_redondo((maior - menor) / 6);
+    const double passo = passo_redondo((maior - menor) / intervalos);
     Marcas m;
     m.de = std::floor(menor / passo + 1e-9) * passo;
     m.ate = std::ceil(maior / passo - 1e-9) * passo;
@@ -80,14 +84,17 @@ Marcas marcas_logaritmicas(double menor, double maior) {
     return m;
 }
 
-constexpr double LETRA_DO_ROTULO = 0.6 * 12;
-
 // Ticks reach outside the plot; labels stand beyond them.
 constexpr double TICK = 5;
 constexpr double ROTULO_Y_X = 8;   // left of the plot
 constexpr double ROTULO_X_Y = 20;  // under the plot
 constexpr double NOME_X_Y = 45;    // under the plot
 constexpr double NOME_Y_X = 20;    // from the chart's left edge
+constexpr int TAMANHO_DO_NOME = 14;
+// The y axis's name, turned, reaches a quarter of its size right of its
+// baseline; its labels stand this far clear of that.
+constexpr double DESCIDA_DO_NOME = 0.25 * TAMANHO_DO_NOME;
+constexpr double ENTRE_NOME_E_ROTULOS = 4;
 
 constexpr const char* COR_GRADE = "#e4e4e4";
 constexpr const char* COR_EIXO = "#333";
@@ -101,15 +108,46 @@ std::string rotulo_da_marca(double v) {
 }
 
 double largura_do_rotulo(double v) {
-    return LETRA_DO_ROTULO * static_cast<double>(rotulo_da_marca(v).size());
+    return largura_do_texto(rotulo_da_marca(v), TAMANHO_DO_ROTULO);
+}
+
+double espaco_do_eixo_y(const Marcas& marcas) {
+    double maior = 0;
+    for (double v : marcas.valores) maior = std::max(maior, largura_do_rotulo(v));
+    return NOME_Y_X + DESCIDA_DO_NOME + ENTRE_NOME_E_ROTULOS + maior + ROTULO_Y_X;
 }
 
 Marcas marcas_do_eixo(double menor, double maior, bool logaritmica) {
     return logaritmica ? marcas_logaritmicas(menor, maior) : marcas_lineares(menor, maior);
 }
 
+namespace {
+
+// Whether each two neighbouring labels leave between them the width of one
+// of them: their middles as far apart as their two widths together.
+bool rotulos_afastados(const Marcas& m, double comprimento) {
+    const double por_unidade = comprimento / (m.ate - m.de);
+    for (std::size_t k = 1; k < m.valores.size(); ++k)
+        if ((m.valores[k] - m.valores[k - 1]) * por_unidade <
+            largura_do_rotulo(m.valores[k]) + largura_do_rotulo(m.valores[k - 1]))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+Marcas marcas_que_cabem(double menor, double maior, double comprimento) {
+    int intervalos = INTERVALOS;
+    Marcas m = marcas_lineares(menor, maior, intervalos);
+    while (intervalos > 1 && !rotulos_afastados(m, comprimento))
+        m = marcas_lineares(menor, maior, --intervalos);
+    return m;
+}
+
 void desenhar_eixos(const Area& area, const Eixo& x, const Eixo& y, std::string_view id, Svg& svg) {
-    svg.abrir("g", {{"id", std::string(id)}, {"font-size", "12"}, {"fill", COR_EIXO}});
+    svg.abrir("g", {{"id", std::string(id)},
+                    {"font-size", std::to_string(TAMANHO_DO_ROTULO)},
+                    {"fill", COR_EIXO}});
     for (double v : y.marcas.valores) {
         const std::string py = numero_svg(y.escala.pixel(v));
         svg.elemento("line", {{"x1", numero_svg(area.esquerda)},
@@ -156,14 +194,14 @@ void desenhar_eixos(const Area& area, const Eixo& x, const Eixo& y, std::string_
                      {{"x", numero_svg((area.esquerda + area.direita) / 2)},
                       {"y", numero_svg(area.base + NOME_X_Y)},
                       {"text-anchor", "middle"},
-                      {"font-size", "14"}},
+                      {"font-size", std::to_string(TAMANHO_DO_NOME)}},
                      x.nome);
     const std::string meio_y = numero_svg((area.topo + area.base) / 2);
     svg.elemento("text",
                  {{"x", numero_svg(NOME_Y_X)},
                   {"y", meio_y},
                   {"text-anchor", "middle"},
-                  {"font-size", "14"},
+                  {"font-size", std::to_string(TAMANHO_DO_NOME)},
                   {"transform", "rotate(-90 " + numero_svg(NOME_Y_X) + " " + meio_y + ")"}},
                  y.nome);
     svg.fechar();

@@ -34,12 +34,23 @@ struct Marcas {
 };
 Marcas marcas_do_eixo(double menor, double maior, bool logaritmica);
 
-// About how wide a tick's label is, in pixels: a character of the axes'
-// 12-pixel text at most 0.6 of that.
+// The linear marks of marcas_do_eixo, or fewer where an axis of
+// `comprimento` pixels would crowd their labels: the most whose neighbouring
+// labels leave between them at least the width of one of them.
+Marcas marcas_que_cabem(double menor, double maior, double comprimento);
+
+// The size of the ticks' labels, in pixels.
+inline constexpr int TAMANHO_DO_ROTULO = 12;
+
+// About how wide a tick's label is, in pixels (largura_do_texto).
 double largura_do_rotulo(double v);
 
 // The label of a tick: whole numbers as they are, others with their decimals.
 std::string rotulo_da_marca(double v);
+
+// The least room that a y axis marking `marcas` needs left of its plot, from
+// the chart's left edge: for its labels, clear of its name.
+double espaco_do_eixo_y(const Marcas& marcas);
 
 class Svg;
 

@@ -6,7 +6,9 @@
 #include <map>
 #include <set>
 
+#include "oito/base/texto.h"
 #include "oito/graficos/eixos.h"
+#include "oito/graficos/palavras.h"
 #include "oito/graficos/svg.h"
 
 std::optional<std::string> recusa_do_grafico(const Varredura& v) {
@@ -266,8 +268,8 @@ struct Disposicao {
     std::vector<Lugar> legenda;
     Painel sucesso{"sucesso", "Taxa de sucesso", "sucesso (%)", {}};
     Painel excesso{"excesso",
-                   "Excesso mediano sobre o otimo (execucoes resolvidas)",
-                   "excesso (movimentos)",
+                   "Excesso mediano sobre o ótimo (execuções resolvidas)",
+                   "excesso (" + std::string(MOVIMENTOS) + ")",
                    {}};
     double altura = 0;
 };
@@ -293,13 +295,14 @@ void desenhar_titulo(const Varredura& v, std::size_t combinacoes, Svg& svg) {
     std::string metodos;
     for (const Metodo m : metodos_desenhados(v))
         metodos += (metodos.empty() ? "" : ", ") + std::string(nome_do_metodo(m));
-    svg.elemento("text",
-                 {{"x", numero_svg(BORDA_ESQUERDA)},
-                  {"y", numero_svg(TITULO_Y)},
-                  {"font-size", "17"},
-                  {"font-weight", "bold"}},
-                 "Sucesso e excesso por " + nome_do_variavel(v.variam.front()) + " (" + metodos +
-                     ", " + std::to_string(combinacoes) + " combinacoes)");
+    svg.elemento(
+        "text",
+        {{"x", numero_svg(BORDA_ESQUERDA)},
+         {"y", numero_svg(TITULO_Y)},
+         {"font-size", "17"},
+         {"font-weight", "bold"}},
+        "Sucesso e excesso por " + nome_do_variavel(v.variam.front()) + " (" + metodos + ", " +
+            contar(static_cast<long long>(combinacoes), "combinação", "combinações") + ")");
 }
 
 // Each line's colour and dash, a point on it, and its name.

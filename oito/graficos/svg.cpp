@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "oito/base/texto.h"
+
 std::string numero_svg(double v) {
     char texto[32];
     const double arredondado = std::round(v * 10) / 10;
@@ -37,6 +39,11 @@ std::string escapar(std::string_view texto) {
         }
     }
     return r;
+}
+
+double largura_do_texto(std::string_view texto, double tamanho, bool negrito) {
+    const double caracteres = static_cast<double>(posicao_do_caractere(texto, texto.size()) - 1);
+    return caracteres * tamanho * (negrito ? 0.64 : 0.6);
 }
 
 Svg::Svg(std::ostream& out, int largura, int altura) : out_(out) {

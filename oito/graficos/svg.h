@@ -14,8 +14,15 @@ using Atributos = std::initializer_list<std::pair<std::string_view, std::string>
 // than a pixel.
 std::string numero_svg(double v);
 
-// Text with &, <, > and quotes as entities.
+// Text with &, <, > and quotes as entities; anything else, UTF-8 as the
+// declaration says, as it is.
 std::string escapar(std::string_view texto);
+
+// About how wide `texto` stands in sans-serif of `tamanho` pixels, at most:
+// each character (a UTF-8 sequence counting as one) 0.6 of the size, 0.64 in
+// bold. DejaVu Sans, wide among the usual faces, averages 0.55 and 0.61 on
+// the charts' words.
+double largura_do_texto(std::string_view texto, double tamanho, bool negrito = false);
 
 class Svg {
   public:

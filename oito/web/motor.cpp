@@ -212,11 +212,13 @@ constexpr std::size_t GERACOES_POR_LOTE = 50;
 // --semente S` with the same parameters: `geracoes` is called with each
 // batch of up to GERACOES_POR_LOTE scored generations
 // (json_do_lote_de_geracoes), the last one with the last generation, its
-// chart drawn on the axis of the whole run. Gives why a seed, board or
-// parameters are refused, else json_do_fim_genetico, whose chart is the
-// last batch's: curva's, byte for byte.
+// chart `largura` wide (as desenhar_grafico takes it) drawn on the axis of
+// the whole run. Gives why a seed, board or parameters are refused, else
+// json_do_fim_genetico, whose chart is the last batch's: that of `oito curva
+// --svg --largura`, byte for byte.
 std::string resolver_genetico(const std::string& tabuleiro, const std::string& semente_texto,
-                              const std::string& parametros, emscripten::val geracoes) {
+                              const std::string& parametros, int largura,
+                              emscripten::val geracoes) {
     const auto semente = ler_semente(semente_texto);
     if (!semente) return recusado(erro_de_uso(semente_invalida(semente_texto)));
     return com_entradas(tabuleiro, parametros, [&](const Puzzle& partida, const Parametros& p) {
@@ -227,7 +229,7 @@ std::string resolver_genetico(const std::string& tabuleiro, const std::string& s
         c.geracoes.reserve(static_cast<std::size_t>(ultima) + 1);
         const auto grafico = [&] {
             std::ostringstream svg;
-            desenhar_grafico(c, svg, ultima);
+            desenhar_grafico(c, svg, ultima, largura);
             return svg.str();
         };
         const ObservadorGeracao registrar = observar_convergencia(c);
