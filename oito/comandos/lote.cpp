@@ -215,11 +215,9 @@ OuErro<std::string_view> sem_a_cortada(std::string_view texto, const std::string
 std::vector<std::uint64_t> partes_escritas(const std::vector<UmLote>& lotes, const Parte& parte) {
     std::vector<std::uint64_t> partes;
     for (const UmLote& um : lotes) {
-        std::uint64_t h = 14695981039346656037ULL;
         const std::string texto = descrever_lote(um.chave) + "|" + um.chave.parametros + "|" +
                                   std::to_string(parte.k) + "/" + std::to_string(parte.n);
-        for (const unsigned char c : texto) h = (h ^ c) * 1099511628211ULL;
-        partes.push_back(h);
+        partes.push_back(impressao_fnv1a(texto));
     }
     return partes;
 }
