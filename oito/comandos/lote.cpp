@@ -327,9 +327,9 @@ int executar_lote(const OpcoesLote& opcoes, Contexto& contexto) {
                                      std::move(saida->feitos[l]));
         if (indices.empty()) continue;
         const OuErro<FimDosTrabalhos> fim = executar_trabalhos(
-            um.lote, indices, {pedido->threads, pedido->threads},
-            trabalhadores(um.metodo, um.parametros, pedido->no), *saida->destino,
-            [&parada] { return parada.sinal() != 0; }, opcoes.progresso ? &contexto.err : nullptr);
+            um.lote, indices, pedido->threads, trabalhadores(um.metodo, um.parametros, pedido->no),
+            *saida->destino, [&parada] { return parada.sinal() != 0; },
+            opcoes.progresso ? &contexto.err : nullptr);
         if (!fim) return relatar(contexto, "lote", fim.erro());
         escritos += fim->escritos;
         const auto pedidas = static_cast<std::size_t>(pedido->threads);
