@@ -500,23 +500,22 @@ TEST(OitoLote, AJobsExceptionStopsTheOthersAndIsThrownAgain) {
 }
 
 // Memory running out within a job is one thread fewer: the job runs again
-// on another thread and every line comes out, in order; fewer memories than
-// threads keep that many jobs at most under way, whatever the threads; and
-// any other exception still stops the batch.
+// on another thread and every line comes out, in order, never more jobs
+// under way than threads; the last thread left makes its memory again, up
+// to three times, and then the batch gives up; and any other exception
+// still stops the batch.
 TEST(OitoLote, AJobOutOfMemoryRunsAgainOnAnotherThread) {
     const Lote lote{{OBJETIVO}, 200, 1};
     const IndicesDaParte todos = indices_da_parte(lote.total(), {0, 1});
     std::string esperado;
     for (std::size_t i = 0; i < lote.total(); ++i) esperado += std::to_string(i) + "\n";
     struct Caso {
-        Threads threads;
+        int threads;
         int falhas;  // the first attempts of job 7 that run out of memory
         int memorias, vivas;
     };
-    for (const Caso& c :
-         {Caso{{4}, 1, 4, 3}, Caso{{4}, 3, 4, 1}, Caso{{8, 2}, 0, 2, 8}, Caso{{8, 2}, 1, 3, 7}}) {
-        SCOPED_TRACE(std::to_string(c.threads.pedidas) + " threads, " +
-                     std::to_string(c.threads.memorias) + " memories, " + std::to_string(c.falhas) +
+    for (const Caso& c : {Caso{4, 1, 4, 3}, Caso{4, 3, 4, 1}, Caso{1, 2, 3, 1}}) {
+        SCOPED_TRACE(std::to_string(c.threads) + " threads, " + std::to_string(c.falhas) +
                      " out of memory");
         std::ostringstream out;
         LinhasEmStream linhas(out, "o texto");
@@ -540,11 +539,30 @@ TEST(OitoLote, AJobOutOfMemoryRunsAgainOnAnotherThread) {
         ASSERT_TRUE(fim);
         EXPECT_EQ(out.str(), esperado);
         EXPECT_EQ(fim->threads, c.vivas);
-        EXPECT_EQ(feitas, c.memorias);  // a memory lost is made again for a waiting thread
-        if (c.threads.memorias > 0) {
-            EXPECT_LE(mais, c.threads.memorias);
-        }
+        EXPECT_EQ(feitas, c.memorias);  // made again only by the last thread left
+        EXPECT_LE(mais, c.threads);
     }
+
+    // The last thread left runs out three times: the batch gives up, the
+    // lines before that job written.
+    std::ostringstream antes;
+    LinhasEmStream ate_ela(antes, "o texto");
+    std::atomic<int> tentativas = 0;
+    EXPECT_THROW(executar_trabalhos(
+                     lote, todos, 1,
+                     [&] {
+                         return FazerTrabalho([&](const Trabalho& t) -> std::string {
+                             if (t.indice == 7) {
+                                 ++tentativas;
+                                 throw std::bad_alloc();
+                             }
+                             return std::to_string(t.indice);
+                         });
+                     },
+                     ate_ela),
+                 std::bad_alloc);
+    EXPECT_EQ(tentativas, 3);
+    EXPECT_EQ(antes.str(), "0\n1\n2\n3\n4\n5\n6\n");
 
     std::atomic<int> feitos = 0;
     std::ostringstream out;

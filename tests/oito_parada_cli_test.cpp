@@ -17,27 +17,13 @@
 #include <fstream>
 #include <random>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "processo.h"
+#include "oito_processo.h"
 
 namespace {
-
-std::vector<std::string> linhas_de(const std::string& texto) {
-    std::vector<std::string> ls;
-    std::stringstream s(texto);
-    for (std::string l; std::getline(s, l);) ls.push_back(l);
-    return ls;
-}
-
-// A line without its CPU time, the only field that differs between runs.
-std::string sem_tempo(const std::string& linha) {
-    static const std::regex tempo(R"(,"tempo_cpu":[^,}]*)");
-    return std::regex_replace(linha, tempo, "");
-}
 
 const std::vector<std::string> LOTE = {"lote",           "--metodo",  "busca", "--tabuleiros",
                                        "aleatorios:800", "--semente", "3",     "-j2"};
@@ -49,11 +35,30 @@ const std::vector<std::string>& inteiro() {
         for (const std::string& a : LOTE) comando += " " + a;
         const Execucao r = executar_shell(OITO_PATH, "", comando + R"( > "$OUT" 2> "$ERR")");
         EXPECT_EQ(r.status, 0) << r.erros;
-        std::vector<std::string> todas = linhas_de(r.saida);
-        for (std::string& l : todas) l = sem_tempo(l);
-        return todas;
+        return sem_tempos(r.saida);
     }();
     return ls;
+}
+
+// `oito ARGUMENTOS` started as a child: its standard output to `saida`
+// and its standard error to `erros`, each emptied first, and the signals
+// `ignorados` ignored, as nohup leaves them.
+pid_t comecar(std::vector<std::string> argumentos, const std::string& saida,
+              const std::string& erros, const std::vector<int>& ignorados = {}) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int out = open(saida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int err = open(erros.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(out, 1);
+        dup2(err, 2);
+        for (const int s : ignorados) signal(s, SIG_IGN);
+        std::vector<char*> argv{const_cast<char*>(OITO_PATH)};
+        for (std::string& a : argumentos) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        execv(OITO_PATH, argv.data());
+        _exit(127);
+    }
+    return pid;
 }
 
 struct Parado {
@@ -71,22 +76,9 @@ Parado parar(const std::string& saida, bool com_saida, const std::vector<int>& s
              int entre = 0, const std::vector<std::string>& lote = LOTE, bool apagar = true,
              const std::vector<int>& ignorados = {}, std::size_t ja = 0) {
     const std::string erros = saida + ".err";
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int out =
-            open(com_saida ? "/dev/null" : saida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const int err = open(erros.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        dup2(out, 1);
-        dup2(err, 2);
-        for (const int s : ignorados) signal(s, SIG_IGN);
-        std::vector<std::string> args = lote;
-        if (com_saida) args.insert(args.end(), {"--saida", saida});
-        std::vector<char*> argv{const_cast<char*>(OITO_PATH)};
-        for (std::string& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        execv(OITO_PATH, argv.data());
-        _exit(127);
-    }
+    std::vector<std::string> args = lote;
+    if (com_saida) args.insert(args.end(), {"--saida", saida});
+    const pid_t pid = comecar(args, com_saida ? "/dev/null" : saida, erros, ignorados);
     if (ms >= 0) {
         std::this_thread::sleep_for(std::chrono::milliseconds(ms));
     } else {
@@ -247,9 +239,7 @@ TEST(OitoParada, StopsAndResumesGiveExactlyTheUninterruptedLines) {
                                           comando + " --saida " + arquivo + R"( 2> "$ERR"; cat )" +
                                               arquivo + R"( > "$OUT"; rm -f )" + arquivo);
         EXPECT_EQ(r.status, 0) << r.erros;
-        std::vector<std::string> ls = linhas_de(r.saida);
-        for (std::string& l : ls) l = sem_tempo(l);
-        EXPECT_EQ(ls, inteiro());
+        EXPECT_EQ(sem_tempos(r.saida), inteiro());
         EXPECT_GT(paradas, 0);
     }
 }
@@ -315,8 +305,7 @@ TEST(OitoParada, ShardsAppendingToOneFileAtOnceGiveWholeLines) {
         comando += " --parte " + std::to_string(k) + R"(/4 >> "$OUT" & )";
     }
     const Execucao r = executar_shell(OITO_PATH, "", comando + "wait");
-    std::vector<std::string> ls = linhas_de(r.saida);
-    for (std::string& l : ls) l = sem_tempo(l);
+    std::vector<std::string> ls = sem_tempos(r.saida);
     std::sort(ls.begin(), ls.end());
     std::vector<std::string> esperado = inteiro();
     std::sort(esperado.begin(), esperado.end());
@@ -373,20 +362,9 @@ TEST(OitoParada, AStopWhileTheFileIsReadBackSaysHowFar) {
         SCOPED_TRACE(nome_do_sinal(sinal));
         const std::string arquivo = "/tmp/oito-lendo-" + std::to_string(getpid()) + ".jsonl";
         std::ofstream(arquivo) << metade.saida;
-        const pid_t pid = fork();
-        if (pid == 0) {
-            const int nulo = open("/dev/null", O_RDWR);
-            const int err = open((arquivo + ".err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            dup2(nulo, 1);
-            dup2(err, 2);
-            std::vector<std::string> args = LOTE;
-            args.insert(args.end(), {"--continuar", "--saida", arquivo});
-            std::vector<char*> argv{const_cast<char*>(OITO_PATH)};
-            for (std::string& a : args) argv.push_back(a.data());
-            argv.push_back(nullptr);
-            execv(OITO_PATH, argv.data());
-            _exit(127);
-        }
+        std::vector<std::string> args = LOTE;
+        args.insert(args.end(), {"--continuar", "--saida", arquivo});
+        const pid_t pid = comecar(args, "/dev/null", arquivo + ".err");
         ASSERT_TRUE(tratado(pid, sinal));
         kill(pid, sinal);
         const int status = esperar_fim(pid, 30000);
@@ -417,16 +395,9 @@ TEST(OitoParada, AStopBeforeTheBoardsAreReadSaysHowFar) {
     const std::string fifo = "/tmp/oito-fifo-" + std::to_string(getpid());
     const std::string arquivo = fifo + ".jsonl";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int nulo = open("/dev/null", O_RDWR);
-        const int err = open((arquivo + ".err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        dup2(nulo, 1);
-        dup2(err, 2);
-        execl(OITO_PATH, "oito", "lote", "--metodo", "otimo", "--tabuleiros", fifo.c_str(),
-              "--saida", arquivo.c_str(), nullptr);
-        _exit(127);
-    }
+    const pid_t pid =
+        comecar({"lote", "--metodo", "otimo", "--tabuleiros", fifo, "--saida", arquivo},
+                "/dev/null", arquivo + ".err");
     const bool a_tempo = tratado(pid, SIGTERM);
     kill(pid, SIGTERM);
     std::ofstream(fifo) << "1\n2\n";

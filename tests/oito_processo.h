@@ -1,4 +1,5 @@
-// The lab run as a user runs it, and its JSON lines read back.
+// The lab run as a user runs it, and its lines read back: as JSON, or as
+// text without their times.
 #pragma once
 
 #include <unistd.h>
@@ -6,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -40,4 +42,25 @@ inline std::vector<nlohmann::ordered_json> linhas(const std::string& saida) {
     std::stringstream s(saida);
     for (std::string l; std::getline(s, l);) js.push_back(nlohmann::ordered_json::parse(l));
     return js;
+}
+
+// The lines of a text, without their ends.
+inline std::vector<std::string> linhas_de(const std::string& texto) {
+    std::vector<std::string> ls;
+    std::stringstream s(texto);
+    for (std::string l; std::getline(s, l);) ls.push_back(l);
+    return ls;
+}
+
+// A line of `lote` without its CPU time, the only field that differs between runs.
+inline std::string sem_tempo(const std::string& linha) {
+    static const std::regex tempo(R"(,"tempo_cpu":[^,}]*)");
+    return std::regex_replace(linha, tempo, "");
+}
+
+// The lines of `lote` in a text, each without its CPU time.
+inline std::vector<std::string> sem_tempos(const std::string& texto) {
+    std::vector<std::string> ls = linhas_de(texto);
+    for (std::string& l : ls) l = sem_tempo(l);
+    return ls;
 }

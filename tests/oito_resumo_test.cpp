@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <sstream>
+#include <string_view>
 #include <tuple>
+#include <utility>
 
 #include "oito/base/numeros.h"
 #include "oito/comandos/resumo.h"
@@ -71,6 +73,17 @@ TEST(OitoResumo, ARunIsToldBackFromItsSeed) {
     for (const std::uint64_t x : {std::uint64_t{0}, std::uint64_t{1}, std::uint64_t{1} << 63,
                                   ~std::uint64_t{0}, std::uint64_t{0x9e3779b97f4a7c15u}})
         EXPECT_EQ(desmisturar(misturar(x)), x) << x;
+}
+
+// The fingerprint of a text is FNV-1a's, 64 bits: its published test vectors.
+TEST(OitoResumo, TheFingerprintOfATextIsFnv1a) {
+    const std::pair<std::string_view, std::uint64_t> casos[] = {
+        {"", 0xcbf29ce484222325u},
+        {"a", 0xaf63dc4c8601ec8cu},
+        {"foobar", 0x85944171f73967e8u},
+    };
+    for (const auto& [texto, impressao] : casos)
+        EXPECT_EQ(impressao_fnv1a(texto), impressao) << '"' << texto << '"';
 }
 
 TEST(OitoResumo, MedianTakesTheMiddleOrTheMeanOfTheTwoMiddles) {

@@ -17,33 +17,13 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "processo.h"
+#include "oito_processo.h"
 
 namespace {
-
-std::vector<std::string> linhas_de(const std::string& texto) {
-    std::vector<std::string> ls;
-    std::stringstream s(texto);
-    for (std::string l; std::getline(s, l);) ls.push_back(l);
-    return ls;
-}
-
-// A line without its CPU time, the only field that differs between runs.
-std::string sem_tempo(const std::string& linha) {
-    static const std::regex tempo(R"(,"tempo_cpu":[^,}]*)");
-    return std::regex_replace(linha, tempo, "");
-}
-
-std::vector<std::string> sem_tempos(const std::string& texto) {
-    std::vector<std::string> ls = linhas_de(texto);
-    for (std::string& l : ls) l = sem_tempo(l);
-    return ls;
-}
 
 const std::string LOTE = "lote --metodo busca --tabuleiros aleatorios:800 --semente 3 -j2";
 constexpr std::size_t TRABALHOS = 800;

@@ -1,5 +1,5 @@
-// Whole numbers: as the command line gives them (digits alone), and the step
-// that mixes seeds and fingerprints.
+// Whole numbers: as the command line gives them (digits alone), the step
+// that mixes seeds and fingerprints, and the fingerprint of a text.
 #pragma once
 
 #include <charconv>
@@ -60,4 +60,13 @@ inline std::uint64_t desmisturar(std::uint64_t x) {
     x = sem_deslocamento(x * inverso(0x94d049bb133111ebu), 27);
     x = sem_deslocamento(x * inverso(0xbf58476d1ce4e5b9u), 30);
     return x - 0x9e3779b97f4a7c15u;
+}
+
+// FNV-1a, 64 bits, of a text: a fingerprint that depends on the bytes alone,
+// the same in every run and on every system (std::hash promises neither), so
+// that what is written to a file with it can be matched by a later run.
+inline std::uint64_t impressao_fnv1a(std::string_view texto) {
+    std::uint64_t h = 0xcbf29ce484222325u;
+    for (const unsigned char c : texto) h = (h ^ c) * 0x100000001b3u;
+    return h;
 }

@@ -215,11 +215,9 @@ OuErro<std::string_view> sem_a_cortada(std::string_view texto, const std::string
 std::vector<std::uint64_t> partes_escritas(const std::vector<UmLote>& lotes, const Parte& parte) {
     std::vector<std::uint64_t> partes;
     for (const UmLote& um : lotes) {
-        std::uint64_t h = 14695981039346656037ULL;
         const std::string texto = descrever_lote(um.chave) + "|" + um.chave.parametros + "|" +
                                   std::to_string(parte.k) + "/" + std::to_string(parte.n);
-        for (const unsigned char c : texto) h = (h ^ c) * 1099511628211ULL;
-        partes.push_back(h);
+        partes.push_back(impressao_fnv1a(texto));
     }
     return partes;
 }
@@ -329,9 +327,9 @@ int executar_lote(const OpcoesLote& opcoes, Contexto& contexto) {
                                      std::move(saida->feitos[l]));
         if (indices.empty()) continue;
         const OuErro<FimDosTrabalhos> fim = executar_trabalhos(
-            um.lote, indices, {pedido->threads, pedido->threads},
-            trabalhadores(um.metodo, um.parametros, pedido->no), *saida->destino,
-            [&parada] { return parada.sinal() != 0; }, opcoes.progresso ? &contexto.err : nullptr);
+            um.lote, indices, pedido->threads, trabalhadores(um.metodo, um.parametros, pedido->no),
+            *saida->destino, [&parada] { return parada.sinal() != 0; },
+            opcoes.progresso ? &contexto.err : nullptr);
         if (!fim) return relatar(contexto, "lote", fim.erro());
         escritos += fim->escritos;
         const auto pedidas = static_cast<std::size_t>(pedido->threads);

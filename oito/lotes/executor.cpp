@@ -129,60 +129,34 @@ class Saida {
     std::optional<Erro> erro_;          // of the write that failed
 };
 
-// The memories that jobs reuse (a search's nodes, what `novo` makes), fewer
-// than the threads when memory is to be spared: a thread runs jobs only on
-// one it holds, and keeps it until the jobs are over; the others wait. A
-// memory lost (it ran out within a job) leaves its place to a waiting
-// thread, which makes a new one.
+// The memories that jobs reuse (a search's nodes, what `novo` makes), one
+// for each thread that starts: a thread runs jobs only on one it holds, and
+// keeps it until the jobs are over or it runs out.
 class Memorias {
   public:
     explicit Memorias(std::vector<FazerTrabalho> feitas) : livres_(std::move(feitas)) {}
 
     std::size_t quantas() const { return quantas_; }
 
-    // A memory for a thread that has none: a free one, or one made by
-    // `novo` on this thread in the place of one lost (when it throws, the
-    // place is free again). None once the jobs are over.
-    std::optional<FazerTrabalho> tomar(const NovoTrabalhador& novo) {
-        std::unique_lock trava(mutex_);
-        livre_.wait(trava, [&] { return !livres_.empty() || perdidas_ > 0 || acabou_; });
-        if (acabou_) return std::nullopt;
-        if (!livres_.empty()) {
-            FazerTrabalho fazer = std::move(livres_.back());
-            livres_.pop_back();
-            return fazer;
+    // A memory for a thread that has none: a free one (each thread's at its
+    // start, or one that a thread never admitted left), else, for the last
+    // thread left once its own ran out, one made by `novo` on this thread.
+    FazerTrabalho tomar(const NovoTrabalhador& novo) {
+        {
+            const std::lock_guard trava(mutex_);
+            if (!livres_.empty()) {
+                FazerTrabalho fazer = std::move(livres_.back());
+                livres_.pop_back();
+                return fazer;
+            }
         }
-        --perdidas_;
-        trava.unlock();
-        try {
-            return novo();
-        } catch (...) {
-            perder();
-            throw;
-        }
-    }
-
-    // A memory that ran out, or could not be made: its place for another thread.
-    void perder() {
-        const std::lock_guard trava(mutex_);
-        ++perdidas_;
-        livre_.notify_one();
-    }
-
-    // The jobs are over: no thread waits for a memory any longer.
-    void encerrar() {
-        const std::lock_guard trava(mutex_);
-        acabou_ = true;
-        livre_.notify_all();
+        return novo();
     }
 
   private:
     std::mutex mutex_;
-    std::condition_variable livre_;
     std::vector<FazerTrabalho> livres_;
     const std::size_t quantas_ = livres_.size();
-    std::size_t perdidas_ = 0;  // places whose memory is gone
-    bool acabou_ = false;
 };
 
 // How often the last thread left makes its memory again when it runs out.
@@ -196,7 +170,7 @@ constexpr int TENTATIVAS_DA_ULTIMA = 3;
 // the batch stops.
 class Executor {
   public:
-    Executor(const Lote& lote, const IndicesDaParte& indices, Threads threads,
+    Executor(const Lote& lote, const IndicesDaParte& indices, int threads,
              const NovoTrabalhador& novo, DestinoDeLinhas& destino,
              const std::function<bool()>& parar, std::ostream* progresso)
         : lote_(lote),
@@ -204,9 +178,8 @@ class Executor {
           novo_(novo),
           parar_(parar),
           saida_(destino, progresso, indices.size()),
-          pedidas_(ate_os_trabalhos(threads.pedidas, indices.size())),
-          memorias_(fazer_memorias(
-              threads.memorias > 0 ? ate_os_trabalhos(threads.memorias, pedidas_) : pedidas_)) {}
+          pedidas_(ate_os_trabalhos(threads, indices.size())),
+          memorias_(fazer_memorias(pedidas_)) {}
 
     // The calling thread is one of the threads: it starts the others, works
     // beside them and returns once they are all done.
@@ -258,9 +231,7 @@ class Executor {
     // is the longer: about a fifth of the depth-first batch's speed on two
     // threads, against a few per cent for two per thread. A thread that could
     // not start or get its memory runs none.
-    std::size_t janela() const {
-        return 2 * std::min(static_cast<std::size_t>(vivas_.load()), memorias_.quantas());
-    }
+    std::size_t janela() const { return 2 * static_cast<std::size_t>(vivas_.load()); }
 
     // The other threads, as many as the system gives: a thread it cannot
     // start (a process limit, memory for its stack) is one fewer, and the
@@ -297,21 +268,15 @@ class Executor {
             } catch (const std::bad_alloc&) {
                 sem = std::current_exception();
             }
-            if (!sem) {
-                if (!fazer) return;
+            if (fazer) {
                 try {
                     const std::optional<std::size_t> k = fazer_trabalhos(*fazer, sem);
-                    if (!k) {
-                        memorias_.encerrar();
-                        return;
-                    }
+                    if (!k) return;
                     // Its memory first, so that the thread that takes the job again finds room.
                     fazer.reset();
                     saida_.devolver(*k);
-                    memorias_.perder();
                 } catch (...) {
                     guardar_erro(std::current_exception());
-                    memorias_.encerrar();
                     return;
                 }
             }
@@ -415,7 +380,7 @@ std::string linha_de_progresso(std::size_t feitos, std::size_t total, double seg
 }
 
 OuErro<FimDosTrabalhos> executar_trabalhos(const Lote& lote, const IndicesDaParte& indices,
-                                           Threads threads, const NovoTrabalhador& novo,
+                                           int threads, const NovoTrabalhador& novo,
                                            DestinoDeLinhas& destino,
                                            const std::function<bool()>& parar,
                                            std::ostream* progresso) {

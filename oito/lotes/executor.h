@@ -21,15 +21,6 @@ using FazerTrabalho = std::function<std::string(const Trabalho&)>;
 // share it with no other.
 using NovoTrabalhador = std::function<FazerTrabalho()>;
 
-// The threads asked for, and the memories that `novo` makes for them: at
-// most that many jobs run at once, so that a batch with more threads than
-// CPUs needs no more memory than its CPUs' threads; 0: one for each thread.
-struct Threads {
-    Threads(int pedidas, int memorias = 0) : pedidas(pedidas), memorias(memorias) {}
-    int pedidas;
-    int memorias;
-};
-
 // The most bytes that one write puts in a pipe in one piece (PIPE_BUF on
 // Linux): lines go out in groups no longer than this, or alone when one is
 // longer, so that processes writing to one pipe or file never cut each
@@ -47,12 +38,11 @@ struct FimDosTrabalhos {
 // line overwrites itself.
 std::string linha_de_progresso(std::size_t feitos, std::size_t total, double segundos);
 
-// Runs jobs `indices` of `lote` on up to `threads.pedidas` threads (never
-// more than the jobs; a thread the system refuses to start is one fewer),
-// each holding one of up to `threads.memorias` memories while it runs jobs,
-// the others waiting for one, and writes their lines to `destino`, in the
-// order of `indices`. Memory running out is one thread fewer, never the
-// batch: a memory that `novo` cannot make, or that runs out within a job
+// Runs jobs `indices` of `lote` on up to `threads` threads (never more than
+// the jobs; a thread the system refuses to start is one fewer), each with a
+// memory of its own that `novo` makes, and writes their lines to `destino`,
+// in the order of `indices`. Memory running out is one thread fewer, never
+// the batch: a memory that `novo` cannot make, or that runs out within a job
 // (std::bad_alloc), goes with its thread, and that job runs again on another;
 // when none is left, that exception is thrown here, after every line
 // finished before it is written. Jobs begun and not yet written are never
@@ -66,7 +56,7 @@ std::string linha_de_progresso(std::size_t feitos, std::size_t total, double seg
 // others and is thrown again here, after every line finished before it is
 // written.
 OuErro<FimDosTrabalhos> executar_trabalhos(const Lote& lote, const IndicesDaParte& indices,
-                                           Threads threads, const NovoTrabalhador& novo,
+                                           int threads, const NovoTrabalhador& novo,
                                            DestinoDeLinhas& destino,
                                            const std::function<bool()>& parar = {},
                                            std::ostream* progresso = nullptr);

@@ -407,12 +407,7 @@ std::string texto_dos_parametros(const Parametros& p) {
 std::uint64_t impressao_dos_parametros(const Parametros& p, Metodo metodo) {
     const std::string texto = texto_das_opcoes(p, metodo);
     if (texto.empty()) return 0;
-    std::uint64_t h = 14695981039346656037ULL;
-    for (const char c : texto) {
-        h ^= static_cast<unsigned char>(c);
-        h *= 1099511628211ULL;
-    }
-    return h;
+    return impressao_fnv1a(texto);
 }
 
 Json tabela_dos_parametros() {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -150,6 +151,19 @@ int abrir_para_acrescentar(const std::string& nome, bool ler);
 enum class Trava { sua, ocupada, sem_travas };
 enum class TipoDeTrava { partilhada, exclusiva, solta };
 Trava travar_byte(int fd, std::uint64_t onde, TipoDeTrava tipo);
+
+// The system's side of ArquivoDeLinhas, on a regular file: `texto` written
+// at its end until all of it went or a write failed (how many bytes went,
+// and that failure's errno, 0 when none); where the descriptor stands when
+// that is the file's end (nothing when it is not, or cannot be told); the
+// file cut to `tamanho` bytes (0, or the failure's errno).
+struct Escrita {
+    std::size_t feitos = 0;
+    int erro = 0;
+};
+Escrita escrever_no_fim(int fd, std::string_view texto);
+std::optional<std::uintmax_t> posicao_no_fim(int fd);
+int cortar_arquivo(int fd, std::uintmax_t tamanho);
 
 // Lines to a stream, flushed after each group: for streams with no file
 // descriptor under them. A failed flush is an error naming `nome`.

@@ -65,32 +65,29 @@ ArquivoDeLinhas::~ArquivoDeLinhas() {
     if (proprio_) close(fd_);
 }
 
-OuErro<Feito> ArquivoDeLinhas::escrever(std::string_view linhas) {
-    // Anything else (a pipe, a terminal) may take its bytes in turns, or
-    // never give them back: written as the console frame writes.
-    if (!comum_) {
-        if (const int erro = escrever_tudo(fd_, linhas); erro != 0)
-            return erro_de_escrita(nome_, erro);
-        return Feito{};
-    }
-    std::size_t feitos = 0;
-    while (feitos < linhas.size()) {
-        const ssize_t n = write(fd_, linhas.data() + feitos, linhas.size() - feitos);
+Escrita escrever_no_fim(int fd, std::string_view texto) {
+    Escrita escrita;
+    while (escrita.feitos < texto.size()) {
+        const ssize_t n = write(fd, texto.data() + escrita.feitos, texto.size() - escrita.feitos);
         if (n > 0) {
-            feitos += static_cast<std::size_t>(n);
+            escrita.feitos += static_cast<std::size_t>(n);
         } else if (n < 0 && errno != EINTR) {
-            const int erro = errno;
-            // The part written ends where this descriptor now stands; taken
-            // back only while it is still the file's end.
-            const off_t aqui = lseek(fd_, 0, SEEK_CUR);
-            struct stat s {};
-            if (feitos > 0 && aqui >= static_cast<off_t>(feitos) && fstat(fd_, &s) == 0 &&
-                s.st_size == aqui)
-                (void)ftruncate(fd_, aqui - static_cast<off_t>(feitos));
-            return erro_de_escrita(nome_, erro);
+            escrita.erro = errno;
+            break;
         }
     }
-    return Feito{};
+    return escrita;
+}
+
+std::optional<std::uintmax_t> posicao_no_fim(int fd) {
+    const off_t aqui = lseek(fd, 0, SEEK_CUR);
+    struct stat s {};
+    if (aqui < 0 || fstat(fd, &s) != 0 || s.st_size != aqui) return std::nullopt;
+    return static_cast<std::uintmax_t>(aqui);
+}
+
+int cortar_arquivo(int fd, std::uintmax_t tamanho) {
+    return ftruncate(fd, static_cast<off_t>(tamanho)) == 0 ? 0 : errno;
 }
 
 OuErro<std::string> ArquivoDeLinhas::ler() {
@@ -103,11 +100,4 @@ OuErro<std::string> ArquivoDeLinhas::ler() {
         if (lidos > 0) onde += lidos;
         return lidos;
     });
-}
-
-OuErro<Feito> ArquivoDeLinhas::cortar_em(std::uintmax_t tamanho) {
-    // A device or a FIFO has no length to cut.
-    if (!comum_) return Feito{};
-    if (ftruncate(fd_, static_cast<off_t>(tamanho)) != 0) return erro_de_escrita(nome_, errno);
-    return Feito{};
 }

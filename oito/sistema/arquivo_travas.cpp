@@ -1,6 +1,7 @@
-// Holding the file of a batch's lines against other runs at once: the
-// locks' places and order, the same on every system; the system's side is
-// travar_byte.
+// The file of a batch's lines, the same on every system: written whole
+// lines at a time, and held against other runs at once (the locks' places
+// and order). The system's side is travar_byte, escrever_no_fim,
+// posicao_no_fim and cortar_arquivo.
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -90,4 +91,31 @@ void ArquivoDeLinhas::partilhar() {
     travar_byte(fd_, ESCRITA, TipoDeTrava::solta);
     tomar(fd_, ESCRITA, TipoDeTrava::partilhada, true, {});
     travar_byte(fd_, PORTA, TipoDeTrava::solta);
+}
+
+OuErro<Feito> ArquivoDeLinhas::escrever(std::string_view linhas) {
+    // What is no regular file (a pipe, a terminal) may take its bytes in
+    // turns, or never give them back: written as the console frame writes.
+    if (!comum_) {
+        if (const int erro = escrever_tudo(fd_, linhas); erro != 0)
+            return erro_de_escrita(nome_, erro);
+        return Feito{};
+    }
+    const Escrita escrita = escrever_no_fim(fd_, linhas);
+    if (escrita.erro == 0) return Feito{};
+    // The part written ends where this descriptor now stands; taken back
+    // only while it is still the file's end.
+    if (escrita.feitos > 0) {
+        const std::optional<std::uintmax_t> fim = posicao_no_fim(fd_);
+        if (fim && *fim >= escrita.feitos) (void)cortar_arquivo(fd_, *fim - escrita.feitos);
+    }
+    return erro_de_escrita(nome_, escrita.erro);
+}
+
+OuErro<Feito> ArquivoDeLinhas::cortar_em(std::uintmax_t tamanho) {
+    // A device or a FIFO has no length to cut.
+    if (!comum_) return Feito{};
+    if (const int erro = cortar_arquivo(fd_, tamanho); erro != 0)
+        return erro_de_escrita(nome_, erro);
+    return Feito{};
 }

@@ -59,28 +59,30 @@ ArquivoDeLinhas::~ArquivoDeLinhas() {
     if (proprio_) _close(fd_);
 }
 
-OuErro<Feito> ArquivoDeLinhas::escrever(std::string_view linhas) {
-    if (!comum_) {
-        if (const int erro = escrever_tudo(fd_, linhas); erro != 0)
-            return erro_de_escrita(nome_, erro);
-        return Feito{};
-    }
-    std::size_t feitos = 0;
-    while (feitos < linhas.size()) {
-        const std::size_t resto = linhas.size() - feitos;
-        const int n = _write(fd_, linhas.data() + feitos,
+Escrita escrever_no_fim(int fd, std::string_view texto) {
+    Escrita escrita;
+    while (escrita.feitos < texto.size()) {
+        // _write takes an unsigned count: at most 1 GiB at a time.
+        const std::size_t resto = texto.size() - escrita.feitos;
+        const int n = _write(fd, texto.data() + escrita.feitos,
                              static_cast<unsigned>(resto < 0x40000000u ? resto : 0x40000000u));
-        if (n > 0) {
-            feitos += static_cast<std::size_t>(n);
-            continue;
+        if (n <= 0) {
+            escrita.erro = n < 0 ? errno : ENOSPC;
+            break;
         }
-        const int erro = n < 0 ? errno : ENOSPC;
-        const long long aqui = _lseeki64(fd_, 0, SEEK_CUR);
-        if (feitos > 0 && aqui >= static_cast<long long>(feitos) && _filelengthi64(fd_) == aqui)
-            (void)_chsize_s(fd_, aqui - static_cast<long long>(feitos));
-        return erro_de_escrita(nome_, erro);
+        escrita.feitos += static_cast<std::size_t>(n);
     }
-    return Feito{};
+    return escrita;
+}
+
+std::optional<std::uintmax_t> posicao_no_fim(int fd) {
+    const long long aqui = _lseeki64(fd, 0, SEEK_CUR);
+    if (aqui < 0 || _filelengthi64(fd) != aqui) return std::nullopt;
+    return static_cast<std::uintmax_t>(aqui);
+}
+
+int cortar_arquivo(int fd, std::uintmax_t tamanho) {
+    return _chsize_s(fd, static_cast<long long>(tamanho));
 }
 
 OuErro<std::string> ArquivoDeLinhas::ler() {
@@ -89,12 +91,4 @@ OuErro<std::string> ArquivoDeLinhas::ler() {
     return ler_em_partes(nome_, [&](char* bloco, std::size_t n) -> std::ptrdiff_t {
         return _read(fd_, bloco, static_cast<unsigned>(n));
     });
-}
-
-OuErro<Feito> ArquivoDeLinhas::cortar_em(std::uintmax_t tamanho) {
-    // A device or a FIFO has no length to cut.
-    if (!comum_) return Feito{};
-    if (const errno_t erro = _chsize_s(fd_, static_cast<long long>(tamanho)); erro != 0)
-        return erro_de_escrita(nome_, erro);
-    return Feito{};
 }
