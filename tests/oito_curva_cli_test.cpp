@@ -212,18 +212,18 @@ TEST(OitoCurva, TheChartIsAsWideAsAskedWithinItsBounds) {
     EXPECT_NE(
         oito("curva --help")
             .saida.find(
-                "  --largura N                     Largura do gráfico do --svg, em unidades do "
-                "SVG (padrão 800; de 280 a 1600)\n"),
+                "  --largura N                     Largura do grafico do --svg, em unidades do "
+                "SVG (padrao 800; de 280 a 1600)\n"),
         std::string::npos);
 
     const std::string ajuda = " (veja: oito curva --help)\n";
     const std::pair<const char*, std::string> casos[] = {
-        {"--largura 500", "--largura precisa de --svg ARQUIVO: é a largura do gráfico"},
-        {"--csv - --largura 500", "--largura precisa de --svg ARQUIVO: é a largura do gráfico"},
-        {"--svg - --largura 279", "--largura espera um número de 280 a 1600"},
-        {"--svg - --largura 1601", "--largura espera um número de 280 a 1600"},
-        {"--svg - --largura 0", "--largura espera um número de 280 a 1600"},
-        {"--svg - --largura -400", "--largura espera um número de 280 a 1600"},
+        {"--largura 500", "--largura precisa de --svg ARQUIVO: e a largura do grafico"},
+        {"--csv - --largura 500", "--largura precisa de --svg ARQUIVO: e a largura do grafico"},
+        {"--svg - --largura 279", "--largura espera um numero de 280 a 1600"},
+        {"--svg - --largura 1601", "--largura espera um numero de 280 a 1600"},
+        {"--svg - --largura 0", "--largura espera um numero de 280 a 1600"},
+        {"--svg - --largura -400", "--largura espera um numero de 280 a 1600"},
         {"--svg - --largura x", "valor invalido: --largura = x"},
         {"--svg - --largura 360.5", "valor invalido: --largura = 360.5"},
         {"--svg - --largura ''", "a opcao --largura recebeu um valor vazio"},

@@ -60,9 +60,9 @@ std::string limites_da_largura() {
 OuErro<int> largura_do_grafico(const OpcoesCurva& opcoes) {
     if (!opcoes.largura) return LARGURA_GRAFICO;
     if (opcoes.svg.empty())
-        return erro_de_uso("--largura precisa de --svg ARQUIVO: é a largura do gráfico");
+        return erro_de_uso(palavras("--largura precisa de --svg ARQUIVO: é a largura do gráfico"));
     if (*opcoes.largura < LARGURA_MINIMA_GRAFICO || *opcoes.largura > LARGURA_MAXIMA_GRAFICO)
-        return erro_de_uso("--largura espera um número " + limites_da_largura());
+        return erro_de_uso(palavras("--largura espera um número " + limites_da_largura()));
     return *opcoes.largura;
 }
 
@@ -150,8 +150,8 @@ void registrar_curva(CLI::App& app, Contexto& contexto) {
         ->type_name("ARQUIVO");
     comando
         ->add_option("--largura", opcoes->largura,
-                     "Largura do gráfico do --svg, em unidades do SVG (padrão " +
-                         std::to_string(LARGURA_GRAFICO) + "; " + limites_da_largura() + ")")
+                     palavras("Largura do gráfico do --svg, em unidades do SVG (padrão " +
+                              std::to_string(LARGURA_GRAFICO) + "; " + limites_da_largura() + ")"))
         ->type_name("N");
     registrar_parametros(*comando, opcoes->parametros, {.genetico = true});
     ao_executar(*comando, contexto,

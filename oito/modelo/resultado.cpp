@@ -24,12 +24,12 @@ std::string esforco(const ResultadoMetodo& resultado) {
     struct {
         std::string operator()(const BuscaFeita& r) const {
             return contar(r.fechados, "fechado", "fechados") + ", " +
-                   contar(static_cast<long long>(r.nos), "no", "nos");
+                   palavras(contar(static_cast<long long>(r.nos), "nó", "nós"));
         }
         std::string operator()(const GeneticoFeito& r) const {
             std::string texto;
             if (r.resolvido)
-                texto = "geracao " + std::to_string(r.geracao) + ", linha " +
+                texto = palavras("geração ") + std::to_string(r.geracao) + ", linha " +
                         std::to_string(r.linha) + ", ";
             return texto + contar(r.registros, "registro", "registros");
         }

@@ -57,6 +57,7 @@ function atualizarDownloads(estado) {
 }
 
 async function copiarEndereco(estado) {
+  $('estado-compartilhar').textContent = '';
   atualizarEndereco(estado);
   const promessa = estado.execucao ? 'abri-lo repete esta execução' : 'abri-lo mostra este tabuleiro, sem executar nada';
   try {
@@ -97,4 +98,6 @@ export function montar(estado) {
   $('compartilhar').addEventListener('click', () => copiarEndereco(estado));
   for (const evento of ['tabuleiro', 'parametros', 'resultados']) ouvir(estado, evento, atualizarEndereco);
   ouvir(estado, 'resultados', atualizarDownloads);
+  // What was copied promised the run before.
+  ouvir(estado, 'resultados', () => ($('estado-compartilhar').textContent = ''));
 }

@@ -25,7 +25,7 @@ function mostrar(estado, svg) {
   $('grafico').innerHTML = svg;
 }
 
-function contar(estado) {
+function contarGeracoes(estado) {
   const n = feitas(estado);
   $('grafico').dataset.geracoes = n;
   const g = estado.corrida.ultima;
@@ -40,7 +40,7 @@ function contar(estado) {
 export function quadro(estado, lote) {
   estado.corrida.ultima = lote.ultima;
   estado.corrida.geracoes = lote.geracoes;
-  contar(estado);
+  contarGeracoes(estado);
   mostrar(estado, lote.svg);
 }
 
@@ -52,7 +52,7 @@ export function fim(estado, svg, csv) {
 
 export function limpar(estado) {
   Object.assign(estado.corrida, { ultima: null, geracoes: 0, csv: '' });
-  contar(estado);
+  contarGeracoes(estado);
   mostrar(estado, '');
 }
 

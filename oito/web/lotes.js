@@ -4,6 +4,7 @@
 // search on the menu boards and on random ones; each table with its excess
 // drawn as bars.
 import { $ } from './estado.js';
+import * as tabelas from './tabelas.js';
 import { numero as escrito, porCento as emPorCento } from './formato.js';
 
 // The rows of a CSV without quoted fields, each an object by the header's names.
@@ -130,7 +131,6 @@ export function mostrar(estado, linhas) {
     const h = document.createElement('h3');
     h.textContent = tabela.titulo;
     const t = document.createElement('table');
-    t.className = 'empilhavel';
     const cab = t.createTHead().insertRow();
     for (const c of tabela.colunas) cab.append(Object.assign(document.createElement('th'), { textContent: c }));
     const corpo = t.createTBody();
@@ -139,5 +139,6 @@ export function mostrar(estado, linhas) {
       l.forEach((v, i) => Object.assign(tr.insertCell(), { textContent: v }).setAttribute('data-rotulo', tabela.colunas[i]));
     }
     lugar.append(h, t, graficoDeBarras(tabela));
+    tabelas.ajustar(t);
   }
 }

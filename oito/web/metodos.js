@@ -5,9 +5,10 @@
 import { $, avisar, nomeDoMetodo, ouvir, resposta } from './estado.js';
 import { contar, numero, segundos } from './formato.js';
 import * as grafico from './grafico.js';
+import * as tabelas from './tabelas.js';
 
 
-const COLUNAS = ['método', 'movimentos', 'limpos', 'excesso', 'tempo', 'semente', 'trabalho'];
+const COLUNAS = ['método', 'movimentos', 'limpos', 'excesso', 'tempo', 'trabalho'];
 
 export function escolhidos() {
   return [...document.querySelectorAll('input[name=metodo]')].filter((c) => c.checked).map((c) => c.value);
@@ -28,19 +29,30 @@ function novaSemente() {
   return v[0].toString();
 }
 
+// The engine's words for a method's work, its counts in the page's format;
+// the genetic search's led by its seed, digit for digit.
+function trabalho(estado, m) {
+  const r = estado.resultados[m];
+  const partes = [];
+  if (r.semente !== undefined) partes.push(`semente ${r.semente}`);
+  if (r.interrompido) partes.push(r.interrompido);
+  else {
+    const dito = estado.trabalhos[m].replace(/\d{4,}/g, (n) => numero(n));
+    partes.push(r.resolvido ? dito : 'não encontrou solução; ' + dito);
+  }
+  return partes.join('; ');
+}
+
 function linha(estado, m) {
   const r = estado.resultados[m];
-  const semente = r.semente === undefined ? '' : String(r.semente);
-  if (r.interrompido) return [nomeDoMetodo(m), '—', '—', '—', '—', semente, r.interrompido];
-  const trabalho = estado.trabalhos[m];
+  if (r.interrompido) return [nomeDoMetodo(m), '—', '—', '—', '—', trabalho(estado, m)];
   return [
     nomeDoMetodo(m),
     r.resolvido ? numero(r.movimentos) : '—',
     r.resolvido ? numero(r.caminho.length) : '—',
     r.resolvido ? numero(r.excesso) : '—',
     segundos(r.tempo_cpu),
-    semente,
-    r.resolvido ? trabalho : 'não encontrou solução; ' + trabalho,
+    trabalho(estado, m),
   ];
 }
 
@@ -59,6 +71,7 @@ function mostrarTabela(estado) {
     });
   }
   tabela.hidden = corpo.rows.length === 0;
+  tabelas.ajustar(tabela);
 }
 
 function mudou(estado) {

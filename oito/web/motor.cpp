@@ -23,6 +23,7 @@
 #include "evolver/parametros.h"
 #include "oito/base/erro.h"
 #include "oito/base/numeros.h"
+#include "oito/base/texto.h"
 #include "oito/comandos/curva.h"
 #include "oito/graficos/grafico_curva.h"
 #include "oito/modelo/convergencia.h"
@@ -270,7 +271,9 @@ std::string documento_do_resolver(const std::string& tabuleiro, const std::strin
             return recusado(erro_de_uso("um tempo para cada método"));
         for (std::size_t k = 0; k < tempos.size(); ++k)
             comum((*metodos)[k]).tempo_cpu = tempos[k].is_number() ? tempos[k].get<double>() : 0.0;
-        return json_do_resolver(partida, otimo, *metodos, objetivo).dump();
+        // The file `oito resolver --json` writes, whose words are ASCII: its
+        // texts are boards, names and the lab's own words, none typed.
+        return sem_acentos(json_do_resolver(partida, otimo, *metodos, objetivo).dump());
     });
 }
 
