@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <string>
 #include <thread>
@@ -25,18 +26,23 @@
 
 namespace {
 
+// A batch long enough (about a second and a half) to be held while it writes.
 const std::string LOTE = "lote --metodo busca --tabuleiros aleatorios:800 --semente 3 -j2";
+// As many lines of the same size in a twentieth of the time, for the tests
+// that only read back what a run left.
+const std::string LOTE_LIGEIRO = "lote --metodo otimo --tabuleiros aleatorios:800 --semente 3 -j2";
 constexpr std::size_t TRABALHOS = 800;
 
-// The batch run to its end, once, to standard output: its lines as written,
-// and without their times.
-const std::string& inteiro() {
-    static const std::string texto = [] {
-        const Execucao r = executar_shell(OITO_PATH, "", R"("$PROG" )" + LOTE + R"( > "$OUT")");
+// The batch run to its end, once, to standard output: its lines as written.
+const std::string& inteiro(const std::string& lote = LOTE) {
+    static std::map<std::string, std::string> feitos;
+    auto [onde, novo] = feitos.try_emplace(lote);
+    if (novo) {
+        const Execucao r = executar_shell(OITO_PATH, "", R"("$PROG" )" + lote + R"( > "$OUT")");
         EXPECT_EQ(r.status, 0);
-        return r.saida;
-    }();
-    return texto;
+        onde->second = r.saida;
+    }
+    return onde->second;
 }
 
 std::vector<std::string> ordenadas(std::vector<std::string> ls) {
@@ -178,13 +184,13 @@ TEST(OitoSaida, ASecondWriterAskedToWaitAddsOnlyWhatIsMissing) {
 // taking what fits): status 1 and the cause, the file ends with a whole
 // line of the batch, and --continuar, once there is room, completes it.
 TEST(OitoSaida, AFullDiskLeavesWholeLinesAndTheResumeCompletesTheBatch) {
-    ASSERT_EQ(linhas_de(inteiro()).size(), TRABALHOS);
+    ASSERT_EQ(linhas_de(inteiro(LOTE_LIGEIRO)).size(), TRABALHOS);
     for (const int kib : {1, 3, 4, 5, 9, 40}) {
         SCOPED_TRACE(std::to_string(kib) + " KiB");
         const Nome arquivo("cheio");
         const Execucao cheio = executar_shell(
             OITO_PATH, "",
-            "bash -c 'trap \"\" XFSZ; ulimit -f " + std::to_string(kib) + R"(; exec "$0" )" + LOTE +
+            "bash -c 'trap \"\" XFSZ; ulimit -f " + std::to_string(kib) + R"(; exec "$0" )" + LOTE_LIGEIRO +
                 " --saida " + arquivo.nome + R"(' "$PROG" > "$OUT" 2> "$ERR")");
         EXPECT_EQ(cheio.status, 1);
         EXPECT_EQ(cheio.erros,
@@ -193,13 +199,13 @@ TEST(OitoSaida, AFullDiskLeavesWholeLinesAndTheResumeCompletesTheBatch) {
         EXPECT_LE(deixado.size(), static_cast<std::size_t>(kib) * 1024);
         EXPECT_TRUE(deixado.empty() || deixado.back() == '\n') << "a cut last line";
         const std::vector<std::string> ls = sem_tempos(deixado);
-        const std::vector<std::string> todas = sem_tempos(inteiro());
+        const std::vector<std::string> todas = sem_tempos(inteiro(LOTE_LIGEIRO));
         ASSERT_LE(ls.size(), todas.size());
         EXPECT_TRUE(std::equal(ls.begin(), ls.end(), todas.begin()));
 
         const Execucao resto = executar_shell(
             OITO_PATH, "",
-            R"("$PROG" )" + LOTE + " --continuar --saida " + arquivo.nome + R"( 2> "$ERR")");
+            R"("$PROG" )" + LOTE_LIGEIRO + " --continuar --saida " + arquivo.nome + R"( 2> "$ERR")");
         EXPECT_EQ(resto.status, 0) << resto.erros;
         EXPECT_EQ(sem_tempos(ler_arquivo(arquivo.nome)), todas);
     }
@@ -217,7 +223,7 @@ TEST(OitoSaida, ASmallFileSystemThatFillsUp) {
     }
     const std::string arquivo = pasta + "/lote.jsonl";
     const Execucao cheio = executar_shell(
-        OITO_PATH, "", R"("$PROG" )" + LOTE + " --saida " + arquivo + R"( > "$OUT" 2> "$ERR")");
+        OITO_PATH, "", R"("$PROG" )" + LOTE_LIGEIRO + " --saida " + arquivo + R"( > "$OUT" 2> "$ERR")");
     const std::string deixado = ler_arquivo(arquivo);
     EXPECT_EQ(cheio.status, 1);
     EXPECT_EQ(cheio.erros,
@@ -228,9 +234,9 @@ TEST(OitoSaida, ASmallFileSystemThatFillsUp) {
     std::system(("umount " + pasta).c_str());
     rmdir(pasta.c_str());
     const Execucao resto = executar_shell(
-        OITO_PATH, "", R"("$PROG" )" + LOTE + " --continuar --saida " + fora + R"( 2> "$ERR")");
+        OITO_PATH, "", R"("$PROG" )" + LOTE_LIGEIRO + " --continuar --saida " + fora + R"( 2> "$ERR")");
     EXPECT_EQ(resto.status, 0) << resto.erros;
-    EXPECT_EQ(sem_tempos(ler_arquivo(fora)), sem_tempos(inteiro()));
+    EXPECT_EQ(sem_tempos(ler_arquivo(fora)), sem_tempos(inteiro(LOTE_LIGEIRO)));
     std::remove(fora.c_str());
 }
 
@@ -238,14 +244,14 @@ TEST(OitoSaida, ASmallFileSystemThatFillsUp) {
 // with how to drop it; --descartar-cortada drops that last line and only it,
 // never a line in the middle, and the batch completes.
 TEST(OitoSaida, ACutLastLineIsDroppedOnlyWhenAskedAndNeverOneInTheMiddle) {
-    const std::vector<std::string> todas = linhas_de(inteiro());
+    const std::vector<std::string> todas = linhas_de(inteiro(LOTE_LIGEIRO));
     ASSERT_EQ(todas.size(), TRABALHOS);
     const std::string duas = todas[0] + "\n" + todas[1] + "\n";
     const std::string cortada = todas[2].substr(0, 40);
     const Nome arquivo("cortada");
     const auto rodar = [&](const std::string& opcoes) {
         return executar_shell(OITO_PATH, "",
-                              R"("$PROG" )" + LOTE + " --saida " + arquivo.nome + " " + opcoes +
+                              R"("$PROG" )" + LOTE_LIGEIRO + " --saida " + arquivo.nome + " " + opcoes +
                                   R"( > "$OUT" 2> "$ERR")");
     };
     struct Caso {
@@ -280,7 +286,7 @@ TEST(OitoSaida, ACutLastLineIsDroppedOnlyWhenAskedAndNeverOneInTheMiddle) {
         std::ofstream(arquivo.nome) << conteudo;
         const Execucao r = rodar("--continuar --descartar-cortada");
         EXPECT_EQ(r.status, 0) << r.erros;
-        EXPECT_EQ(sem_tempos(ler_arquivo(arquivo.nome)), sem_tempos(inteiro()));
+        EXPECT_EQ(sem_tempos(ler_arquivo(arquivo.nome)), sem_tempos(inteiro(LOTE_LIGEIRO)));
     }
 }
 
