@@ -689,11 +689,20 @@ test('a value typed in the panel is refused for the reason native oito gives for
     const rotulo = await pagina.$eval(`#p-${chave}`, (e) => e.parentElement.querySelector('span').textContent);
     if (chave === 'populacao') assert.equal(motivo, 'a populacao deve estar entre 1 e 100000 (recebido: -5)');
     await pagina.click('#padroes');
+    const padrao = await pagina.$eval(`#p-${chave}`, (e) => e.value);
     await pagina.click(`#p-${chave}`, { clickCount: 3 });
     await pagina.keyboard.type(digitado);
     await pagina.keyboard.press('Tab');
     assert.equal(await pagina.$eval(`#p-${chave}`, (e) => e.value), digitado);
     assert.equal(semAcentos(await texto(pagina, '#estado-parametros')), semAcentos(`Parâmetros recusados: ${rotulo}: ${motivo}.`), `${chave} ${digitado}`);
+    const recusaDoCampo = () => pagina.$eval(`#p-${chave}`, (e) => [e.parentElement.querySelector('.erro').textContent, e.getAttribute('aria-invalid')]);
+    assert.equal(semAcentos((await recusaDoCampo())[0]), semAcentos(motivo), `${chave}: the reason under its field`);
+    // Put right, the field and the panel say nothing more.
+    await pagina.click(`#p-${chave}`, { clickCount: 3 });
+    await pagina.keyboard.type(padrao);
+    await pagina.keyboard.press('Tab');
+    assert.deepEqual(await recusaDoCampo(), ['', 'false'], `${chave} put right`);
+    assert.equal(await texto(pagina, '#estado-parametros'), '');
   }
   await fechar(pagina);
 });
@@ -1105,6 +1114,22 @@ async function linhasDaTabela(pagina) {
     Object.fromEntries(trs.map((tr) => [tr.dataset.metodo, Object.fromEntries([...tr.cells].map((c) => [c.dataset.rotulo, c.textContent]))])),
   );
 }
+
+test("the page's number format: Portuguese, rounded half up on the digits shown", async () => {
+  const casos = [
+    // [value, decimals]
+    [181440], [6573], [999], [1000], [0], [93.5], ['93.5'], ['44454'],
+    [40.25, 1], [12.35, 1], [51556.54, 1], [99.95, 1], [0.05, 1],
+    [0.1625, 3], [0.0525, 3], [0.05249, 3], [0.9996, 3], [1.0005, 3], [0.162, 3], [0.0001, 3], [2.5, 0],
+  ];
+  const pagina = await abrir();
+  const escritos = await pagina.evaluate(async (casos) => {
+    const { numero } = await import('./formato.js');
+    return [...casos.map(([v, c]) => numero(v, c)), numero(18446744073709551615n), numero(2n ** 53n + 1n)];
+  }, casos);
+  await fechar(pagina);
+  assert.deepEqual(escritos, [...casos.map(([v, c]) => emPortugues(v, c)), '18.446.744.073.709.551.615', '9.007.199.254.740.993']);
+});
 
 test('a seed above 2^53 is shown, kept and repeated exactly, drawn or typed', async () => {
   for (const consulta of [`?tabuleiro=2&metodos=genetico&semente=18446744073709551615&geracoes=30`, `?tabuleiro=${MENU[3]}&metodos=genetico&geracoes=30`]) {
