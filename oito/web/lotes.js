@@ -5,7 +5,7 @@
 // drawn as bars.
 import { $ } from './estado.js';
 import * as tabelas from './tabelas.js';
-import { numero as escrito, porCento as emPorCento } from './formato.js';
+import { numero, porCento as emPorCento } from './formato.js';
 
 // The rows of a CSV without quoted fields, each an object by the header's names.
 function lerCsv(texto) {
@@ -20,9 +20,8 @@ export async function carregar() {
   return lerCsv(await r.text());
 }
 
-// The data file's figures, exactly as written there, in the page's format.
-const numero = (texto) => escrito(texto);
-// Every run solved reads as a whole 100.
+// The data file's figures are written by numero(), from their text as the
+// file has it. Every run solved reads as a whole 100.
 const porCento = (texto) => emPorCento(texto === '100.0' ? '100' : texto);
 const faixa = (f) => (f ? f.replace('-', ' a ') : 'todos');
 

@@ -173,7 +173,6 @@ export function resolver(estado, lugar = 'estado-metodos') {
   const motivo = recusa(estado, metodos, semente);
   if (motivo) {
     dizer(`Nada executado: ${motivo}.`, lugar, true);
-    avisar(estado, 'resultados');
     return;
   }
   if (metodos.includes('genetico') && semente === '') $('semente').value = novaSemente();

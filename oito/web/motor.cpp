@@ -128,11 +128,18 @@ std::string movimentos() {
     return json_dos_movimentos().dump();
 }
 
+// The names of the methods `escolhido` holds for, in the order the lab lists them.
+template <typename Escolhido>
+Json nomes_dos_metodos_onde(Escolhido escolhido) {
+    Json nomes = Json::array();
+    for (Metodo m : METODOS)
+        if (escolhido(m)) nomes.push_back(std::string(nome_do_metodo(m)));
+    return nomes;
+}
+
 // The methods' names, in the order the lab lists them.
 std::string metodos() {
-    Json nomes = Json::array();
-    for (Metodo m : METODOS) nomes.push_back(std::string(nome_do_metodo(m)));
-    return nomes.dump();
+    return nomes_dos_metodos_onde([](Metodo) { return true; }).dump();
 }
 
 // {"metodos": the names that `texto` chooses, in the lab's order}, as
@@ -140,10 +147,8 @@ std::string metodos() {
 std::string ler_os_metodos(const std::string& texto) {
     const auto lidos = ler_metodos(texto);
     if (!lidos) return recusado(lidos.erro());
-    Json nomes = Json::array();
-    for (Metodo m : METODOS)
-        if ((*lidos)[static_cast<std::size_t>(m)]) nomes.push_back(std::string(nome_do_metodo(m)));
-    return Json{{"metodos", nomes}}.dump();
+    const auto escolhido = [&](Metodo m) { return (*lidos)[static_cast<std::size_t>(m)]; };
+    return Json{{"metodos", nomes_dos_metodos_onde(escolhido)}}.dump();
 }
 
 // {"semente": the seed} as `oito resolver --semente` reads it, or why not:
