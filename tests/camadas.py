@@ -12,6 +12,7 @@ CAMADAS = [
     ["seeker", "evolver"],
     ["oito/base"],
     ["oito/sistema"],
+    ["oito/buscas"],
     ["oito/modelo"],
     ["oito/lotes"],
     ["oito/graficos"],
