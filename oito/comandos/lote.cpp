@@ -398,7 +398,7 @@ void registrar_lote(CLI::App& app, Contexto& contexto) {
                       "Espera outro processo que escreva a mesma parte do lote no arquivo de "
                       "--saida, ou nele quando este o esvaziaria, em vez de recusar");
     registrar_parametros(*comando, opcoes->parametros,
-                         {.genetico = true, .busca = true, .varredura = true});
+                         {.genetico = true, .busca = true, .informadas = true, .varredura = true});
     ao_executar(*comando, contexto, [opcoes, &contexto] {
         OpcoesLote o = *opcoes;
         // Only a person watching a terminal wants the progress line.

@@ -61,6 +61,9 @@ std::vector<ResultadoMetodo> executar(const Pedido& pedido, const OtimoFeito& ot
             case Metodo::otimo:
                 resultados.push_back(otimo);
                 break;
+            default:
+                resultados.push_back(executar_procura(m, partida, parametros));
+                break;
         }
         comum(resultados.back()).otimo = otimo.otimo;
     }
@@ -192,7 +195,8 @@ void registrar_resolver(CLI::App& app, Contexto& contexto) {
                      "semente usada e mostrada")
         ->type_name("N");
     comando->add_flag("--json", opcoes->json, "Um objeto JSON em vez do texto");
-    registrar_parametros(*comando, opcoes->parametros, {.genetico = true, .busca = true});
+    registrar_parametros(*comando, opcoes->parametros,
+                         {.genetico = true, .busca = true, .informadas = true});
     ao_executar(*comando, contexto,
                 [opcoes, &contexto] { return executar_resolver(*opcoes, contexto); });
 }

@@ -35,6 +35,9 @@ ResultadoMetodo Trabalhador::executar(const Trabalho& t) {
         case Metodo::otimo:
             r = executar_otimo(t.tabuleiro, parametros_);
             break;
+        default:
+            r = executar_procura(metodo_, t.tabuleiro, parametros_);
+            break;
     }
     return r;
 }

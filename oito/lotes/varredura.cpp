@@ -23,12 +23,14 @@ std::optional<std::string> valor_do_variavel(const Combinacao& c, std::size_t va
 namespace {
 
 // What a combination sorts by on one parameter: numbers as numbers (250
-// before 1000), not read first, goals as their text.
+// before 1000), heuristics in their order, not read first, goals as their text.
 std::tuple<bool, int, std::string> ordem(const Combinacao& c, std::size_t variavel) {
     const Parametro& parametro = PARAMETROS[variavel];
     if (!parametro.metodos.le(c.metodo)) return {false, 0, ""};
     const ValorDoParametro valor = parametro.lugar.ler(c.parametros);
     if (const int* n = std::get_if<int>(&valor)) return {true, *n, ""};
+    if (const Heuristica* h = std::get_if<Heuristica>(&valor))
+        return {true, static_cast<int>(*h), ""};
     return {true, 0, texto_do_valor(valor)};
 }
 

@@ -44,12 +44,7 @@ struct Membro<V C::*> {
 // fields, only its own method's result the others.
 template <auto M, typename R>
 auto dono(R& r) {
-    using C = typename Membro<decltype(M)>::Classe;
-    if constexpr (std::is_same_v<C, Comum>) {
-        return &comum(r);
-    } else {
-        return std::get_if<C>(&r);
-    }
+    return parte_de<typename Membro<decltype(M)>::Classe>(r);
 }
 
 Json para_json(const Puzzle& p) {
@@ -162,6 +157,18 @@ std::optional<std::string> ler_excesso(const Json& valor, ResultadoMetodo&) {
     return lido_se(de_json(valor, excesso));
 }
 
+// Reckoned from the nodes and the moves, like the excess; null without a
+// move to reckon over (the goal itself) or a path.
+std::optional<Json> escrever_ramificacao(const ResultadoMetodo& r) {
+    const ProcuraFeita* p = parte_de<ProcuraFeita>(r);
+    if (p == nullptr) return std::nullopt;
+    const std::optional<double> b = p->ramificacao();
+    return b ? Json(*b) : Json(nullptr);
+}
+std::optional<std::string> ler_ramificacao(const Json& valor, ResultadoMetodo&) {
+    return lido_se(valor.is_null() || valor.is_number());
+}
+
 // A field of the line's place in its batch: written only by a batch's job.
 template <auto M>
 std::optional<Json> escrever_no_lote(const ResultadoMetodo& r) {
@@ -215,6 +222,11 @@ constexpr std::array CAMPOS{
     membro<&GeneticoFeito::registros>("registros"),
     membro<&GeneticoFeito::primeira_geracao, Nulo::sem_solucao>("primeira_geracao"),
     membro<&OtimoFeito::explorados>("explorados"),
+    membro<&ProcuraFeita::gerados>("gerados"),
+    membro<&ProcuraFeita::expandidos>("expandidos"),
+    membro<&ProcuraFeita::mantidos>("mantidos"),
+    Campo{"ramificacao", escrever_ramificacao, ler_ramificacao, Nulo::nunca},
+    membro<&ProcuraFeita::orcamento_esgotado>("orcamento_esgotado"),
     Campo{"parametros", escrever_parametros, ler_parametros_do_json, Nulo::nunca},
     no_lote<&NoLote::semente>("lote_semente"),
     no_lote<&NoLote::tabuleiros>("lote_tabuleiros"),
@@ -224,15 +236,36 @@ constexpr std::array CAMPOS{
     membro<&Comum::tempo_cpu>("tempo_cpu"),
 };
 
-constexpr std::array<std::string_view, 17> NOMES_DO_METODO{
-    "metodo",    "resolvido",        "movimentos",        "caminho",    "excesso",  "fechados",
-    "nos",       "semente",          "movimentos_limpos", "genes",      "geracao",  "linha",
-    "registros", "primeira_geracao", "explorados",        "parametros", "tempo_cpu"};
-constexpr std::array<std::string_view, 19> NOMES_DO_TRABALHO{
-    "tabuleiro",         "metodo",   "semente",    "resolvido",    "movimentos",
-    "movimentos_limpos", "otimo",    "excesso",    "geracao",      "primeira_geracao",
-    "registros",         "fechados", "parametros", "lote_semente", "lote_tabuleiros",
-    "execucoes",         "trabalho", "trabalhos",  "tempo_cpu"};
+constexpr std::array<std::string_view, 22> NOMES_DO_METODO{
+    "metodo",     "resolvido",  "movimentos", "caminho",           "excesso",
+    "fechados",   "nos",        "semente",    "movimentos_limpos", "genes",
+    "geracao",    "linha",      "registros",  "primeira_geracao",  "explorados",
+    "gerados",    "expandidos", "mantidos",   "ramificacao",       "orcamento_esgotado",
+    "parametros", "tempo_cpu"};
+constexpr std::array<std::string_view, 24> NOMES_DO_TRABALHO{"tabuleiro",
+                                                             "metodo",
+                                                             "semente",
+                                                             "resolvido",
+                                                             "movimentos",
+                                                             "movimentos_limpos",
+                                                             "otimo",
+                                                             "excesso",
+                                                             "geracao",
+                                                             "primeira_geracao",
+                                                             "registros",
+                                                             "fechados",
+                                                             "gerados",
+                                                             "expandidos",
+                                                             "mantidos",
+                                                             "ramificacao",
+                                                             "orcamento_esgotado",
+                                                             "parametros",
+                                                             "lote_semente",
+                                                             "lote_tabuleiros",
+                                                             "execucoes",
+                                                             "trabalho",
+                                                             "trabalhos",
+                                                             "tempo_cpu"};
 
 // Every name a form lists is a field.
 constexpr bool definidos(std::span<const std::string_view> nomes) {

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "board/otimo.h"
+#include "oito/buscas/aprofundamento.h"
+#include "oito/buscas/largura.h"
+#include "oito/buscas/melhor_primeiro.h"
 #include "oito/sistema/tempo.h"
 
 BuscaFeita executar_busca(const Puzzle& partida, Buscador& buscador, const Parametros& parametros) {
@@ -61,6 +64,47 @@ OtimoFeito executar_otimo(const Puzzle& partida, const Parametros& parametros) {
     r.otimo = r.resolvido ? std::optional<int>(r.movimentos) : std::nullopt;
     r.explorados = otimo.explorados;
     return r;
+}
+
+namespace {
+
+Procura procurar(Metodo metodo, const Puzzle& partida, const Parametros& p) {
+    const Puzzle& objetivo = p.objetivo();
+    switch (metodo) {
+        case Metodo::largura:
+            return busca_em_largura(partida, objetivo);
+        case Metodo::aprofundamento:
+            return aprofundamento_iterativo(partida, static_cast<std::uint64_t>(p.orcamento),
+                                            objetivo);
+        case Metodo::guloso:
+            return melhor_primeiro(partida, Ordem::guloso, p.heuristica, objetivo,
+                                   p.genetico.pesos);
+        default:
+            return melhor_primeiro(partida, Ordem::a_estrela, p.heuristica, objetivo,
+                                   p.genetico.pesos);
+    }
+}
+
+}  // namespace
+
+ResultadoMetodo executar_procura(Metodo metodo, const Puzzle& partida,
+                                 const Parametros& parametros) {
+    const double antes = tempo_cpu_da_thread();
+    Procura procura = procurar(metodo, partida, parametros);
+    const double tempo = tempo_cpu_da_thread() - antes;
+    ResultadoMetodo resultado = resultado_vazio(metodo);
+    ProcuraFeita& r = *parte_de<ProcuraFeita>(resultado);
+    r.tempo_cpu = tempo;
+    r.tabuleiro = partida;
+    r.parametros = parametros;
+    r.resolvido = procura.resolvido;
+    r.movimentos = static_cast<int>(procura.caminho.size());
+    r.caminho = std::move(procura.caminho);
+    r.gerados = procura.gerados;
+    r.expandidos = procura.expandidos;
+    r.mantidos = procura.mantidos;
+    r.orcamento_esgotado = procura.orcamento_esgotado;
+    return resultado;
 }
 
 std::vector<int> limpar_caminho(const Puzzle& partida, const std::vector<int>& genes,

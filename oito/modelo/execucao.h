@@ -30,6 +30,13 @@ GeneticoFeito executar_genetico(const Puzzle& partida, std::uint64_t semente,
 // A shortest solution, by IDA*; on a board that cannot be solved, not solved.
 OtimoFeito executar_otimo(const Puzzle& partida, const Parametros& parametros = {});
 
+// Breadth first, iterative deepening (within parametros.orcamento), greedy
+// or A* (guided by parametros.heuristica, the step score weighted by
+// parametros.genetico.pesos) toward the goal: `metodo` is one of those that
+// e_procura() names.
+ResultadoMetodo executar_procura(Metodo metodo, const Puzzle& partida,
+                                 const Parametros& parametros = {});
+
 // The moves that `genes` make from `partida` up to the goal, with every
 // refused gene dropped and every return to a board already passed cut out
 // (the loop between the two visits goes): from the same board, the result

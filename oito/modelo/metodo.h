@@ -10,12 +10,22 @@
 
 #include "oito/base/erro.h"
 
-// In the order in which `resolver` runs and prints them, and `resumo` sorts them.
-enum class Metodo { busca, genetico, otimo };
+// In the order in which `resolver` runs and prints them, and `resumo` sorts
+// them: the described two and the optimum first, then the searches that lie
+// between the blind one and the genetic one.
+enum class Metodo { busca, genetico, otimo, largura, aprofundamento, guloso, aestrela };
 
-inline constexpr std::array<Metodo, 3> METODOS{Metodo::busca, Metodo::genetico, Metodo::otimo};
-inline constexpr std::array<std::string_view, METODOS.size()> NOMES_METODOS{"busca", "genetico",
-                                                                            "otimo"};
+inline constexpr std::array<Metodo, 7> METODOS{
+    Metodo::busca,          Metodo::genetico, Metodo::otimo,   Metodo::largura,
+    Metodo::aprofundamento, Metodo::guloso,   Metodo::aestrela};
+inline constexpr std::array<std::string_view, METODOS.size()> NOMES_METODOS{
+    "busca", "genetico", "otimo", "largura", "aprofundamento", "guloso", "aestrela"};
+
+// The searches whose results are a Procura (oito/buscas/procura.h).
+constexpr bool e_procura(Metodo m) {
+    return m == Metodo::largura || m == Metodo::aprofundamento || m == Metodo::guloso ||
+           m == Metodo::aestrela;
+}
 
 inline std::string_view nome_do_metodo(Metodo m) {
     return NOMES_METODOS[static_cast<std::size_t>(m)];
@@ -32,7 +42,7 @@ using NotasDosMetodos = std::array<std::string, METODOS.size()>;
 
 // The names in order, each followed by its note when it has one, separated by
 // commas, the last one by " ou " (and `mais`, when given, after them):
-// "busca, genetico ou otimo", "busca, genetico (o padrao), otimo ou todos".
+// "busca, genetico, ... ou aestrela", "busca, genetico (o padrao), ... ou todos".
 std::string nomes_dos_metodos(std::string_view mais = {}, const NotasDosMetodos& notas = {});
 
 // Methods named by `texto`: one name, several separated by commas, or

@@ -84,6 +84,15 @@ Json json_do_valor(const ValorDoParametro& valor) {
     return texto_do_valor(valor);
 }
 
+// "pecas_trocadas, distancia_man, ... ou passo"
+std::string nomes_das_heuristicas() {
+    std::vector<std::string> nomes(NOMES_HEURISTICAS.begin(), NOMES_HEURISTICAS.end());
+    std::string texto;
+    for (std::size_t i = 0; i < nomes.size(); ++i)
+        texto += (i == 0 ? "" : i + 1 == nomes.size() ? " ou " : ", ") + nomes[i];
+    return texto;
+}
+
 // ---------- reading ----------
 
 // A value that is not what its parameter takes, said of the value alone:
@@ -106,6 +115,12 @@ OuErro<ValorDoParametro> ler_valor(const Parametro& parametro, const Json& valor
                                     inteiro->get<std::int64_t>() <= INT_MAX;
         if (!cabe) return nao_e(valor, "um número inteiro");
         return ValorDoParametro(inteiro->get<int>());
+    }
+    if (std::holds_alternative<Heuristica>(padrao_do_parametro(parametro))) {
+        const std::optional<Heuristica> h =
+            valor.is_string() ? ler_heuristica(valor.get_ref<const std::string&>()) : std::nullopt;
+        if (!h) return nao_e(valor, "uma heurística", nomes_das_heuristicas());
+        return ValorDoParametro(*h);
     }
     if (!valor.is_string()) return nao_e(valor, "um tabuleiro");
     const OuErro<Puzzle> tabuleiro = ler_tabuleiro(valor.get_ref<const std::string&>());
@@ -148,6 +163,10 @@ OuErro<Parametros> valores_do_json(const Json& objeto) {
 std::optional<std::string> recusa_dos_parametros(const Parametros& p) {
     std::optional<std::string> motivo = recusa(p.genetico);
     if (!motivo) motivo = recusa(p.busca());
+    // The search counts its nodes in 64 bits: any budget an int holds will do.
+    if (!motivo && p.orcamento < 1)
+        motivo = "o orçamento de nós deve estar entre 1 e " + std::to_string(INT_MAX) +
+                 " (recebido: " + std::to_string(p.orcamento) + ")";
     if (motivo) return palavras(*motivo);
     return std::nullopt;
 }
@@ -241,28 +260,49 @@ std::string combinacao_recusada(const Json& dada, const Parametros& p) {
 
 // Whether a command of `alcance` takes the row's option.
 bool no_alcance(const Parametro& parametro, AlcanceDosParametros alcance) {
+    const auto le_informada = [&] {
+        for (Metodo m : METODOS)
+            if (e_procura(m) && parametro.metodos.le(m)) return true;
+        return false;
+    };
     return parametro.metodos.todos() ||
            (alcance.genetico && parametro.metodos.le(Metodo::genetico)) ||
-           (alcance.busca && parametro.metodos.le(Metodo::busca));
+           (alcance.busca && parametro.metodos.le(Metodo::busca)) ||
+           (alcance.informadas && le_informada());
 }
 
-// The numbers of one option: one, or a comma list in a sweep.
-OuErro<std::vector<int>> ler_numeros(const Parametro& parametro, const std::string& texto,
-                                     bool varredura) {
+// One value of an option as JSON: a number, or a heuristic's name.
+OuErro<Json> valor_da_opcao(const Parametro& parametro, std::string_view um, bool varredura) {
     const std::string opcao(parametro.opcao);
-    std::vector<int> valores;
-    for (std::size_t de = 0; de <= texto.size();) {
-        std::size_t ate = texto.find(',', de);
-        if (ate == std::string::npos) ate = texto.size();
-        const std::string_view um = std::string_view(texto).substr(de, ate - de);
+    if (e_numero(parametro)) {
         const std::optional<int> v = ler_numero<int>(um);
         if (!v)
             return erro_de_uso(opcao + ": \"" + std::string(um) + "\" nao e um numero inteiro" +
                                (varredura ? " (ou uma lista deles, separados por virgulas)" : ""));
+        return Json(*v);
+    }
+    if (!ler_heuristica(um))
+        return erro_de_uso(opcao + ": \"" + std::string(um) + "\" nao e uma heuristica (" +
+                           nomes_das_heuristicas() +
+                           (varredura ? "; ou varias, separadas por virgulas)" : ")"));
+    return Json(std::string(um));
+}
+
+// The values of one option: one, or a comma list in a sweep.
+OuErro<std::vector<Json>> ler_valores(const Parametro& parametro, const std::string& texto,
+                                      bool varredura) {
+    const std::string opcao(parametro.opcao);
+    std::vector<Json> valores;
+    for (std::size_t de = 0; de <= texto.size();) {
+        std::size_t ate = texto.find(',', de);
+        if (ate == std::string::npos) ate = texto.size();
+        const std::string_view um = std::string_view(texto).substr(de, ate - de);
+        const OuErro<Json> v = valor_da_opcao(parametro, um, varredura);
+        if (!v) return v.erro();
         // A value twice would run its batch twice under one identity.
         if (std::find(valores.begin(), valores.end(), *v) != valores.end())
             return erro_de_uso(opcao + ": \"" + std::string(um) + "\" repete o valor " +
-                               std::to_string(*v));
+                               (v->is_string() ? v->get<std::string>() : v->dump()));
         valores.push_back(*v);
         de = ate + 1;
     }
@@ -278,7 +318,7 @@ OuErro<std::vector<Json>> combinacoes_dadas(const OpcoesParametros& opcoes) {
     Json base = Json::object();
     for (std::size_t i = 0; i < PARAMETROS.size(); ++i) {
         const Parametro& parametro = PARAMETROS[i];
-        if (e_numero(parametro) || opcoes.valores[i].empty()) continue;
+        if (!e_tabuleiro(parametro) || opcoes.valores[i].empty()) continue;
         const OuErro<Puzzle> tabuleiro = ler_um_tabuleiro(parametro, opcoes.valores[i]);
         if (!tabuleiro) return tabuleiro.erro();
         base[std::string(parametro.nome)] = texto_tabuleiro(*tabuleiro);
@@ -286,13 +326,13 @@ OuErro<std::vector<Json>> combinacoes_dadas(const OpcoesParametros& opcoes) {
     std::vector<Json> combinacoes{base};
     for (std::size_t i = 0; i < PARAMETROS.size(); ++i) {
         const Parametro& parametro = PARAMETROS[i];
-        if (!e_numero(parametro) || opcoes.valores[i].empty()) continue;
-        const OuErro<std::vector<int>> valores =
-            ler_numeros(parametro, opcoes.valores[i], opcoes.varredura);
+        if (e_tabuleiro(parametro) || opcoes.valores[i].empty()) continue;
+        const OuErro<std::vector<Json>> valores =
+            ler_valores(parametro, opcoes.valores[i], opcoes.varredura);
         if (!valores) return valores.erro();
         std::vector<Json> mais;
         for (const Json& c : combinacoes)
-            for (int v : *valores) {
+            for (const Json& v : *valores) {
                 Json j = c;
                 j[std::string(parametro.nome)] = v;
                 mais.push_back(std::move(j));
@@ -323,14 +363,22 @@ bool e_numero(const Parametro& parametro) {
     return std::holds_alternative<int>(padrao_do_parametro(parametro));
 }
 
+bool e_tabuleiro(const Parametro& parametro) {
+    return std::holds_alternative<Puzzle>(padrao_do_parametro(parametro));
+}
+
 std::string texto_do_valor(const ValorDoParametro& valor) {
     if (const int* n = std::get_if<int>(&valor)) return std::to_string(*n);
+    if (const Heuristica* h = std::get_if<Heuristica>(&valor))
+        return std::string(nome_da_heuristica(*h));
     return texto_tabuleiro(std::get<Puzzle>(valor));
 }
 
 std::string ajuda_do_parametro(const Parametro& parametro) {
     const std::string padrao = texto_do_valor(padrao_do_parametro(parametro));
-    const std::string cotas = e_numero(parametro) ? "; " + limites(parametro) : "";
+    const std::string cotas = e_numero(parametro)      ? "; " + limites(parametro)
+                              : e_tabuleiro(parametro) ? ""
+                                                       : "; " + nomes_das_heuristicas();
     return std::string(parametro.ajuda) + " (padrao " + padrao + cotas + ")" +
            std::string(parametro.nota);
 }
@@ -343,11 +391,14 @@ void registrar_parametros(CLI::App& comando, OpcoesParametros& opcoes,
         if (!no_alcance(parametro, alcance)) continue;
         const bool numero = e_numero(parametro);
         std::string ajuda = ajuda_do_parametro(parametro);
-        if (numero && alcance.varredura) ajuda += "; uma lista, 250,500,1000, varre os valores";
+        if (!e_tabuleiro(parametro) && alcance.varredura)
+            ajuda += numero ? "; uma lista, 250,500,1000, varre os valores"
+                            : "; uma lista, separada por virgulas, varre as heuristicas";
         comando.add_option(std::string(parametro.opcao), opcoes.valores[i], ajuda)
-            ->type_name(!numero             ? "TABULEIRO"
-                        : alcance.varredura ? "N[,N...]"
-                                            : "N");
+            ->type_name(e_tabuleiro(parametro) ? "TABULEIRO"
+                        : !numero              ? (alcance.varredura ? "NOME[,NOME...]" : "NOME")
+                        : alcance.varredura    ? "N[,N...]"
+                                               : "N");
     }
 }
 
@@ -421,6 +472,9 @@ Json tabela_dos_parametros() {
         if (e_numero(parametro)) {
             linha["minimo"] = parametro.minimo.numero;
             linha["maximo"] = parametro.maximo.numero;
+        } else if (!e_tabuleiro(parametro)) {
+            linha["escolhas"] =
+                Json(std::vector<std::string>(NOMES_HEURISTICAS.begin(), NOMES_HEURISTICAS.end()));
         }
         linha["metodos"] = Json::array();
         for (Metodo m : METODOS)

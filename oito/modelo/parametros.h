@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -22,6 +23,8 @@
 #include "board/board.h"
 #include "evolver/parametros.h"
 #include "oito/base/erro.h"
+#include "oito/buscas/aprofundamento.h"
+#include "oito/buscas/heuristicas.h"
 #include "oito/modelo/metodo.h"
 #include "seeker/busca.h"
 
@@ -30,18 +33,23 @@ class App;
 }
 
 // One run's parameters; the defaults are the evolver's and the seeker's. The
-// goal is genetico.objetivo, shared by every method.
+// goal is genetico.objetivo, shared by every method; the step score's weights
+// (genetico.pesos) are also those of the heuristic `passo`.
 struct Parametros {
     ParametrosGeneticos genetico{};
     int profundidade = ParametrosBusca{}.profundidade;
+    // The best-first searches': the one the textbooks guide A* by.
+    Heuristica heuristica = Heuristica::manhattan_sem_branco;
+    int orcamento = ORCAMENTO_PADRAO;  // iterative deepening's: nodes generated at most
 
     const Puzzle& objetivo() const { return genetico.objetivo; }
     ParametrosBusca busca() const { return {profundidade, genetico.objetivo}; }
     bool operator==(const Parametros&) const = default;
 };
 
-// A parameter's value: a whole number, or a board (the goal).
-using ValorDoParametro = std::variant<int, Puzzle>;
+// A parameter's value: a whole number, a board (the goal), or a heuristic,
+// written by its name.
+using ValorDoParametro = std::variant<int, Puzzle, Heuristica>;
 
 // Where a parameter lives in Parametros, read and written.
 struct LugarDoParametro {
@@ -78,6 +86,12 @@ class MetodosQueLeem {
         for (Metodo m : metodos) bits_ |= bit(m);
     }
     constexpr bool le(Metodo m) const { return (bits_ & bit(m)) != 0; }
+    // Every method.
+    static constexpr MetodosQueLeem todos_os_metodos() {
+        MetodosQueLeem leem{};
+        for (Metodo m : METODOS) leem.bits_ |= bit(m);
+        return leem;
+    }
     constexpr bool todos() const {
         for (Metodo m : METODOS)
             if (!le(m)) return false;
@@ -187,8 +201,8 @@ inline constexpr std::array PARAMETROS{
         .nome = "peso_trocadas",
         .opcao = "--peso-trocadas",
         .rotulo = "peso: peças trocadas",
-        .ajuda = "Algoritmo genetico: peso_trocadas",
-        .metodos = {Metodo::genetico},
+        .ajuda = "Algoritmo genetico e heuristica passo: peso_trocadas",
+        .metodos = {Metodo::genetico, Metodo::guloso, Metodo::aestrela},
         .lugar = em<&Parametros::genetico, &ParametrosGeneticos::pesos, &PesosDoPasso::trocadas>(),
         .minimo = {PESO_MINIMO},
         .maximo = {PESO_MAXIMO}},
@@ -196,8 +210,8 @@ inline constexpr std::array PARAMETROS{
         .nome = "peso_manhattan",
         .opcao = "--peso-manhattan",
         .rotulo = "peso: Manhattan",
-        .ajuda = "Algoritmo genetico: peso_manhattan",
-        .metodos = {Metodo::genetico},
+        .ajuda = "Algoritmo genetico e heuristica passo: peso_manhattan",
+        .metodos = {Metodo::genetico, Metodo::guloso, Metodo::aestrela},
         .lugar = em<&Parametros::genetico, &ParametrosGeneticos::pesos, &PesosDoPasso::manhattan>(),
         .minimo = {PESO_MINIMO},
         .maximo = {PESO_MAXIMO}},
@@ -205,8 +219,8 @@ inline constexpr std::array PARAMETROS{
         .nome = "peso_inversoes",
         .opcao = "--peso-inversoes",
         .rotulo = "peso: inversões",
-        .ajuda = "Algoritmo genetico: peso_inversoes",
-        .metodos = {Metodo::genetico},
+        .ajuda = "Algoritmo genetico e heuristica passo: peso_inversoes",
+        .metodos = {Metodo::genetico, Metodo::guloso, Metodo::aestrela},
         .lugar = em<&Parametros::genetico, &ParametrosGeneticos::pesos, &PesosDoPasso::inversoes>(),
         .minimo = {PESO_MINIMO},
         .maximo = {PESO_MAXIMO}},
@@ -218,13 +232,29 @@ inline constexpr std::array PARAMETROS{
               .lugar = em<&Parametros::profundidade>(),
               .minimo = {PROFUNDIDADE_MINIMA},
               .maximo = {PROFUNDIDADE_LIMITE}},
+    Parametro{.nome = "heuristica",
+              .opcao = "--heuristica",
+              .rotulo = "heurística",
+              .ajuda = "Busca gulosa e A*: heuristica",
+              .nota = ": as sem_branco nunca contam mais movimentos do que faltam",
+              .metodos = {Metodo::guloso, Metodo::aestrela},
+              .lugar = em<&Parametros::heuristica>()},
+    Parametro{.nome = "orcamento",
+              .opcao = "--orcamento",
+              .rotulo = "orçamento de nós",
+              .ajuda = "Aprofundamento iterativo: orcamento de nos gerados",
+              .nota = ": ao alcanca-lo, a busca para sem solucao",
+              .metodos = {Metodo::aprofundamento},
+              .lugar = em<&Parametros::orcamento>(),
+              .minimo = {1},
+              .maximo = {INT_MAX}},
     Parametro{.nome = "objetivo",
               .opcao = "--objetivo",
               .rotulo = "tabuleiro objetivo",
               .ajuda = "O tabuleiro objetivo",
               .nota = ": um tabuleiro tem solucao quando sua paridade e a do objetivo, e as "
                       "distancias sao medidas ate ele",
-              .metodos = {Metodo::busca, Metodo::genetico, Metodo::otimo},
+              .metodos = MetodosQueLeem::todos_os_metodos(),
               .lugar = em<&Parametros::genetico, &ParametrosGeneticos::objetivo>()},
 };
 
@@ -235,11 +265,13 @@ constexpr std::size_t indice_do_parametro(std::string_view nome) {
     return i;
 }
 
-// The row's value in Parametros{}, and whether it is a number (else a board).
+// The row's value in Parametros{}, and which of the kinds it is.
 ValorDoParametro padrao_do_parametro(const Parametro& parametro);
 bool e_numero(const Parametro& parametro);
+bool e_tabuleiro(const Parametro& parametro);
 
-// The value as the options and the tables write it: "250", "123456780".
+// The value as the options and the tables write it: "250", "123456780",
+// "manhattan_sem_branco".
 std::string texto_do_valor(const ValorDoParametro& valor);
 
 // The option's help: its words, the default, the bounds and what it is held
@@ -252,6 +284,7 @@ std::string ajuda_do_parametro(const Parametro& parametro);
 struct AlcanceDosParametros {
     bool genetico = false;
     bool busca = false;
+    bool informadas = false;  // breadth first, iterative deepening, greedy and A*
     bool varredura = false;
 };
 
@@ -267,7 +300,11 @@ void registrar_parametros(CLI::App& comando, OpcoesParametros& opcoes,
 
 // The methods a command runs, by Metodo (ler_metodos()).
 using MetodosPedidos = std::array<bool, METODOS.size()>;
-inline constexpr MetodosPedidos TODOS_OS_METODOS_PEDIDOS{true, true, true};
+inline constexpr MetodosPedidos TODOS_OS_METODOS_PEDIDOS = [] {
+    MetodosPedidos todos{};
+    todos.fill(true);
+    return todos;
+}();
 
 // Every combination of the values given, in order (the last option varies
 // fastest); one when no option holds a list. An error (status 2) naming the
@@ -320,6 +357,7 @@ std::string texto_dos_parametros(const Parametros& p);
 std::uint64_t impressao_dos_parametros(const Parametros& p, Metodo metodo);
 
 // The table as the page reads it: an array, in order, of {"nome", "opcao",
-// "rotulo", "ajuda", "padrao", "minimo", "maximo", "metodos"}; a board has
-// no "minimo" nor "maximo".
+// "rotulo", "ajuda", "padrao", "minimo", "maximo", "escolhas", "metodos"}; only a
+// number has "minimo" and "maximo", only a heuristic "escolhas" (the names it
+// may take, in order).
 nlohmann::ordered_json tabela_dos_parametros();

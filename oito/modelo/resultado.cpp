@@ -1,10 +1,19 @@
 #include "oito/modelo/resultado.h"
 
+#include <array>
+#include <cstdio>
 #include <utility>
 
 #include "oito/base/texto.h"
+#include "oito/buscas/ramificacao.h"
 
 namespace {
+
+std::string tres_casas(double x) {
+    std::array<char, 32> escrito{};
+    std::snprintf(escrito.data(), escrito.size(), "%.3f", x);
+    return escrito.data();
+}
 
 template <std::size_t... I>
 ResultadoMetodo vazio(std::size_t indice, std::index_sequence<I...>) {
@@ -14,6 +23,11 @@ ResultadoMetodo vazio(std::size_t indice, std::index_sequence<I...>) {
 }
 
 }  // namespace
+
+std::optional<double> ProcuraFeita::ramificacao() const {
+    if (!resolvido) return std::nullopt;
+    return ramificacao_efetiva(gerados, movimentos);
+}
 
 ResultadoMetodo resultado_vazio(Metodo m) {
     return vazio(static_cast<std::size_t>(m),
@@ -35,6 +49,15 @@ std::string esforco(const ResultadoMetodo& resultado) {
         }
         std::string operator()(const OtimoFeito& r) const {
             return contar(static_cast<long long>(r.explorados), "explorado", "explorados");
+        }
+        std::string operator()(const ProcuraFeita& r) const {
+            std::string texto =
+                contar(static_cast<long long>(r.gerados), "gerado", "gerados") + ", " +
+                contar(static_cast<long long>(r.expandidos), "expandido", "expandidos") + ", " +
+                contar(static_cast<long long>(r.mantidos), "mantido", "mantidos");
+            if (const std::optional<double> b = r.ramificacao()) texto += ", b* " + tres_casas(*b);
+            if (r.orcamento_esgotado) texto += palavras(", orçamento esgotado");
+            return texto;
         }
     } contagens;
     return std::visit(contagens, resultado);

@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
 #include "board/board.h"
+#include "oito/buscas/procura.h"
 #include "oito/modelo/chave.h"
 #include "oito/modelo/metodo.h"
 #include "oito/modelo/parametros.h"
@@ -58,8 +60,30 @@ struct OtimoFeito : Comum {
     bool operator==(const OtimoFeito&) const = default;
 };
 
+// Breadth first, iterative deepening, greedy and A*: the counts every search
+// course compares them by (oito/buscas/procura.h).
+struct ProcuraFeita : Comum {
+    std::uint64_t gerados = 0;        // nodes generated, the start board not counted
+    std::uint64_t expandidos = 0;     // nodes expanded
+    std::uint64_t mantidos = 0;       // the most boards held at once
+    bool orcamento_esgotado = false;  // iterative deepening stopped by its budget
+
+    // The effective branching factor of the nodes generated over the depth
+    // of the path found; none without a path of one move at least.
+    std::optional<double> ramificacao() const;
+    bool operator==(const ProcuraFeita&) const = default;
+};
+
+// One type per method, so that the variant's index is the method.
+template <Metodo M>
+struct ProcuraDe : ProcuraFeita {
+    bool operator==(const ProcuraDe&) const = default;
+};
+
 // One alternative per Metodo, in its order.
-using ResultadoMetodo = std::variant<BuscaFeita, GeneticoFeito, OtimoFeito>;
+using ResultadoMetodo = std::variant<BuscaFeita, GeneticoFeito, OtimoFeito,
+                                     ProcuraDe<Metodo::largura>, ProcuraDe<Metodo::aprofundamento>,
+                                     ProcuraDe<Metodo::guloso>, ProcuraDe<Metodo::aestrela>>;
 static_assert(std::variant_size_v<ResultadoMetodo> == METODOS.size());
 
 inline Metodo metodo_de(const ResultadoMetodo& r) {
@@ -71,6 +95,22 @@ inline const Comum& comum(const ResultadoMetodo& r) {
 }
 inline Comum& comum(ResultadoMetodo& r) {
     return std::visit([](Comum& c) -> Comum& { return c; }, r);
+}
+
+// The part of `r` that a result of type C holds: C itself, or the Comum of
+// every result, or a ProcuraFeita of any search; none when r's is another.
+template <typename C, typename R>
+auto parte_de(R& r) {
+    return std::visit(
+        [](auto& feito) {
+            using Parte = std::conditional_t<std::is_const_v<R>, const C, C>;
+            if constexpr (std::is_base_of_v<C, std::decay_t<decltype(feito)>>) {
+                return static_cast<Parte*>(&feito);
+            } else {
+                return static_cast<Parte*>(nullptr);
+            }
+        },
+        r);
 }
 
 // An empty result of method `m`.

@@ -210,6 +210,20 @@ std::string resolver_otimo(const std::string& tabuleiro, const std::string& para
     });
 }
 
+// Breadth first, iterative deepening, greedy or A*, by the method's name, as
+// `oito resolver --metodo NOME --json` gives it (json_da_resposta).
+std::string resolver_procura(const std::string& metodo, const std::string& tabuleiro,
+                             const std::string& parametros) {
+    const std::optional<Metodo> m = ler_metodo(metodo);
+    if (!m || !e_procura(*m))
+        return recusado(erro_de_uso("não é uma das buscas informadas: " + metodo));
+    return com_entradas(tabuleiro, parametros, [m](const Puzzle& partida, const Parametros& p) {
+        ResultadoMetodo r = executar_procura(*m, partida, p);
+        comum(r).otimo = otimo_de(partida, p.objetivo());
+        return json_da_resposta(r).dump();
+    });
+}
+
 // Generations told to the page at once: one call and one message for each
 // is a good part of a run's time in the browser.
 constexpr std::size_t GERACOES_POR_LOTE = 50;
@@ -318,6 +332,7 @@ EMSCRIPTEN_BINDINGS(motor) {
     emscripten::function("lerSemente", &ler_a_semente);
     emscripten::function("movimentoAte", &movimento_ate);
     emscripten::function("resolverOtimo", &resolver_otimo);
+    emscripten::function("resolverProcura", &resolver_procura);
     emscripten::function("resolverGenetico", &resolver_genetico);
     emscripten::function("documentoDoResolver", &documento_do_resolver);
     emscripten::function("passos", &passos);
