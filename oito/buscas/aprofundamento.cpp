@@ -15,6 +15,10 @@ namespace {
 // other of the path.
 constexpr int CICLO_MINIMO = 12;
 
+// More than the legal moves of any cell: what a board at the round's limit
+// has left to try.
+constexpr int SEM_LANCES = 4;
+
 enum class Fim { achou, esgotou, acabou };
 
 // One search: the path of the round under way, a board per depth, and the
@@ -50,10 +54,13 @@ struct Aprofundamento {
         }
         if (profundidade == limite) {
             cortada = true;
+            proximos[k] = SEM_LANCES;
         } else {
+            // Counted as its expansion starts: a board whose children the
+            // budget cuts off is expanded all the same.
             ++r.expandidos;
+            proximos[k] = 0;
         }
-        proximos[k] = profundidade == limite ? 4 : 0;
         return false;
     }
 
