@@ -51,12 +51,14 @@ TEST(OitoCli, HelpAndVersion) {
     const Caso comandos[] = {
         {"resolver --help",
          {"Uso: oito resolver [OPCOES] TABULEIRO\n",
-          "--metodo METODO                 busca (em profundidade, limite 100), genetico, otimo ou "
-          "todos (o padrao); ou varios, separados por virgulas: busca,otimo\n",
+          "--metodo METODO                 busca (em profundidade, limite 100), genetico, otimo, "
+          "largura, aprofundamento, guloso, aestrela ou todos (o padrao); ou varios, separados "
+          "por virgulas: busca,otimo\n",
           "--semente N", "--json"}},
         {"lote --help",
-         {"--metodo METODO                 busca, genetico (o padrao), otimo ou todos; ou varios, "
-          "separados por virgulas: cada um seu lote, um depois do outro\n"}},
+         {"--metodo METODO                 busca, genetico (o padrao), otimo, largura, "
+          "aprofundamento, guloso, aestrela ou todos; ou varios, separados por virgulas: cada um "
+          "seu lote, um depois do outro\n"}},
         {"resolver -h", {"Uso: oito resolver"}},
         {"passos --help", {"Uso: oito passos [OPCOES] TABULEIRO MOVIMENTOS\n", "evolver"}},
         {"help", {"Uso: oito [OPCOES] [COMANDO]", "resolver", "passos"}},
@@ -101,14 +103,23 @@ TEST(OitoCli, UsageErrorsSayWhatIsWrong) {
         {"resolver 102345679",
          "Erro: TABULEIRO invalido: o valor 9 nao cabe num tabuleiro (os valores vao de 0 a 8)" +
              resolver},
-        {"resolver 4 --metodo largura",
-         "Erro: metodo desconhecido: \"largura\" (busca, genetico, otimo ou todos; ou varios, "
-         "separados por virgulas)" +
+        {"resolver 4 --metodo astar",
+         "Erro: metodo desconhecido: \"astar\" (busca, genetico, otimo, largura, aprofundamento, "
+         "guloso, aestrela ou todos; ou varios, separados por virgulas)" +
              resolver},
         {"resolver 4 --metodo busca,",
-         "Erro: metodo desconhecido: \"\" (busca, genetico, otimo ou todos; ou varios, separados "
-         "por "
-         "virgulas)" +
+         "Erro: metodo desconhecido: \"\" (busca, genetico, otimo, largura, aprofundamento, "
+         "guloso, aestrela ou todos; ou varios, separados por virgulas)" +
+             resolver},
+        {"resolver 4 --metodo aestrela --heuristica manhattan",
+         "Erro: --heuristica: \"manhattan\" nao e uma heuristica (pecas_trocadas, distancia_man, "
+         "inversoes, trocadas_sem_branco, manhattan_sem_branco ou passo)" +
+             resolver},
+        {"resolver 4 --metodo aestrela --heuristica passo,inversoes",
+         "Erro: --heuristica: um so valor (listas de valores so em oito lote)" + resolver},
+        {"resolver 4 --metodo aprofundamento --orcamento 0",
+         "Erro: parametros recusados (--orcamento 0): o orcamento de nos deve estar entre 1 e "
+         "2147483647 (recebido: 0)" +
              resolver},
         {"resolver 4 --metodo", "Erro: a opcao --metodo espera um valor" + resolver},
         {"resolver 1 --metodo otimo --metodo busca",

@@ -281,9 +281,9 @@ TEST(OitoLoteCli, WrongCommandLinesAndFiles) {
         {"", "lote --semente -1", 2, "Erro: semente invalida: -1 (um numero inteiro de 0 a "},
         {"", "lote --semente 18446744073709551616", 2, "Erro: semente invalida: "},
         {"", "lote --tabuleiros aleatorios:0", 2, "Erro: --tabuleiros: aleatorios:N espera N"},
-        {"", "lote --tabuleiros distancia:30,31:3", 2,
-         "Erro: --tabuleiros: a distancia 31 do objetivo ha so 2 tabuleiros, nao 3: "
-         "distancia:30,31:3 (veja: oito lote --help)\n"},
+        {"", "lote --tabuleiros distancia:31:1 --objetivo 123405678", 2,
+         "Erro: --tabuleiros: a distancia 31 do objetivo nao ha nenhum tabuleiro: "
+         "distancia:31:1 (veja: oito lote --help)\n"},
         {"", "lote --tabuleiros distancia:2,4,...,23:1", 2,
          "Erro: --tabuleiros: a progressao 2,4,...,23 nao chega a 23: distancia:2,4,...,23:1 "
          "(veja: oito lote --help)\n"},

@@ -281,13 +281,6 @@ TEST(OitoLote, MalformedBoardsByDistanceAreRefusedSayingWhy) {
         {"distancia:2,4:x", sem_n + "distancia:2,4:x"},
         {"distancia:2,4:-1", sem_n + "distancia:2,4:-1"},
         {"distancia:2,4:", sem_n + "distancia:2,4:"},
-        // Fewer boards at a distance than asked for: 1 at 0 (the goal), 4 at 2, 2 at 31.
-        {"distancia:0:2", "à distância 0 do objetivo há só 1 tabuleiro, não 2: distancia:0:2"},
-        {"distancia:8,2:5", "à distância 2 do objetivo há só 4 tabuleiros, não 5: distancia:8,2:5"},
-        {"distancia:2,4,...,24:100",
-         "à distância 2 do objetivo há só 4 tabuleiros, não 100: distancia:2,4,...,24:100"},
-        {"distancia:30,31:3",
-         "à distância 31 do objetivo há só 2 tabuleiros, não 3: distancia:30,31:3"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.fonte);
@@ -362,6 +355,35 @@ TEST(OitoLote, BoardsByDistanceAreAtThatDistanceAndDistinct) {
                           Puzzle{{{1, 2, 3}, {4, 0, 5}, {6, 7, 8}}});
     confere_por_distancia("distancia:2,4,...,10:4", {2, 4, 6, 8, 10}, 4,
                           Puzzle{{{1, 2, 3}, {4, 5, 6}, {7, 8, 0}}});
+}
+
+TEST(OitoLote, ADistanceWithFewerBoardsThanAskedGivesThemAllOnce) {
+    // Toward the usual goal: 1 board at 0 (the goal), 4 at 2, 16 at 4, 39 at 6, 116 at 8, 2 at 31.
+    struct Caso {
+        std::string fonte;
+        std::vector<std::size_t> por_distancia;
+    };
+    const Caso casos[] = {
+        {"distancia:0:2", {1}},
+        {"distancia:8,2:5", {5, 4}},
+        {"distancia:30,31:3", {3, 2}},
+        {"distancia:2,4,...,24:100", {4, 16, 39, 100, 100, 100, 100, 100, 100, 100, 100, 100}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.fonte);
+        const auto tabuleiros = ler_tabuleiros(c.fonte, 1);
+        ASSERT_TRUE(tabuleiros) << tabuleiros.erro().mensagem;
+        std::size_t de = 0;
+        for (std::size_t n : c.por_distancia) {
+            ASSERT_LE(de + n, tabuleiros->size());
+            const std::set<Puzzle> distintos(
+                tabuleiros->begin() + static_cast<std::ptrdiff_t>(de),
+                tabuleiros->begin() + static_cast<std::ptrdiff_t>(de + n));
+            EXPECT_EQ(distintos.size(), n);
+            de += n;
+        }
+        EXPECT_EQ(de, tabuleiros->size());
+    }
 }
 
 TEST(OitoLote, BoardsByDistanceFollowTheSeedAndNothingElse) {

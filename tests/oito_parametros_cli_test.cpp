@@ -211,7 +211,15 @@ TEST(OitoParametros, OpcaoQueNenhumMetodoPedidoLeERecusada) {
         {"resolver 1 --metodo otimo --geracoes 5 --profundidade 5",
          "a opcao --geracoes so vale para genetico, e o metodo pedido e otimo"},
         {"resolver 1 --metodo otimo --peso-inversoes x",
-         "a opcao --peso-inversoes so vale para genetico, e o metodo pedido e otimo"},
+         "a opcao --peso-inversoes so vale para genetico, guloso e aestrela, e o metodo pedido e "
+         "otimo"},
+        {"resolver 1 --metodo busca,largura --heuristica passo",
+         "a opcao --heuristica so vale para guloso e aestrela, e os metodos pedidos sao busca e "
+         "largura"},
+        {"lote --metodo aestrela --orcamento 5",
+         "a opcao --orcamento so vale para aprofundamento, e o metodo pedido e aestrela"},
+        {"lote --metodo guloso --heuristica passo,passo",
+         "--heuristica: \"passo\" repete o valor passo"},
         {"lote --profundidade 40",
          "a opcao --profundidade so vale para busca, e o metodo pedido e genetico"},
         {"lote --metodo genetico --geracoes 20 --profundidade 50",

@@ -29,6 +29,7 @@ struct Transcrito {
     Json padrao;
     std::optional<std::int64_t> minimo, maximo;
     std::vector<std::string> metodos;
+    std::vector<std::string> escolhas = {};
 };
 
 const std::vector<Transcrito>& transcritos() {
@@ -95,27 +96,27 @@ const std::vector<Transcrito>& transcritos() {
         {"peso_trocadas",
          "--peso-trocadas",
          "peso: peças trocadas",
-         "Algoritmo genetico: peso_trocadas (padrao 36; de 0 a 1000)",
+         "Algoritmo genetico e heuristica passo: peso_trocadas (padrao 36; de 0 a 1000)",
          36,
          0,
          1000,
-         {"genetico"}},
+         {"genetico", "guloso", "aestrela"}},
         {"peso_manhattan",
          "--peso-manhattan",
          "peso: Manhattan",
-         "Algoritmo genetico: peso_manhattan (padrao 18; de 0 a 1000)",
+         "Algoritmo genetico e heuristica passo: peso_manhattan (padrao 18; de 0 a 1000)",
          18,
          0,
          1000,
-         {"genetico"}},
+         {"genetico", "guloso", "aestrela"}},
         {"peso_inversoes",
          "--peso-inversoes",
          "peso: inversões",
-         "Algoritmo genetico: peso_inversoes (padrao 2; de 0 a 1000)",
+         "Algoritmo genetico e heuristica passo: peso_inversoes (padrao 2; de 0 a 1000)",
          2,
          0,
          1000,
-         {"genetico"}},
+         {"genetico", "guloso", "aestrela"}},
         {"profundidade",
          "--profundidade",
          "limite de profundidade",
@@ -124,6 +125,27 @@ const std::vector<Transcrito>& transcritos() {
          0,
          3000,
          {"busca"}},
+        {"heuristica",
+         "--heuristica",
+         "heurística",
+         "Busca gulosa e A*: heuristica (padrao manhattan_sem_branco; pecas_trocadas, "
+         "distancia_man, inversoes, trocadas_sem_branco, manhattan_sem_branco ou passo): as "
+         "sem_branco nunca contam mais movimentos do que faltam",
+         "manhattan_sem_branco",
+         std::nullopt,
+         std::nullopt,
+         {"guloso", "aestrela"},
+         {"pecas_trocadas", "distancia_man", "inversoes", "trocadas_sem_branco",
+          "manhattan_sem_branco", "passo"}},
+        {"orcamento",
+         "--orcamento",
+         "orçamento de nós",
+         "Aprofundamento iterativo: orcamento de nos gerados (padrao 20000000; de 1 a "
+         "2147483647): ao alcanca-lo, a busca para sem solucao",
+         20000000,
+         1,
+         2147483647,
+         {"aprofundamento"}},
         {"objetivo",
          "--objetivo",
          "tabuleiro objetivo",
@@ -132,7 +154,7 @@ const std::vector<Transcrito>& transcritos() {
          "012345678",
          std::nullopt,
          std::nullopt,
-         {"busca", "genetico", "otimo"}},
+         {"busca", "genetico", "otimo", "largura", "aprofundamento", "guloso", "aestrela"}},
     };
     return t;
 }
@@ -151,6 +173,7 @@ TEST(OitoParametros, ATabelaEAQueOsProgramasDizem) {
                       {"padrao", t.padrao}};
         if (t.minimo) esperado["minimo"] = *t.minimo;
         if (t.maximo) esperado["maximo"] = *t.maximo;
+        if (!t.escolhas.empty()) esperado["escolhas"] = t.escolhas;
         esperado["metodos"] = t.metodos;
         // The same keys in the same order: the page reads the text.
         EXPECT_EQ(tabela[i].dump(), esperado.dump());
@@ -165,7 +188,8 @@ TEST(OitoParametros, ATabelaEAQueOsProgramasDizem) {
               R"({"nome":"objetivo","opcao":"--objetivo","rotulo":"tabuleiro objetivo","ajuda":)"
               R"("O tabuleiro objetivo (padrao 012345678): um tabuleiro tem solucao quando sua )"
               R"(paridade e a do objetivo, e as distancias sao medidas ate ele","padrao":)"
-              R"("012345678","metodos":["busca","genetico","otimo"]})");
+              R"("012345678","metodos":["busca","genetico","otimo","largura",)"
+              R"("aprofundamento","guloso","aestrela"]})");
     EXPECT_EQ(tabela.front().dump(),
               R"({"nome":"populacao","opcao":"--populacao","rotulo":"população","ajuda":)"
               R"("Algoritmo genetico: populacao (padrao 1000; de 1 a 100000; populacao x )"

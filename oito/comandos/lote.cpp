@@ -369,7 +369,8 @@ void registrar_lote(CLI::App& app, Contexto& contexto) {
                      "sorteados da semente), distancia:LISTA:N (N sorteados da semente a cada "
                      "distancia da LISTA ao objetivo, de 0 a " +
                          std::to_string(DISTANCIA_MAXIMA) +
-                         ", em movimentos: 3,5,8 ou 2,4,...,24 de 2 em 2), todos (os " +
+                         ", em movimentos: 3,5,8 ou 2,4,...,24 de 2 em 2; todos os que houver "
+                         "onde houver menos de N), todos (os " +
                          std::to_string(TABULEIROS_ALCANCAVEIS) +
                          " com solucao), um ARQUIVO com um tabuleiro por linha ou - (a entrada)")
         ->type_name("FONTE");

@@ -1,6 +1,7 @@
 #include "oito/comandos/resolver.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <array>
 #include <iomanip>
 #include <memory>
@@ -81,14 +82,26 @@ void imprimir_cabecalho(const Puzzle& partida, const Parametros& parametros, std
         << "\ninversoes: " << inversoes(partida, objetivo) << "\n";
 }
 
+// The method column: as wide as the described methods' names have always
+// had it, wider when a longer name is in the table.
+int largura_do_metodo(const std::vector<ResultadoMetodo>& resultados) {
+    std::size_t largura = 9;
+    for (const ResultadoMetodo& r : resultados)
+        largura = std::max(largura, nome_do_metodo(metodo_de(r)).size());
+    return static_cast<int>(largura) + 1;
+}
+
 void imprimir_tabela(const std::vector<ResultadoMetodo>& resultados, std::ostream& out) {
+    const int largura = largura_do_metodo(resultados);
     out << '\n'
-        << std::left << std::setw(10) << "metodo" << std::right << std::setw(11) << "movimentos"
-        << std::setw(8) << "limpos" << std::setw(9) << "excesso" << std::setw(14) << "tempo de CPU"
+        << std::left << std::setw(largura) << "metodo" << std::right << std::setw(11)
+        << "movimentos" << std::setw(8) << "limpos" << std::setw(9) << "excesso" << std::setw(14)
+        << "tempo de CPU"
         << "  trabalho\n";
     for (const ResultadoMetodo& resultado : resultados) {
         const Comum& r = comum(resultado);
-        out << std::left << std::setw(10) << nome_do_metodo(metodo_de(resultado)) << std::right;
+        out << std::left << std::setw(largura) << nome_do_metodo(metodo_de(resultado))
+            << std::right;
         if (r.resolvido) {
             out << std::setw(11) << r.movimentos << std::setw(8) << r.caminho.size() << std::setw(9)
                 << r.excesso().value_or(0);

@@ -143,12 +143,9 @@ std::vector<Puzzle> amostra(std::vector<Puzzle> candidatos, std::size_t n, pcg32
     return candidatos;
 }
 
-Erro poucos_a_distancia(int distancia, std::size_t ha, std::size_t pedidos) {
-    const std::string onde = palavras("à distância ") + std::to_string(distancia) + " do objetivo ";
-    if (ha == 0) return erro_de_uso(onde + palavras("não há nenhum tabuleiro"));
-    return erro_de_uso(onde + palavras("há só ") +
-                       contar(static_cast<long long>(ha), "tabuleiro", "tabuleiros") +
-                       palavras(", não ") + std::to_string(pedidos));
+Erro nenhum_a_distancia(int distancia) {
+    return erro_de_uso(palavras("à distância ") + std::to_string(distancia) +
+                       palavras(" do objetivo não há nenhum tabuleiro"));
 }
 
 // "distancia:LISTA:N", the prefix taken off.
@@ -179,12 +176,14 @@ OuErro<std::vector<Puzzle>> sortear_por_distancia(const std::vector<int>& distan
     std::vector<Puzzle> tabuleiros;
     for (const int d : distancias) {
         const std::vector<Puzzle>& aqui = candidatos[static_cast<std::size_t>(d)];
-        if (aqui.size() < n) return poucos_a_distancia(d, aqui.size(), n);
+        // A distance near the goal holds few boards (4 at 2 moves): all of
+        // them then, each once, rather than some twice.
+        if (aqui.empty()) return nenhum_a_distancia(d);
         // Each distance its own stream, apart from the jobs' seeds and from
         // aleatorios:N, so that the others in the list change none of its boards.
         pcg32 gerador(
             misturar(misturar(semente ^ 0x64697374616e6369u) ^ static_cast<std::uint64_t>(d)));
-        const std::vector<Puzzle> sorteados = amostra(aqui, n, gerador);
+        const std::vector<Puzzle> sorteados = amostra(aqui, std::min(n, aqui.size()), gerador);
         tabuleiros.insert(tabuleiros.end(), sorteados.begin(), sorteados.end());
     }
     return tabuleiros;

@@ -20,10 +20,11 @@ std::vector<Puzzle> sortear_tabuleiros(std::size_t n, std::uint64_t semente,
 OuErro<std::vector<int>> ler_lista_de_distancias(std::string_view lista);
 
 // For each distance in `distancias`, in that order, `n` distinct boards drawn
-// from `semente` among those exactly that many moves from `objetivo`. Each
-// distance draws from a stream of its own, so that a distance gives the same
-// boards whatever else the list holds, and fewer boards are the first of
-// more. An error (status 2) when a distance has fewer than `n` boards.
+// from `semente` among those exactly that many moves from `objetivo`, or all
+// of them, in a drawn order, where there are fewer. Each distance draws from
+// a stream of its own, so that a distance gives the same boards whatever else
+// the list holds, and fewer boards are the first of more. An error (status 2)
+// when a distance has no board at all.
 OuErro<std::vector<Puzzle>> sortear_por_distancia(const std::vector<int>& distancias, std::size_t n,
                                                   std::uint64_t semente,
                                                   const Puzzle& objetivo = OBJETIVO);
