@@ -369,12 +369,21 @@ TEST(OitoCli, EveryMethodOnTheGoalOneMoveAwayAndTheFarthestBoards) {
         EXPECT_EQ(j.at("tabuleiro"), c.tabuleiro);
         EXPECT_EQ(j.at("resolvivel"), true);
         EXPECT_EQ(j.at("distancias").at("otimo"), c.otimo);
-        ASSERT_EQ(j.at("metodos").size(), 3u);
+        ASSERT_EQ(j.at("metodos").size(), 7u);
         for (const nlohmann::json& m : j.at("metodos")) {
             SCOPED_TRACE(m.at("metodo").get<std::string>());
             if (!m.at("resolvido")) {
-                EXPECT_EQ(m.at("metodo"), "genetico");  // a far board may defeat a run
+                // A far board may defeat a genetic run, and iterative deepening's budget.
+                if (m.at("metodo") == "aprofundamento") {
+                    EXPECT_EQ(m.at("orcamento_esgotado"), true);
+                } else {
+                    EXPECT_EQ(m.at("metodo"), "genetico");
+                }
                 continue;
+            }
+            if (m.at("metodo") == "largura" || m.at("metodo") == "aestrela" ||
+                m.at("metodo") == "aprofundamento") {
+                EXPECT_EQ(m.at("movimentos"), c.otimo);
             }
             const jogo::Replay replay = jogo::reproduzir(c.tabuleiro, caminho(m));
             EXPECT_EQ(replay.fim, jogo::OBJETIVO);
@@ -476,13 +485,26 @@ TEST(OitoCli, TheTextShowsTheMethodsSideBySide) {
     const std::string cabeca =
         "\t1\t2\t3\n\n1\t3\t1\t2\n2\t4\t0\t5\n3\t6\t7\t8\n"
         "\npecas trocadas: 3\ndistancia de manhatan: 4\ninversoes: 0\ndistancia otima: 2\n"
-        "\nmetodo     movimentos  limpos  excesso  tempo de CPU  trabalho\n"
-        "busca               2       2        0 ";
+        "\nmetodo          movimentos  limpos  excesso  tempo de CPU  trabalho\n"
+        "busca                    2       2        0 ";
     EXPECT_EQ(r.saida.substr(0, cabeca.size()), cabeca);
+    // The searches' counts worked out by hand: the blank in the middle, the goal two moves
+    // away by left then up.
     for (const char* parte :
-         {"\ngenetico            2       2        0 ", "\notimo               2       2        0 ",
-          "\nbusca, 2 movimentos: esquerda, cima\n", "\ngenetico, semente 5, 2 genes: ",
-          "\ngenetico, caminho limpo, 2 movimentos: ", "\notimo, 2 movimentos: "})
+         {"\ngenetico                 2       2        0 ",
+          "\notimo                    2       2        0 ",
+          "\nlargura                  2       2        0 ",
+          "s  24 gerados, 9 expandidos, 17 mantidos, b* 4.424\n",
+          "\naprofundamento           2       2        0 ",
+          "s  14 gerados, 5 expandidos, 3 mantidos, b* 3.275\n",
+          "\nguloso                   2       2        0 ",
+          "s  7 gerados, 2 expandidos, 7 mantidos, b* 2.193\n",
+          "\naestrela                 2       2        0 ",
+          "\nbusca, 2 movimentos: esquerda, cima\n",
+          "\ngenetico, semente 5, 2 genes: ", "\ngenetico, caminho limpo, 2 movimentos: ",
+          "\notimo, 2 movimentos: ", "\nlargura, 2 movimentos: esquerda, cima\n",
+          "\naprofundamento, 2 movimentos: esquerda, cima\n",
+          "\naestrela, 2 movimentos: esquerda, cima\n"})
         EXPECT_NE(r.saida.find(parte), std::string::npos) << parte << "\nin\n" << r.saida;
 }
 

@@ -103,10 +103,10 @@ TEST(OitoLoteCli, DepthFirstOnTheMenuBoards) {
     EXPECT_EQ(resumo.saida,
               "lote_semente,lote_tabuleiros,lote_execucoes,lote_trabalhos,populacao,cromossomo,"
               "geracoes,elite,pares,corte,mutantes,peso_trocadas,peso_manhattan,peso_inversoes,"
-              "profundidade,objetivo,"
+              "profundidade,heuristica,orcamento,objetivo,"
               "metodo,tabuleiro,execucoes,resolvidas,sucesso,movimentos_mediana,movimentos_melhor,"
               "limpos_mediana,excesso_mediana,primeira_geracao_mediana\n"
-              "1,343665e16893931b,1,8,,,,,,,,,,,100,012345678,"
+              "1,343665e16893931b,1,8,,,,,,,,,,,100,,,012345678,"
               "busca,todos,8,8,100.0,95.5,2,,72,\n");
 }
 
@@ -239,14 +239,16 @@ TEST(OitoLoteCli, EveryMethodAndStandardStreams) {
         R"("$PROG" lote --metodo todos --tabuleiros aleatorios:2 -j2 | tee "$OUT" | "$PROG" resumo --csv --geral > "$ERR")");
     ASSERT_EQ(r.status, 0);
     const auto js = linhas(r.saida);
-    ASSERT_EQ(js.size(), 6u);
-    const char* metodos[] = {"busca", "busca", "genetico", "genetico", "otimo", "otimo"};
+    ASSERT_EQ(js.size(), 14u);
+    const char* metodos[] = {"busca",  "busca",   "genetico", "genetico",       "otimo",
+                             "otimo",  "largura", "largura",  "aprofundamento", "aprofundamento",
+                             "guloso", "guloso",  "aestrela", "aestrela"};
     for (std::size_t i = 0; i < js.size(); ++i) {
         EXPECT_EQ(js[i]["metodo"], metodos[i]);
         EXPECT_EQ(js[i]["trabalho"], i % 2);
         EXPECT_EQ(js[i]["trabalhos"], 2);
     }
-    EXPECT_EQ(linhas_de_texto(r.erros), 4u) << r.erros;  // header and three methods
+    EXPECT_EQ(linhas_de_texto(r.erros), 8u) << r.erros;  // header and seven methods
 
     const Execucao curva =
         executar_shell(OITO_PATH, "", R"("$PROG" curva 1 --semente 1 --csv - > "$OUT" 2> "$ERR")");
@@ -271,7 +273,9 @@ TEST(OitoLoteCli, WrongCommandLinesAndFiles) {
         {"", "lote --parte 4/4", 2, "Erro: --parte espera K/N, com 0 <= K < N: 4/4"},
         {"", "lote --parte 1", 2, "Erro: --parte espera K/N"},
         {"", "lote --metodo busca,foo", 2,
-         "Erro: metodo desconhecido: \"foo\" (busca, genetico, otimo ou todos; ou varios, "
+         "Erro: metodo desconhecido: \"foo\" (busca, genetico, otimo, largura, aprofundamento, "
+         "guloso, aestrela ou "
+         "todos; ou varios, "
          "separados por virgulas) (veja: oito lote --help)\n"},
         {"", "lote --metodo otimo --continuar", 2, "Erro: --continuar precisa de --saida ARQUIVO"},
         {"", "lote --metodo otimo --saida - --continuar", 2,
@@ -354,16 +358,18 @@ TEST(OitoLoteCli, WrongCommandLinesAndFiles) {
 TEST(OitoLoteCli, ResumoRefusesALineThatContradictsItself) {
     const Arquivo tabuleiros("012345678\n724506831\n102345678\n");
     const std::string lote = "lote --tabuleiros " + tabuleiros.nome + " -j2 ";
-    // Every method solves every board; then the depth-first and the genetic
+    // Every method but iterative deepening (whose budget 724506831, 26 moves
+    // away, outruns) solves every board; then the depth-first and the genetic
     // search too short to solve 724506831; then the optimum toward another goal.
-    const Execucao resolvidas = oito(lote + "--metodo todos --semente 3 --geracoes 200");
+    const Execucao resolvidas = oito(
+        lote + "--metodo busca,genetico,otimo,largura,guloso,aestrela --semente 3 --geracoes 200");
     const Execucao sem_solucao = oito(
         lote + "--metodo busca,genetico --profundidade 5 --geracoes 1 --populacao 50 --elite 5");
     const Execucao outro_objetivo = oito(lote + "--metodo otimo --objetivo 123456780");
     ASSERT_EQ(resolvidas.status + sem_solucao.status + outro_objetivo.status, 0);
     const std::vector<json> lotes[] = {linhas(resolvidas.saida), linhas(sem_solucao.saida),
                                        linhas(outro_objetivo.saida)};
-    ASSERT_EQ(lotes[0].size(), 9u);
+    ASSERT_EQ(lotes[0].size(), 18u);
     ASSERT_EQ(lotes[1].size(), 6u);
     ASSERT_EQ(lotes[2].size(), 3u);
     for (const json& j : lotes[0]) EXPECT_EQ(j["resolvido"], true) << j.dump();
@@ -380,7 +386,7 @@ TEST(OitoLoteCli, ResumoRefusesALineThatContradictsItself) {
     for (std::string l; std::getline(tabelas, l);)
         if (l.find(",todos,") != std::string::npos)
             execucoes += std::stoi(l.substr(l.find(",todos,") + 7));
-    EXPECT_EQ(execucoes, 9 + 6 + 3) << aceitas.saida;
+    EXPECT_EQ(execucoes, 18 + 6 + 3) << aceitas.saida;
 
     // Batch b's line of `metodo` on board `tabuleiro`, and its index there.
     const auto achar = [&lotes](int b, const std::string& metodo, const std::string& tabuleiro) {

@@ -345,7 +345,7 @@ TEST(OitoResumoCli, SeveralMethodsWithTheSameParametersAreNoSweep) {
             cabecalhos += l.starts_with("metodo ") ? 1 : 0;
             linhas_todos += l.find(" todos ") != std::string::npos ? 1 : 0;
         }
-        EXPECT_EQ(linhas_todos, f == &todos ? 3u : 2u) << r.saida;
+        EXPECT_EQ(linhas_todos, f == &todos ? 7u : 2u) << r.saida;
         EXPECT_EQ(cabecalhos, f == &todos ? 2u : 1u) << r.saida;
         const Execucao svg = oito("resumo --svg - " + f->nome);
         EXPECT_EQ(svg.status, 2);
@@ -439,9 +439,13 @@ TEST(OitoResumoCli, TheCsvIsOneTableThatACsvLibraryReads) {
         EXPECT_EQ(r.status, 0) << r.erros;
         EXPECT_EQ(r.erros, "");
         EXPECT_EQ(r.saida,
-                  "26 [26]\n"
+                  "28 [28]\n"
                   "1 busca   100 012345678 2 2\n"
                   "1 otimo    012345678 2 2\n"
+                  "1 largura    012345678 2 2\n"
+                  "1 aprofundamento    012345678 2 2\n"
+                  "1 guloso    012345678 2 2\n"
+                  "1 aestrela    012345678 2 2\n"
                   "1 genetico 10 500  012345678 2 2\n"
                   "1 genetico 20 500  012345678 2 2\n"
                   "1 genetico 10 1000  012345678 2 2\n"

@@ -140,7 +140,8 @@ TEST(OitoResumo, ALineThatIsNoJobIsNamedByFileAndLine) {
         {R"({"tabuleiro":"112345678","metodo":"busca","resolvido":true})",
          "o campo \"tabuleiro\" tem um valor invalido: \"112345678\""},
         {R"({"tabuleiro":"102345678","metodo":"astar","resolvido":true})",
-         "o campo \"metodo\" deveria ser busca, genetico ou otimo, e e \"astar\""},
+         "o campo \"metodo\" deveria ser busca, genetico, otimo, largura, aprofundamento, guloso "
+         "ou aestrela, e e \"astar\""},
         {R"({"tabuleiro":"102345678","metodo":"busca","resolvido":true,"movimentos":"um"})",
          "o campo \"movimentos\" tem um valor invalido: \"um\""},
         {R"({"tabuleiro":"102345678","metodo":"busca","resolvido":true,"movimentos":-1})",
@@ -149,7 +150,8 @@ TEST(OitoResumo, ALineThatIsNoJobIsNamedByFileAndLine) {
         {R"({"tabuleiro":"xyz","metodo":"busca","resolvido":true})",
          "o campo \"tabuleiro\" tem um valor invalido: \"xyz\""},
         {R"({"tabuleiro":"102345678","metodo":"foo","resolvido":true})",
-         "o campo \"metodo\" deveria ser busca, genetico ou otimo, e e \"foo\""},
+         "o campo \"metodo\" deveria ser busca, genetico, otimo, largura, aprofundamento, guloso "
+         "ou aestrela, e e \"foo\""},
         {R"({"tabuleiro":"102345678","metodo":"busca","resolvido":true,"movimentos":1.5})",
          "o campo \"movimentos\" tem um valor invalido: 1.5"},
         // The parameters as the command line reads them, with the reason.

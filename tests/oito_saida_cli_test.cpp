@@ -190,8 +190,8 @@ TEST(OitoSaida, AFullDiskLeavesWholeLinesAndTheResumeCompletesTheBatch) {
         const Nome arquivo("cheio");
         const Execucao cheio = executar_shell(
             OITO_PATH, "",
-            "bash -c 'trap \"\" XFSZ; ulimit -f " + std::to_string(kib) + R"(; exec "$0" )" + LOTE_LIGEIRO +
-                " --saida " + arquivo.nome + R"(' "$PROG" > "$OUT" 2> "$ERR")");
+            "bash -c 'trap \"\" XFSZ; ulimit -f " + std::to_string(kib) + R"(; exec "$0" )" +
+                LOTE_LIGEIRO + " --saida " + arquivo.nome + R"(' "$PROG" > "$OUT" 2> "$ERR")");
         EXPECT_EQ(cheio.status, 1);
         EXPECT_EQ(cheio.erros,
                   "Erro: nao foi possivel escrever " + arquivo.nome + ": File too large\n");
@@ -203,9 +203,10 @@ TEST(OitoSaida, AFullDiskLeavesWholeLinesAndTheResumeCompletesTheBatch) {
         ASSERT_LE(ls.size(), todas.size());
         EXPECT_TRUE(std::equal(ls.begin(), ls.end(), todas.begin()));
 
-        const Execucao resto = executar_shell(
-            OITO_PATH, "",
-            R"("$PROG" )" + LOTE_LIGEIRO + " --continuar --saida " + arquivo.nome + R"( 2> "$ERR")");
+        const Execucao resto =
+            executar_shell(OITO_PATH, "",
+                           R"("$PROG" )" + LOTE_LIGEIRO + " --continuar --saida " + arquivo.nome +
+                               R"( 2> "$ERR")");
         EXPECT_EQ(resto.status, 0) << resto.erros;
         EXPECT_EQ(sem_tempos(ler_arquivo(arquivo.nome)), todas);
     }
@@ -223,7 +224,8 @@ TEST(OitoSaida, ASmallFileSystemThatFillsUp) {
     }
     const std::string arquivo = pasta + "/lote.jsonl";
     const Execucao cheio = executar_shell(
-        OITO_PATH, "", R"("$PROG" )" + LOTE_LIGEIRO + " --saida " + arquivo + R"( > "$OUT" 2> "$ERR")");
+        OITO_PATH, "",
+        R"("$PROG" )" + LOTE_LIGEIRO + " --saida " + arquivo + R"( > "$OUT" 2> "$ERR")");
     const std::string deixado = ler_arquivo(arquivo);
     EXPECT_EQ(cheio.status, 1);
     EXPECT_EQ(cheio.erros,
@@ -234,7 +236,8 @@ TEST(OitoSaida, ASmallFileSystemThatFillsUp) {
     std::system(("umount " + pasta).c_str());
     rmdir(pasta.c_str());
     const Execucao resto = executar_shell(
-        OITO_PATH, "", R"("$PROG" )" + LOTE_LIGEIRO + " --continuar --saida " + fora + R"( 2> "$ERR")");
+        OITO_PATH, "",
+        R"("$PROG" )" + LOTE_LIGEIRO + " --continuar --saida " + fora + R"( 2> "$ERR")");
     EXPECT_EQ(resto.status, 0) << resto.erros;
     EXPECT_EQ(sem_tempos(ler_arquivo(fora)), sem_tempos(inteiro(LOTE_LIGEIRO)));
     std::remove(fora.c_str());
@@ -251,8 +254,8 @@ TEST(OitoSaida, ACutLastLineIsDroppedOnlyWhenAskedAndNeverOneInTheMiddle) {
     const Nome arquivo("cortada");
     const auto rodar = [&](const std::string& opcoes) {
         return executar_shell(OITO_PATH, "",
-                              R"("$PROG" )" + LOTE_LIGEIRO + " --saida " + arquivo.nome + " " + opcoes +
-                                  R"( > "$OUT" 2> "$ERR")");
+                              R"("$PROG" )" + LOTE_LIGEIRO + " --saida " + arquivo.nome + " " +
+                                  opcoes + R"( > "$OUT" 2> "$ERR")");
     };
     struct Caso {
         std::string conteudo, opcoes;

@@ -98,12 +98,13 @@ const std::string TABELA =
 // depth limit, which the genetic search does not read).
 std::string csv_do_lote(const std::string& populacao, const std::string& elite) {
     return "1,2f678246c56b374e,1,2," + populacao + ",90,1500," + elite +
-           ",10,36,18,36,18,2,,012345678,";
+           ",10,36,18,36,18,2,,,,012345678,";
 }
 const std::string CSV_POR_TABULEIRO =
     "lote_semente,lote_tabuleiros,lote_execucoes,lote_trabalhos,populacao,cromossomo,geracoes,"
     "elite,pares,corte,mutantes,peso_trocadas,peso_manhattan,peso_inversoes,profundidade,"
-    "objetivo,metodo,tabuleiro,execucoes,resolvidas,sucesso,movimentos_mediana,"
+    "heuristica,orcamento,objetivo,metodo,tabuleiro,execucoes,resolvidas,sucesso,movimentos_"
+    "mediana,"
     "movimentos_melhor,limpos_mediana,excesso_mediana,primeira_geracao_mediana\n" +
     csv_do_lote("250", "25") + "genetico,102345678,1,1,100.0,3,3,1,2,2\n" +
     csv_do_lote("250", "25") + "genetico,724506831,1,1,100.0,30,30,28,4,100\n" +
