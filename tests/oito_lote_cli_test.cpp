@@ -163,6 +163,96 @@ TEST(OitoLoteCli, OptimumOfBoardsByDistance) {
     }
 }
 
+// The searches in between toward another goal, the heuristic swept: every
+// path replays to that goal, those that must be shortest are (against our
+// own breadth-first distances), the excess and b* agree with the counts, and
+// resumo tells the heuristics apart in their order.
+TEST(OitoLoteCli, TheSearchesInBetweenTowardAnyGoalWithTheHeuristicSwept) {
+    const std::string objetivo = "123456780";
+    const Execucao r = oito(
+        "lote --metodo largura,aprofundamento,guloso,aestrela --heuristica "
+        "trocadas_sem_branco,manhattan_sem_branco,passo --tabuleiros distancia:3,9:4 -j2 "
+        "--objetivo " +
+        objetivo);
+    ASSERT_EQ(r.status, 0) << r.erros;
+    const Arquivo saida(r.saida);
+    const std::vector<json> js = linhas(r.saida);
+    // largura and aprofundamento read no heuristic: one batch each; the others three.
+    ASSERT_EQ(js.size(), 8u * 8u);
+    std::map<std::string, int> por_lote;
+    for (const json& j : js) {
+        SCOPED_TRACE(j.dump());
+        const std::string metodo = j["metodo"];
+        const std::string heuristica =
+            j["parametros"].contains("heuristica") ? j["parametros"]["heuristica"] : "";
+        ++por_lote[metodo + " " + heuristica];
+        EXPECT_EQ(j["parametros"]["objetivo"], objetivo);
+        const int otimo = distancias(objetivo).at(j["tabuleiro"]);
+        EXPECT_EQ(j["otimo"], otimo);
+        ASSERT_EQ(j["resolvido"], true);
+        const int movimentos = j["movimentos"];
+        EXPECT_EQ(j["excesso"], movimentos - otimo);
+        if (metodo != "guloso" && heuristica != "passo") {
+            EXPECT_EQ(movimentos, otimo);
+        }
+        // b* to the nearest thousandth: N + 1 lies between the trees of b* -+ 0.0005.
+        const auto arvore = [movimentos](double b) {
+            double soma = 1, termo = 1;
+            for (int i = 0; i < movimentos; ++i) soma += termo *= b;
+            return soma;
+        };
+        const double b = j["ramificacao"];
+        const double n = j["gerados"].get<double>() + 1;
+        EXPECT_LE(arvore(b - 0.0005), n);
+        EXPECT_GE(arvore(b + 0.0005), n);
+        // Iterative deepening holds one path, down to the goal; the others all they saw.
+        if (metodo == "aprofundamento") {
+            EXPECT_EQ(j["mantidos"], movimentos + 1);
+        } else {
+            EXPECT_GE(j["mantidos"].get<double>(), j["expandidos"].get<double>());
+        }
+    }
+    EXPECT_EQ(por_lote, (std::map<std::string, int>{{"largura ", 8},
+                                                    {"aprofundamento ", 8},
+                                                    {"guloso trocadas_sem_branco", 8},
+                                                    {"guloso ", 8},
+                                                    {"guloso passo", 8},
+                                                    {"aestrela trocadas_sem_branco", 8},
+                                                    {"aestrela ", 8},
+                                                    {"aestrela passo", 8}}));
+    // A line has no path: resolver's, of the same searches, replays to the goal.
+    for (const std::string tabuleiro : {js.front()["tabuleiro"], js.back()["tabuleiro"]}) {
+        const Execucao caminhos =
+            oito("resolver " + tabuleiro +
+                 " --json --metodo largura,aprofundamento,guloso,aestrela --heuristica passo "
+                 "--objetivo " +
+                 objetivo);
+        ASSERT_EQ(caminhos.status, 0) << caminhos.erros;
+        for (const json& m : json::parse(caminhos.saida)["metodos"]) {
+            SCOPED_TRACE(tabuleiro + " " + m.dump());
+            std::string t = tabuleiro;
+            for (int mov : m["caminho"]) {
+                const int z = static_cast<int>(t.find('0'));
+                const int v = z + std::array<int, 4>{-3, 3, -1, 1}[static_cast<std::size_t>(mov)];
+                ASSERT_TRUE(v >= 0 && v < 9 && (mov < 2 || v / 3 == z / 3));
+                std::swap(t[static_cast<std::size_t>(z)], t[static_cast<std::size_t>(v)]);
+            }
+            EXPECT_EQ(t, objetivo);
+            EXPECT_EQ(m["movimentos"], m["caminho"].size());
+        }
+    }
+    const Execucao resumo = oito("resumo --geral " + saida.nome);
+    ASSERT_EQ(resumo.status, 0) << resumo.erros;
+    std::vector<std::string> ordem;
+    std::stringstream tabela(resumo.saida);
+    for (std::string l; std::getline(tabela, l);)
+        if (l.find(" guloso ") != std::string::npos)
+            ordem.push_back(l.substr(0, l.find(" guloso")));
+    EXPECT_EQ(ordem, (std::vector<std::string>{" trocadas_sem_branco", "manhattan_sem_branco",
+                                               "               passo"}))
+        << resumo.saida;
+}
+
 // Boards from a file, two runs each: each job's seed (worked out apart from
 // the program: SplitMix64 of seed 5, the board and the run) repeats that job
 // with `oito resolver`.

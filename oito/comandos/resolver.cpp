@@ -62,7 +62,10 @@ std::vector<ResultadoMetodo> executar(const Pedido& pedido, const OtimoFeito& ot
             case Metodo::otimo:
                 resultados.push_back(otimo);
                 break;
-            default:
+            case Metodo::largura:
+            case Metodo::aprofundamento:
+            case Metodo::guloso:
+            case Metodo::aestrela:
                 resultados.push_back(executar_procura(m, partida, parametros));
                 break;
         }

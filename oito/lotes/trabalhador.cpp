@@ -35,7 +35,10 @@ ResultadoMetodo Trabalhador::executar(const Trabalho& t) {
         case Metodo::otimo:
             r = executar_otimo(t.tabuleiro, parametros_);
             break;
-        default:
+        case Metodo::largura:
+        case Metodo::aprofundamento:
+        case Metodo::guloso:
+        case Metodo::aestrela:
             r = executar_procura(metodo_, t.tabuleiro, parametros_);
             break;
     }

@@ -79,10 +79,15 @@ Procura procurar(Metodo metodo, const Puzzle& partida, const Parametros& p) {
         case Metodo::guloso:
             return melhor_primeiro(partida, Ordem::guloso, p.heuristica, objetivo,
                                    p.genetico.pesos);
-        default:
+        case Metodo::aestrela:
             return melhor_primeiro(partida, Ordem::a_estrela, p.heuristica, objetivo,
                                    p.genetico.pesos);
+        case Metodo::busca:
+        case Metodo::genetico:
+        case Metodo::otimo:
+            break;
     }
+    return {};
 }
 
 }  // namespace
