@@ -149,17 +149,28 @@ std::string linha_csv(const Resumo& r) {
            campo(numero(r.mediana_primeira_geracao)) + '\n';
 }
 
-std::string cabecalho_alinhado() {
-    char linha[160];
-    std::snprintf(linha, sizeof linha, "%-9s %-10s %9s %8s %9s %7s %9s %9s %11s\n", "metodo",
-                  "tabuleiro", "execucoes", "sucesso", "mov.med.", "melhor", "limp.med.",
+// The method column as wide as the longest name among the rows, and never
+// narrower than it was before the searches came, so that a table of the
+// first three methods reads as it always has.
+constexpr int LARGURA_MINIMA_DO_METODO = 9;
+
+int largura_do_metodo(const std::vector<Resumo>& resumos) {
+    std::size_t largura = LARGURA_MINIMA_DO_METODO;
+    for (const Resumo& r : resumos) largura = std::max(largura, nome_do_metodo(r.metodo).size());
+    return static_cast<int>(largura);
+}
+
+std::string cabecalho_alinhado(int largura_metodo) {
+    char linha[192];
+    std::snprintf(linha, sizeof linha, "%-*s %-10s %9s %8s %9s %7s %9s %9s %11s\n", largura_metodo,
+                  "metodo", "tabuleiro", "execucoes", "sucesso", "mov.med.", "melhor", "limp.med.",
                   "exc.med.", "1a ger.med.");
     return linha;
 }
 
-std::string linha_alinhada(const Resumo& r) {
-    char linha[160];
-    std::snprintf(linha, sizeof linha, "%-9s %-10s %9d %8s %9s %7s %9s %9s %11s\n",
+std::string linha_alinhada(const Resumo& r, int largura_metodo) {
+    char linha[192];
+    std::snprintf(linha, sizeof linha, "%-*s %-10s %9d %8s %9s %7s %9s %9s %11s\n", largura_metodo,
                   std::string(nome_do_metodo(r.metodo)).c_str(),
                   r.tabuleiro.empty() ? "todos" : r.tabuleiro.c_str(), r.execucoes,
                   (taxa(r) + "%").c_str(), numero(r.mediana_movimentos).c_str(),
@@ -171,8 +182,9 @@ std::string linha_alinhada(const Resumo& r) {
 }  // namespace
 
 void imprimir_resumos(const std::vector<Resumo>& resumos, bool csv, std::ostream& out) {
-    out << (csv ? CABECALHO_CSV : cabecalho_alinhado());
-    for (const Resumo& r : resumos) out << (csv ? linha_csv(r) : linha_alinhada(r));
+    const int largura = largura_do_metodo(resumos);
+    out << (csv ? CABECALHO_CSV : cabecalho_alinhado(largura));
+    for (const Resumo& r : resumos) out << (csv ? linha_csv(r) : linha_alinhada(r, largura));
 }
 
 void imprimir_varredura(const Varredura& v, bool por_tabuleiro, std::ostream& out) {
@@ -192,13 +204,19 @@ void imprimir_varredura(const Varredura& v, bool por_tabuleiro, std::ostream& ou
         }
         return linha;
     };
-    out << colunas(nome_do_variavel) << cabecalho_alinhado();
+    // Each combination's rows, as wide as the widest method among all of them.
+    std::vector<std::pair<std::string, Resumo>> linhas;
     for (const Combinacao& c : v.combinacoes) {
         const std::string parametros = colunas(
             [&c](std::size_t variavel) { return valor_do_variavel(c, variavel).value_or("-"); });
-        for (const Resumo& r : resumir_lote(c.linhas))
-            if (por_tabuleiro || r.tabuleiro.empty()) out << parametros << linha_alinhada(r);
+        for (Resumo& r : resumir_lote(c.linhas))
+            if (por_tabuleiro || r.tabuleiro.empty()) linhas.emplace_back(parametros, std::move(r));
     }
+    std::vector<Resumo> resumos;
+    for (const auto& [parametros, r] : linhas) resumos.push_back(r);
+    const int largura = largura_do_metodo(resumos);
+    out << colunas(nome_do_variavel) << cabecalho_alinhado(largura);
+    for (const auto& [parametros, r] : linhas) out << parametros << linha_alinhada(r, largura);
 }
 
 namespace {
