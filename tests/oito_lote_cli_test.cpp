@@ -131,6 +131,38 @@ TEST(OitoLoteCli, OptimumOfRandomBoards) {
         r.saida.substr(0, 30));
 }
 
+// Three boards at each of 2, 4, ..., 10 moves from the goal, in that order, at
+// the distances our own search finds, toward the usual goal and another.
+TEST(OitoLoteCli, OptimumOfBoardsByDistance) {
+    const auto tabuleiros = [](const std::string& fonte, const std::string& semente,
+                               const std::string& objetivo) {
+        const Execucao r = oito("lote --metodo otimo -j2 --tabuleiros " + fonte + " --semente " +
+                                semente + " --objetivo " + objetivo);
+        EXPECT_EQ(r.status, 0) << r.erros;
+        std::vector<std::string> t;
+        for (const json& j : linhas(r.saida)) {
+            EXPECT_EQ(j["otimo"], distancias(objetivo).at(j["tabuleiro"])) << j["tabuleiro"];
+            t.push_back(j["tabuleiro"]);
+        }
+        return t;
+    };
+    for (const std::string objetivo : {"012345678", "123456780"}) {
+        SCOPED_TRACE(objetivo);
+        const std::vector<std::string> t = tabuleiros("distancia:2,4,...,10:3", "3", objetivo);
+        ASSERT_EQ(t.size(), 15u);
+        for (std::size_t i = 0; i < t.size(); ++i) {
+            SCOPED_TRACE(t[i]);
+            ASSERT_TRUE(distancias(objetivo).contains(t[i]));
+            EXPECT_EQ(distancias(objetivo).at(t[i]), 2 * static_cast<int>(i / 3) + 2);
+        }
+        EXPECT_EQ(std::set<std::string>(t.begin(), t.end()).size(), 15u);
+        // The same seed, the same boards at a distance, whatever else is listed; another, others.
+        EXPECT_EQ(tabuleiros("distancia:10:3", "3", objetivo),
+                  std::vector<std::string>(t.begin() + 12, t.end()));
+        EXPECT_NE(tabuleiros("distancia:2,4,...,10:3", "4", objetivo), t);
+    }
+}
+
 // Boards from a file, two runs each: each job's seed (worked out apart from
 // the program: SplitMix64 of seed 5, the board and the run) repeats that job
 // with `oito resolver`.
@@ -249,6 +281,16 @@ TEST(OitoLoteCli, WrongCommandLinesAndFiles) {
         {"", "lote --semente -1", 2, "Erro: semente invalida: -1 (um numero inteiro de 0 a "},
         {"", "lote --semente 18446744073709551616", 2, "Erro: semente invalida: "},
         {"", "lote --tabuleiros aleatorios:0", 2, "Erro: --tabuleiros: aleatorios:N espera N"},
+        {"", "lote --tabuleiros distancia:30,31:3", 2,
+         "Erro: --tabuleiros: a distancia 31 do objetivo ha so 2 tabuleiros, nao 3: "
+         "distancia:30,31:3 (veja: oito lote --help)\n"},
+        {"", "lote --tabuleiros distancia:2,4,...,23:1", 2,
+         "Erro: --tabuleiros: a progressao 2,4,...,23 nao chega a 23: distancia:2,4,...,23:1 "
+         "(veja: oito lote --help)\n"},
+        {"", "lote --tabuleiros distancia:2,x:1", 2,
+         "Erro: --tabuleiros: distancia:LISTA:N espera distancias de 0 a 31 separadas por "
+         "virgulas (como 3,5,8 ou 2,4,...,24), nao \"x\": distancia:2,x:1 (veja: oito lote "
+         "--help)\n"},
         // A file named on the command line: the same status for the same cause in
         // every command, with the file, the line where there is one, and the cause.
         {"", "lote --tabuleiros /nao/existe", 2,

@@ -1,20 +1,26 @@
-// The jobs of a batch: shards, seeds, random boards, and the runner's
-// output, which must not depend on the number of threads or on the order
+// The jobs of a batch: shards, seeds, random boards, boards by their
+// distance from the goal (against a breadth-first search of our own), and
+// the runner's output, which must not depend on the number of threads or on the order
 // in which jobs finish.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <deque>
+#include <map>
 #include <mutex>
 #include <new>
 #include <numeric>
 #include <set>
 #include <sstream>
 #include <stdexcept>
+#include <string>
 #include <thread>
+#include <unordered_map>
 
 #include "board/otimo.h"
 #include "board/tabuleiros.h"
@@ -202,6 +208,9 @@ TEST(OitoLote, RandomBoardsAreDistinctSolvableAndFollowTheSeed) {
 TEST(OitoLote, BoardSourcesAndTheirErrors) {
     EXPECT_EQ(ler_tabuleiros("menu", 1)->size(), 8u);
     EXPECT_EQ(*ler_tabuleiros("aleatorios:5", 1), sortear_tabuleiros(5, 1));
+    EXPECT_FALSE(fonte_e_arquivo("distancia:2,4:5"));
+    EXPECT_FALSE(fonte_e_arquivo("aleatorios:5"));
+    EXPECT_TRUE(fonte_e_arquivo("distancias.txt"));
     for (const char* ruim :
          {"aleatorios:0", "aleatorios:", "aleatorios:x", "aleatorios:181441", "/nao/existe"}) {
         SCOPED_TRACE(ruim);
@@ -209,6 +218,210 @@ TEST(OitoLote, BoardSourcesAndTheirErrors) {
         ASSERT_FALSE(tabuleiros);
         EXPECT_EQ(tabuleiros.erro().status, 2);
         EXPECT_FALSE(tabuleiros.erro().mensagem.empty());
+    }
+}
+
+TEST(OitoLote, DistanceListsAreProgressionsOrPlainLists) {
+    struct Caso {
+        const char* lista;
+        std::vector<int> distancias;
+    };
+    const Caso casos[] = {
+        {"2,4,...,24", {2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24}},
+        {"1,4,...,31", {1, 4, 7, 10, 13, 16, 19, 22, 25, 28, 31}},
+        {"24,21,...,15", {24, 21, 18, 15}},
+        {"5,6,...,6", {5, 6}},
+        {"3,5,8", {3, 5, 8}},
+        {"8,3,5", {8, 3, 5}},
+        {"12", {12}},
+        {"0", {0}},
+        {"31", {31}},
+        {"0,31", {0, 31}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.lista);
+        const OuErro<std::vector<int>> lidas = ler_lista_de_distancias(c.lista);
+        ASSERT_TRUE(lidas) << lidas.erro().mensagem;
+        EXPECT_EQ(*lidas, c.distancias);
+    }
+}
+
+TEST(OitoLote, MalformedBoardsByDistanceAreRefusedSayingWhy) {
+    const std::string espera =
+        "distancia:LISTA:N espera distâncias de 0 a 31 separadas por vírgulas (como 3,5,8 ou "
+        "2,4,...,24), não ";
+    const std::string sem_n = "distancia:LISTA:N espera N a partir de 1: ";
+    struct Caso {
+        std::string fonte;
+        std::string mensagem;
+    };
+    const Caso casos[] = {
+        {"distancia:x:5", espera + "\"x\": distancia:x:5"},
+        {"distancia::5", espera + "\"\": distancia::5"},
+        {"distancia:2,,4:5", espera + "\"\": distancia:2,,4:5"},
+        {"distancia:2,4,:5", espera + "\"\": distancia:2,4,:5"},
+        {"distancia:32:5", espera + "\"32\": distancia:32:5"},
+        {"distancia:-1:5", espera + "\"-1\": distancia:-1:5"},
+        {"distancia:+3:5", espera + "\"+3\": distancia:+3:5"},
+        {"distancia: 3:5", espera + "\" 3\": distancia: 3:5"},
+        {"distancia:2.5:5", espera + "\"2.5\": distancia:2.5:5"},
+        {"distancia:2,...,8:5", espera + "\"...\": distancia:2,...,8:5"},
+        {"distancia:2,4,...:5", espera + "\"...\": distancia:2,4,...:5"},
+        {"distancia:2,4,6,...,10:5", espera + "\"...\": distancia:2,4,6,...,10:5"},
+        {"distancia:2,4,...,40:5", espera + "\"40\": distancia:2,4,...,40:5"},
+        {"distancia:2,4,...,23:5",
+         "a progressão 2,4,...,23 não chega a 23: distancia:2,4,...,23:5"},
+        {"distancia:2,2,...,8:5", "a progressão 2,2,...,8 não chega a 8: distancia:2,2,...,8:5"},
+        {"distancia:8,10,...,2:5", "a progressão 8,10,...,2 não chega a 2: distancia:8,10,...,2:5"},
+        {"distancia:4,6,...,4:5", "a progressão 4,6,...,4 não chega a 4: distancia:4,6,...,4:5"},
+        {"distancia:3,5,3:5", "a distância 3 vem duas vezes: distancia:3,5,3:5"},
+        {"distancia:5", sem_n + "distancia:5"},
+        {"distancia:", sem_n + "distancia:"},
+        {"distancia:2,4:0", sem_n + "distancia:2,4:0"},
+        {"distancia:2,4:x", sem_n + "distancia:2,4:x"},
+        {"distancia:2,4:-1", sem_n + "distancia:2,4:-1"},
+        {"distancia:2,4:", sem_n + "distancia:2,4:"},
+        // Fewer boards at a distance than asked for: 1 at 0 (the goal), 4 at 2, 2 at 31.
+        {"distancia:0:2", "à distância 0 do objetivo há só 1 tabuleiro, não 2: distancia:0:2"},
+        {"distancia:8,2:5", "à distância 2 do objetivo há só 4 tabuleiros, não 5: distancia:8,2:5"},
+        {"distancia:2,4,...,24:100",
+         "à distância 2 do objetivo há só 4 tabuleiros, não 100: distancia:2,4,...,24:100"},
+        {"distancia:30,31:3",
+         "à distância 31 do objetivo há só 2 tabuleiros, não 3: distancia:30,31:3"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.fonte);
+        const auto tabuleiros = ler_tabuleiros(c.fonte, 1);
+        ASSERT_FALSE(tabuleiros);
+        EXPECT_EQ(tabuleiros.erro().status, 2);
+        EXPECT_EQ(tabuleiros.erro().mensagem, c.mensagem);
+    }
+    // Toward a goal with the blank in the middle no board is 31 moves away.
+    const Puzzle meio{{{1, 2, 3}, {4, 0, 5}, {6, 7, 8}}};
+    const auto nenhum = ler_tabuleiros("distancia:30,31:1", 1, meio);
+    ASSERT_FALSE(nenhum);
+    EXPECT_EQ(nenhum.erro().mensagem,
+              "à distância 31 do objetivo não há nenhum tabuleiro: distancia:30,31:1");
+}
+
+std::string em_texto(const Puzzle& p) {
+    std::string t;
+    for (const auto& linha : p)
+        for (const int valor : linha) t += static_cast<char>('0' + valor);
+    return t;
+}
+
+// Fewest moves from each board that the goal reaches, breadth first over
+// boards as nine-character texts.
+std::unordered_map<std::string, int> largura(const Puzzle& objetivo) {
+    std::unordered_map<std::string, int> distancia{{em_texto(objetivo), 0}};
+    std::deque<std::string> fila{em_texto(objetivo)};
+    while (!fila.empty()) {
+        const std::string b = fila.front();
+        fila.pop_front();
+        const int z = static_cast<int>(b.find('0'));
+        for (const int v : {z - 3, z + 3, z % 3 > 0 ? z - 1 : -1, z % 3 < 2 ? z + 1 : -1}) {
+            if (v < 0 || v > 8) continue;
+            std::string c = b;
+            std::swap(c[static_cast<std::size_t>(z)], c[static_cast<std::size_t>(v)]);
+            if (distancia.emplace(c, distancia.at(b) + 1).second) fila.push_back(c);
+        }
+    }
+    return distancia;
+}
+
+// The boards of `fonte`, `n` a distance in the order of `distancias`, each at
+// its distance by the search and none twice within one.
+void confere_por_distancia(const std::string& fonte, const std::vector<int>& distancias,
+                           std::size_t n, const Puzzle& objetivo) {
+    SCOPED_TRACE(fonte);
+    const auto tabuleiros = ler_tabuleiros(fonte, 7, objetivo);
+    ASSERT_TRUE(tabuleiros) << tabuleiros.erro().mensagem;
+    ASSERT_EQ(tabuleiros->size(), distancias.size() * n);
+    const std::unordered_map<std::string, int> distancia = largura(objetivo);
+    for (std::size_t i = 0; i < distancias.size(); ++i) {
+        std::set<Puzzle> distintos;
+        for (std::size_t j = 0; j < n; ++j) {
+            const Puzzle& p = (*tabuleiros)[i * n + j];
+            ASSERT_TRUE(distancia.contains(em_texto(p))) << em_texto(p);
+            EXPECT_EQ(distancia.at(em_texto(p)), distancias[i]) << em_texto(p);
+            distintos.insert(p);
+        }
+        EXPECT_EQ(distintos.size(), n) << distancias[i];
+    }
+}
+
+TEST(OitoLote, BoardsByDistanceAreAtThatDistanceAndDistinct) {
+    // 20 at 5 is every board there; 2 at 31 both.
+    confere_por_distancia("distancia:5,8,...,29:20", {5, 8, 11, 14, 17, 20, 23, 26, 29}, 20,
+                          OBJETIVO);
+    confere_por_distancia("distancia:0,1,31:1", {0, 1, 31}, 1, OBJETIVO);
+    confere_por_distancia("distancia:31,1:2", {31, 1}, 2, OBJETIVO);
+    confere_por_distancia("distancia:22:3000", {22}, 3000, OBJETIVO);
+    confere_por_distancia("distancia:30,3,16:8", {30, 3, 16}, 8,
+                          Puzzle{{{1, 2, 3}, {4, 0, 5}, {6, 7, 8}}});
+    confere_por_distancia("distancia:2,4,...,10:4", {2, 4, 6, 8, 10}, 4,
+                          Puzzle{{{1, 2, 3}, {4, 5, 6}, {7, 8, 0}}});
+}
+
+TEST(OitoLote, BoardsByDistanceFollowTheSeedAndNothingElse) {
+    const auto todos = *ler_tabuleiros("distancia:6,12,...,24:10", 7);
+    const auto bloco = [&todos](std::size_t i) {
+        return std::vector<Puzzle>(todos.begin() + static_cast<std::ptrdiff_t>(10 * i),
+                                   todos.begin() + static_cast<std::ptrdiff_t>(10 * i + 10));
+    };
+    EXPECT_EQ(*ler_tabuleiros("distancia:6,12,...,24:10", 7), todos);
+    EXPECT_EQ(*sortear_por_distancia({6, 12, 18, 24}, 10, 7), todos);
+    // A distance's boards whatever else the list holds, and fewer the first of more.
+    EXPECT_EQ(*ler_tabuleiros("distancia:18:10", 7), bloco(2));
+    std::vector<Puzzle> outra_lista = bloco(3);
+    const auto nove = *ler_tabuleiros("distancia:9:10", 7);
+    outra_lista.insert(outra_lista.end(), nove.begin(), nove.end());
+    const std::vector<Puzzle> seis = bloco(0);
+    outra_lista.insert(outra_lista.end(), seis.begin(), seis.end());
+    EXPECT_EQ(*ler_tabuleiros("distancia:24,9,6:10", 7), outra_lista);
+    const auto cinco = *ler_tabuleiros("distancia:12:5", 7);
+    EXPECT_TRUE(std::equal(cinco.begin(), cinco.end(), bloco(1).begin()));
+    // Another seed, other boards at every distance.
+    const auto outra = *ler_tabuleiros("distancia:6,12,...,24:10", 8);
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_NE(std::vector<Puzzle>(outra.begin() + static_cast<std::ptrdiff_t>(10 * i),
+                                      outra.begin() + static_cast<std::ptrdiff_t>(10 * i + 10)),
+                  bloco(i))
+            << i;
+    // Not aleatorios:N's boards.
+    EXPECT_NE(*ler_tabuleiros("distancia:0,1:1", 1), *ler_tabuleiros("aleatorios:2", 1));
+}
+
+TEST(OitoLote, BoardsByDistanceAreDrawnUniformly) {
+    // One board of the 4 at distance 2, from each of 60 seeds: each about 15
+    // times (the counts are those of these seeds; 2 and 28 lie about four
+    // standard deviations away).
+    std::map<Puzzle, int> vezes;
+    for (std::uint64_t semente = 0; semente < 60; ++semente)
+        ++vezes[ler_tabuleiros("distancia:2:1", semente)->front()];
+    EXPECT_EQ(vezes.size(), 4u);
+    for (const auto& [p, n] : vezes) {
+        EXPECT_GT(n, 2) << em_texto(p);
+        EXPECT_LT(n, 28) << em_texto(p);
+    }
+    // 2,000 of the 23,952 boards at distance 22, by quarters of their
+    // lexicographic order: about 500 in each, not the first ones.
+    std::vector<std::string> a_22;
+    for (const auto& [t, d] : largura(OBJETIVO))
+        if (d == 22) a_22.push_back(t);
+    ASSERT_EQ(a_22.size(), 23952u);
+    std::sort(a_22.begin(), a_22.end());
+    std::array<int, 4> por_quarto{};
+    const auto sorteados = ler_tabuleiros("distancia:22:2000", 3);
+    ASSERT_TRUE(sorteados);
+    for (const Puzzle& p : *sorteados) {
+        const auto lugar = std::lower_bound(a_22.begin(), a_22.end(), em_texto(p)) - a_22.begin();
+        ++por_quarto[static_cast<std::size_t>(4 * lugar / std::ssize(a_22))];
+    }
+    for (const int n : por_quarto) {
+        EXPECT_GT(n, 420);
+        EXPECT_LT(n, 580);
     }
 }
 

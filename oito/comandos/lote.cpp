@@ -366,7 +366,10 @@ void registrar_lote(CLI::App& app, Contexto& contexto) {
     comando
         ->add_option("--tabuleiros", opcoes->tabuleiros,
                      "menu (os 8 do menu, o padrao), aleatorios:N (N tabuleiros com solucao "
-                     "sorteados da semente), todos (os " +
+                     "sorteados da semente), distancia:LISTA:N (N sorteados da semente a cada "
+                     "distancia da LISTA ao objetivo, de 0 a " +
+                         std::to_string(DISTANCIA_MAXIMA) +
+                         ", em movimentos: 3,5,8 ou 2,4,...,24 de 2 em 2), todos (os " +
                          std::to_string(TABULEIROS_ALCANCAVEIS) +
                          " com solucao), um ARQUIVO com um tabuleiro por linha ou - (a entrada)")
         ->type_name("FONTE");

@@ -19,10 +19,11 @@ inline constexpr Metodo METODO_PADRAO_DO_LOTE = Metodo::genetico;
 struct OpcoesLote {
     // A Metodo's name, several separated by commas, or TODOS_OS_METODOS.
     std::string metodo{nome_do_metodo(METODO_PADRAO_DO_LOTE)};
-    std::string tabuleiros = "menu";  // menu, aleatorios:N, todos, a file or - (standard input)
-    int execucoes = 1;                // runs of each board
-    std::string semente = "1";        // the batch's seed
-    int threads = 0;                  // 0: one per CPU the process may use
+    // menu, aleatorios:N, distancia:LISTA:N, todos, a file or - (standard input)
+    std::string tabuleiros = "menu";
+    int execucoes = 1;          // runs of each board
+    std::string semente = "1";  // the batch's seed
+    int threads = 0;            // 0: one per CPU the process may use
     std::string parte = "0/1";
     std::string saida;               // empty or "-": standard output
     bool continuar = false;          // keep the lines `saida` holds, run only the missing jobs

@@ -1,7 +1,9 @@
 #include "oito/lotes/fontes.h"
 
 #include <algorithm>
+#include <array>
 #include <numeric>
+#include <optional>
 #include <pcg_random.hpp>
 #include <sstream>
 #include <string>
@@ -10,6 +12,7 @@
 #include "board/otimo.h"
 #include "board/tabuleiros.h"
 #include "oito/base/numeros.h"
+#include "oito/base/texto.h"
 #include "oito/modelo/tabuleiro.h"
 #include "oito/sistema/arquivo.h"
 
@@ -59,11 +62,137 @@ std::vector<Puzzle> sortear_tabuleiros(std::size_t n, std::uint64_t semente,
 }
 
 namespace {
+
 constexpr std::string_view ALEATORIOS = "aleatorios:";
+constexpr std::string_view DISTANCIA = "distancia:";
+constexpr std::string_view RETICENCIAS = "...";
+
+std::vector<std::string_view> separados(std::string_view texto, char separador) {
+    std::vector<std::string_view> partes;
+    for (std::size_t inicio = 0;;) {
+        const std::size_t fim = texto.find(separador, inicio);
+        partes.push_back(texto.substr(inicio, fim - inicio));
+        if (fim == std::string_view::npos) return partes;
+        inicio = fim + 1;
+    }
+}
+
+std::optional<int> ler_distancia(std::string_view texto) {
+    const std::optional<int> d = ler_numero<int>(texto);
+    if (!d || *d < 0 || *d > DISTANCIA_MAXIMA) return std::nullopt;
+    return d;
+}
+
+Erro distancia_invalida(std::string_view texto) {
+    return erro_de_uso(palavras("distancia:LISTA:N espera distâncias de 0 a ") +
+                       std::to_string(DISTANCIA_MAXIMA) +
+                       palavras(" separadas por vírgulas (como 3,5,8 ou 2,4,...,24), não \"") +
+                       std::string(texto) + "\"");
+}
+
+// "A,B,...,C": A, then on by B - A for as long as it takes to land on C.
+OuErro<std::vector<int>> progressao(const std::vector<std::string_view>& termos,
+                                    std::string_view lista) {
+    std::array<int, 3> extremos{};  // A, B and C
+    for (std::size_t i = 0; i < extremos.size(); ++i) {
+        const std::string_view termo = termos[i < 2 ? i : 3];
+        const std::optional<int> d = ler_distancia(termo);
+        if (!d) return distancia_invalida(termo);
+        extremos[i] = *d;
+    }
+    const auto [primeira, segunda, ultima] = extremos;
+    const int passo = segunda - primeira;
+    if (passo == 0 || (ultima - primeira) % passo != 0 || (ultima - primeira) / passo < 1)
+        return erro_de_uso(palavras("a progressão ") + std::string(lista) +
+                           palavras(" não chega a ") + std::to_string(ultima));
+    std::vector<int> distancias;
+    for (int d = primeira; d != ultima + passo; d += passo) distancias.push_back(d);
+    return distancias;
+}
+
+OuErro<std::vector<int>> enumeradas(const std::vector<std::string_view>& termos) {
+    std::vector<int> distancias;
+    for (const std::string_view termo : termos) {
+        const std::optional<int> d = ler_distancia(termo);
+        if (!d) return distancia_invalida(termo);
+        if (std::find(distancias.begin(), distancias.end(), *d) != distancias.end())
+            return erro_de_uso(palavras("a distância ") + std::to_string(*d) +
+                               palavras(" vem duas vezes"));
+        distancias.push_back(*d);
+    }
+    return distancias;
+}
+
+// The solvable boards at each distance from the goal, each distance's in
+// increasing rank: the order the draw picks from.
+std::array<std::vector<Puzzle>, DISTANCIA_MAXIMA + 1> por_distancia(const Puzzle& objetivo) {
+    std::array<std::vector<Puzzle>, DISTANCIA_MAXIMA + 1> tabuleiros;
+    for (const Puzzle& p : tabuleiros_resolviveis(objetivo))
+        tabuleiros[static_cast<std::size_t>(distancia_otima(p, objetivo))].push_back(p);
+    return tabuleiros;
+}
+
+// The first `n` of a Fisher-Yates shuffle: the same boards from the same
+// seed with any compiler and library, and fewer boards the first of more.
+std::vector<Puzzle> amostra(std::vector<Puzzle> candidatos, std::size_t n, pcg32& gerador) {
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto restantes = static_cast<std::uint32_t>(candidatos.size() - i);
+        std::swap(candidatos[i], candidatos[i + gerador(restantes)]);
+    }
+    candidatos.resize(n);
+    return candidatos;
+}
+
+Erro poucos_a_distancia(int distancia, std::size_t ha, std::size_t pedidos) {
+    const std::string onde = palavras("à distância ") + std::to_string(distancia) + " do objetivo ";
+    if (ha == 0) return erro_de_uso(onde + palavras("não há nenhum tabuleiro"));
+    return erro_de_uso(onde + palavras("há só ") +
+                       contar(static_cast<long long>(ha), "tabuleiro", "tabuleiros") +
+                       palavras(", não ") + std::to_string(pedidos));
+}
+
+// "distancia:LISTA:N", the prefix taken off.
+OuErro<std::vector<Puzzle>> ler_por_distancia(std::string_view pedido, std::uint64_t semente,
+                                              const Puzzle& objetivo) {
+    const std::size_t dois_pontos = pedido.rfind(':');
+    const auto n = dois_pontos == std::string_view::npos
+                       ? std::nullopt
+                       : ler_numero<std::size_t>(pedido.substr(dois_pontos + 1));
+    if (!n || *n == 0) return erro_de_uso("distancia:LISTA:N espera N a partir de 1");
+    const OuErro<std::vector<int>> distancias =
+        ler_lista_de_distancias(pedido.substr(0, dois_pontos));
+    if (!distancias) return distancias.erro();
+    return sortear_por_distancia(*distancias, *n, semente, objetivo);
+}
+
+}  // namespace
+
+OuErro<std::vector<int>> ler_lista_de_distancias(std::string_view lista) {
+    const std::vector<std::string_view> termos = separados(lista, ',');
+    if (termos.size() == 4 && termos[2] == RETICENCIAS) return progressao(termos, lista);
+    return enumeradas(termos);
+}
+
+OuErro<std::vector<Puzzle>> sortear_por_distancia(const std::vector<int>& distancias, std::size_t n,
+                                                  std::uint64_t semente, const Puzzle& objetivo) {
+    const auto candidatos = por_distancia(objetivo);
+    std::vector<Puzzle> tabuleiros;
+    for (const int d : distancias) {
+        const std::vector<Puzzle>& aqui = candidatos[static_cast<std::size_t>(d)];
+        if (aqui.size() < n) return poucos_a_distancia(d, aqui.size(), n);
+        // Each distance its own stream, apart from the jobs' seeds and from
+        // aleatorios:N, so that the others in the list change none of its boards.
+        pcg32 gerador(
+            misturar(misturar(semente ^ 0x64697374616e6369u) ^ static_cast<std::uint64_t>(d)));
+        const std::vector<Puzzle> sorteados = amostra(aqui, n, gerador);
+        tabuleiros.insert(tabuleiros.end(), sorteados.begin(), sorteados.end());
+    }
+    return tabuleiros;
 }
 
 bool fonte_e_arquivo(std::string_view fonte) {
-    return fonte != "menu" && fonte != "todos" && !fonte.starts_with(ALEATORIOS);
+    return fonte != "menu" && fonte != "todos" && !fonte.starts_with(ALEATORIOS) &&
+           !fonte.starts_with(DISTANCIA);
 }
 
 OuErro<std::vector<Puzzle>> ler_tabuleiros(std::string_view fonte, std::uint64_t semente,
@@ -83,6 +212,14 @@ OuErro<std::vector<Puzzle>> ler_tabuleiros(std::string_view fonte, std::uint64_t
             return erro_de_uso("aleatorios:N espera N de 1 a " +
                                std::to_string(TABULEIROS_ALCANCAVEIS) + ": " + std::string(fonte));
         return sortear_tabuleiros(*n, semente, objetivo);
+    }
+    if (fonte.starts_with(DISTANCIA)) {
+        OuErro<std::vector<Puzzle>> tabuleiros =
+            ler_por_distancia(fonte.substr(DISTANCIA.size()), semente, objetivo);
+        if (!tabuleiros)
+            return Erro{tabuleiros.erro().status,
+                        tabuleiros.erro().mensagem + ": " + std::string(fonte)};
+        return tabuleiros;
     }
     return ler_arquivo_de_tabuleiros(std::string(fonte), objetivo);
 }
