@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "oito_processo.h"
@@ -451,6 +453,155 @@ TEST(OitoResumoCli, TheCsvIsOneTableThatACsvLibraryReads) {
                   "1 genetico 10 1000  012345678 2 2\n"
                   "5 otimo    012345678 2 2\n");
     }
+}
+
+// ---------- by distance ----------
+
+// The figures of one series at one distance, worked out from the lines
+// themselves: their "otimo", their nodes and the b* that lote wrote.
+struct Esperado {
+    int execucoes = 0, resolvidas = 0;
+    std::vector<double> gerados, ramificacoes, excessos;
+};
+
+double media(const std::vector<double>& v) {
+    double soma = 0;
+    for (double x : v) soma += x;
+    return soma / static_cast<double>(v.size());
+}
+
+std::vector<std::string> campos_csv(const std::string& linha) {
+    std::vector<std::string> campos(1);
+    for (char c : linha) {
+        if (c == ',')
+            campos.emplace_back();
+        else
+            campos.back() += c;
+    }
+    return campos;
+}
+
+// A* with two heuristics on boards drawn by distance, and A* again (the
+// default heuristic) in a study of its own, which joins that heuristic's
+// series: every row as the lines say, rounded as shown.
+TEST(OitoResumoCli, TheTableByDistanceIsTheLinesByTheirOptimum) {
+    const std::string texto =
+        lote(
+            "--metodo aestrela,busca --heuristica trocadas_sem_branco,manhattan_sem_branco "
+            "--tabuleiros distancia:4,6,8:4 --semente 5") +
+        lote("--metodo aestrela --tabuleiros aleatorios:3 --semente 7");
+    const Arquivo a(texto);
+    std::map<std::pair<std::string, int>, Esperado> esperados;
+    for (const json& j : linhas(texto)) {
+        std::string serie = j["metodo"];
+        if (serie == "aestrela")
+            serie +=
+                " heuristica=" +
+                j.value("parametros", json::object()).value("heuristica", "manhattan_sem_branco");
+        Esperado& e = esperados[{serie, j["otimo"].get<int>()}];
+        ++e.execucoes;
+        if (!j["resolvido"].get<bool>()) continue;
+        ++e.resolvidas;
+        e.excessos.push_back(j["excesso"].get<double>());
+        if (j.contains("gerados")) e.gerados.push_back(j["gerados"].get<double>());
+        if (j.contains("ramificacao") && !j["ramificacao"].is_null())
+            e.ramificacoes.push_back(j["ramificacao"].get<double>());
+    }
+
+    const Execucao r = oito("resumo --por-distancia --csv " + a.nome);
+    ASSERT_EQ(r.status, 0) << r.erros;
+    EXPECT_EQ(r.erros, "");
+    const std::vector<std::string> ls = linhas_de(r.saida);
+    ASSERT_FALSE(ls.empty());
+    EXPECT_EQ(ls[0],
+              "metodo,parametros,distancia,execucoes,resolvidas,sucesso,gerados_media,"
+              "gerados_mediana,ramificacao_media,excesso_media,excesso_mediana");
+    std::set<std::pair<std::string, int>> vistos;
+    for (std::size_t k = 1; k < ls.size(); ++k) {
+        SCOPED_TRACE(ls[k]);
+        const std::vector<std::string> c = campos_csv(ls[k]);
+        ASSERT_EQ(c.size(), 11u);
+        const std::string serie = c[1].empty() ? c[0] : c[0] + " " + c[1];
+        const std::pair<std::string, int> chave{serie, std::stoi(c[2])};
+        ASSERT_TRUE(esperados.contains(chave));
+        vistos.insert(chave);
+        const Esperado& e = esperados.at(chave);
+        EXPECT_EQ(std::stoi(c[3]), e.execucoes);
+        EXPECT_EQ(std::stoi(c[4]), e.resolvidas);
+        EXPECT_NEAR(std::stod(c[5]), 100.0 * e.resolvidas / e.execucoes, 0.05);
+        if (e.gerados.empty()) {
+            EXPECT_EQ(c[6] + c[7] + c[8], "");
+        } else {
+            EXPECT_NEAR(std::stod(c[6]), media(e.gerados), 0.05 + 1e-9);
+            EXPECT_NEAR(std::stod(c[8]), media(e.ramificacoes), 0.0005 + 1e-9);
+        }
+        if (!e.excessos.empty()) EXPECT_NEAR(std::stod(c[9]), media(e.excessos), 0.05 + 1e-9);
+    }
+    EXPECT_EQ(vistos.size(), esperados.size());
+    // A* with the default heuristic: the 12 boards by distance and the 3 drawn apart.
+    int manhattan = 0;
+    for (const auto& [chave, e] : esperados)
+        if (chave.first == "aestrela heuristica=manhattan_sem_branco") manhattan += e.execucoes;
+    EXPECT_EQ(manhattan, 15);
+
+    // The aligned table: a row per row of the CSV, under one header.
+    const Execucao alinhada = oito("resumo --por-distancia " + a.nome);
+    ASSERT_EQ(alinhada.status, 0) << alinhada.erros;
+    const std::vector<std::string> linhas_alinhadas = linhas_de(alinhada.saida);
+    ASSERT_EQ(linhas_alinhadas.size(), ls.size());
+    EXPECT_EQ(linhas_alinhadas[0].rfind("metodo" + std::string(36, ' ') +
+                                            "distancia  execucoes  "
+                                            "sucesso  ger.media  ger.med.  b*.media  exc.media  "
+                                            "exc.med.",
+                                        0),
+              0u)
+        << linhas_alinhadas[0];
+}
+
+// The chart to a file (named under the table) or to standard output (the
+// table to standard error); options that ask for other rows are refused, and
+// so is a chart of lines without nodes.
+TEST(OitoResumoCli, TheTableByDistanceItsChartAndWhatItRefuses) {
+    const Arquivo a(lote("--metodo aestrela,aprofundamento --tabuleiros distancia:3,5:2"));
+    const Arquivo so_busca(lote("--metodo busca,otimo --tabuleiros aleatorios:2"));
+    const Execucao tabela = oito("resumo --por-distancia " + a.nome);
+    ASSERT_EQ(tabela.status, 0) << tabela.erros;
+
+    const Arquivo grafico("");
+    const Execucao em_arquivo = oito("resumo --por-distancia --svg " + grafico.nome + " " + a.nome);
+    EXPECT_EQ(em_arquivo.status, 0) << em_arquivo.erros;
+    EXPECT_EQ(em_arquivo.saida, tabela.saida + "grafico: " + grafico.nome + "\n");
+    const std::string svg = ler_arquivo(grafico.nome);
+    EXPECT_EQ(svg.rfind("<?xml", 0), 0u);
+    EXPECT_NE(svg.find("id=\"ramificacao\""), std::string::npos);
+
+    const Execucao na_saida = oito("resumo --por-distancia --svg - " + a.nome);
+    EXPECT_EQ(na_saida.status, 0) << na_saida.erros;
+    EXPECT_EQ(na_saida.saida, svg);
+    EXPECT_EQ(na_saida.erros, tabela.saida);
+
+    struct Caso {
+        std::string argumentos, erro;
+    };
+    const Caso casos[] = {
+        {"--por-distancia --geral " + a.nome,
+         "Erro: --por-distancia (uma linha por distancia otima) e --geral (so a linha do todo) "
+         "se contradizem: de uma delas (veja: oito resumo --help)\n"},
+        {"--por-distancia --por-tabuleiro " + a.nome,
+         "Erro: --por-distancia (uma linha por distancia otima) e --por-tabuleiro (uma linha "
+         "por tabuleiro) se contradizem: de uma delas (veja: oito resumo --help)\n"},
+        {"--por-distancia --svg - " + so_busca.nome,
+         "Erro: --svg: nenhuma execucao resolvida de uma busca que conte nos gerados (largura, "
+         "aprofundamento, guloso ou aestrela) (veja: oito resumo --help)\n"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.argumentos);
+        const Execucao r = oito("resumo " + c.argumentos);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.saida, "");
+        EXPECT_EQ(r.erros, c.erro);
+    }
+    EXPECT_NE(oito("resumo --help").saida.find("--por-distancia"), std::string::npos);
 }
 
 }  // namespace

@@ -128,6 +128,24 @@ TEST(OitoResumo, AlignedTableShowsTheSameFigures) {
               "   51\n");
 }
 
+// The method column is as wide as the longest name among the rows, and as
+// wide as it always was (9) when no longer name stands in it.
+TEST(OitoResumo, TheMethodColumnIsAsWideAsTheLongestNameInIt) {
+    const std::vector<Resumo> resumos = {
+        {Metodo::busca, "", 2, 2, 48.0, 2, std::nullopt, 34.0, std::nullopt},
+        {Metodo::aprofundamento, "", 3, 2, 10.0, 9, std::nullopt, 0.0, std::nullopt},
+    };
+    std::ostringstream out;
+    imprimir_resumos(resumos, false, out);
+    EXPECT_EQ(out.str(),
+              "metodo         tabuleiro  execucoes  sucesso  mov.med.  melhor limp.med.  exc.med. "
+              "1a ger.med.\n"
+              "busca          todos              2   100.0%        48       2         -        34 "
+              "          -\n"
+              "aprofundamento todos              3    66.7%        10       9         -         0 "
+              "          -\n");
+}
+
 // In the lab's own words, never the JSON library's: the file, the line, the
 // field and what it holds.
 TEST(OitoResumo, ALineThatIsNoJobIsNamedByFileAndLine) {

@@ -4,11 +4,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <sstream>
 
+#include "oito/graficos/grafico_distancia.h"
 #include "oito/graficos/grafico_varredura.h"
 #include "oito/lotes/linhas.h"
+#include "oito/lotes/por_distancia.h"
 #include "oito/modelo/esquema.h"
 #include "oito/sistema/arquivo.h"
 
@@ -16,13 +19,7 @@ namespace {
 
 // Whole numbers as they are, halves (from a median of an even count) with one decimal.
 std::string numero(std::optional<double> v) {
-    if (!v) return "-";
-    char texto[32];
-    if (*v == std::floor(*v))
-        std::snprintf(texto, sizeof texto, "%.0f", *v);
-    else
-        std::snprintf(texto, sizeof texto, "%.1f", *v);
-    return texto;
+    return texto_da_mediana(v);
 }
 
 // Percentage of the runs that reached the goal, one decimal.
@@ -149,17 +146,28 @@ std::string linha_csv(const Resumo& r) {
            campo(numero(r.mediana_primeira_geracao)) + '\n';
 }
 
-std::string cabecalho_alinhado() {
-    char linha[160];
-    std::snprintf(linha, sizeof linha, "%-9s %-10s %9s %8s %9s %7s %9s %9s %11s\n", "metodo",
-                  "tabuleiro", "execucoes", "sucesso", "mov.med.", "melhor", "limp.med.",
+// The method column as wide as the longest name among the rows, and never
+// narrower than it was before the searches came, so that a table of the
+// first three methods reads as it always has.
+constexpr int LARGURA_MINIMA_DO_METODO = 9;
+
+int largura_do_metodo(const std::vector<Resumo>& resumos) {
+    std::size_t largura = LARGURA_MINIMA_DO_METODO;
+    for (const Resumo& r : resumos) largura = std::max(largura, nome_do_metodo(r.metodo).size());
+    return static_cast<int>(largura);
+}
+
+std::string cabecalho_alinhado(int largura_metodo) {
+    char linha[192];
+    std::snprintf(linha, sizeof linha, "%-*s %-10s %9s %8s %9s %7s %9s %9s %11s\n", largura_metodo,
+                  "metodo", "tabuleiro", "execucoes", "sucesso", "mov.med.", "melhor", "limp.med.",
                   "exc.med.", "1a ger.med.");
     return linha;
 }
 
-std::string linha_alinhada(const Resumo& r) {
-    char linha[160];
-    std::snprintf(linha, sizeof linha, "%-9s %-10s %9d %8s %9s %7s %9s %9s %11s\n",
+std::string linha_alinhada(const Resumo& r, int largura_metodo) {
+    char linha[192];
+    std::snprintf(linha, sizeof linha, "%-*s %-10s %9d %8s %9s %7s %9s %9s %11s\n", largura_metodo,
                   std::string(nome_do_metodo(r.metodo)).c_str(),
                   r.tabuleiro.empty() ? "todos" : r.tabuleiro.c_str(), r.execucoes,
                   (taxa(r) + "%").c_str(), numero(r.mediana_movimentos).c_str(),
@@ -171,8 +179,9 @@ std::string linha_alinhada(const Resumo& r) {
 }  // namespace
 
 void imprimir_resumos(const std::vector<Resumo>& resumos, bool csv, std::ostream& out) {
-    out << (csv ? CABECALHO_CSV : cabecalho_alinhado());
-    for (const Resumo& r : resumos) out << (csv ? linha_csv(r) : linha_alinhada(r));
+    const int largura = largura_do_metodo(resumos);
+    out << (csv ? CABECALHO_CSV : cabecalho_alinhado(largura));
+    for (const Resumo& r : resumos) out << (csv ? linha_csv(r) : linha_alinhada(r, largura));
 }
 
 void imprimir_varredura(const Varredura& v, bool por_tabuleiro, std::ostream& out) {
@@ -192,13 +201,19 @@ void imprimir_varredura(const Varredura& v, bool por_tabuleiro, std::ostream& ou
         }
         return linha;
     };
-    out << colunas(nome_do_variavel) << cabecalho_alinhado();
+    // Each combination's rows, as wide as the widest method among all of them.
+    std::vector<std::pair<std::string, Resumo>> linhas;
     for (const Combinacao& c : v.combinacoes) {
         const std::string parametros = colunas(
             [&c](std::size_t variavel) { return valor_do_variavel(c, variavel).value_or("-"); });
-        for (const Resumo& r : resumir_lote(c.linhas))
-            if (por_tabuleiro || r.tabuleiro.empty()) out << parametros << linha_alinhada(r);
+        for (Resumo& r : resumir_lote(c.linhas))
+            if (por_tabuleiro || r.tabuleiro.empty()) linhas.emplace_back(parametros, std::move(r));
     }
+    std::vector<Resumo> resumos;
+    for (const auto& [parametros, r] : linhas) resumos.push_back(r);
+    const int largura = largura_do_metodo(resumos);
+    out << colunas(nome_do_variavel) << cabecalho_alinhado(largura);
+    for (const auto& [parametros, r] : linhas) out << parametros << linha_alinhada(r, largura);
 }
 
 namespace {
@@ -215,6 +230,11 @@ OuErro<std::vector<std::string>> ler_pedido(const OpcoesResumo& opcoes) {
         return erro_de_uso(
             "--geral (so a linha do todo) e --por-tabuleiro (tambem a de cada tabuleiro) se "
             "contradizem: de uma delas");
+    if (opcoes.por_distancia && (opcoes.geral || opcoes.por_tabuleiro))
+        return erro_de_uso(std::string("--por-distancia (uma linha por distancia otima) e ") +
+                           (opcoes.geral ? "--geral (so a linha do todo)"
+                                         : "--por-tabuleiro (uma linha por tabuleiro)") +
+                           " se contradizem: de uma delas");
     for (const std::string& nome : arquivos)
         if (!opcoes.svg.empty() && opcoes.svg != "-" && nome != "-" &&
             mesmo_arquivo(nome, opcoes.svg))
@@ -381,11 +401,10 @@ void imprimir_tabelas(const std::vector<Tabela>& tabelas, const OpcoesResumo& op
     }
 }
 
-// The chart of the sweep to `svg` ("-": `out`), and under the table
+// The chart that `escrever` draws to `svg` ("-": `out`), and under the table
 // (`tabela`) the line that names its file.
-OuErro<Feito> escrever_grafico(const Varredura& v, const std::string& svg, std::ostream& out,
-                               std::ostream& tabela) {
-    const auto escrever = [&v](std::ostream& f) { desenhar_varredura(v, f); };
+OuErro<Feito> escrever_grafico(const std::function<void(std::ostream&)>& escrever,
+                               const std::string& svg, std::ostream& out, std::ostream& tabela) {
     if (svg == "-") {
         escrever(out);
         return Feito{};
@@ -393,6 +412,132 @@ OuErro<Feito> escrever_grafico(const Varredura& v, const std::string& svg, std::
     if (OuErro<Feito> escrito = escrever_arquivo(svg, escrever); !escrito) return escrito;
     tabela << "grafico: " << svg << '\n';
     return Feito{};
+}
+
+// The columns of the table by distance, each once: its name in the header
+// of the aligned table and in the CSV's, and its text in a row ("" for a
+// figure it has not), aligned or not.
+struct ColunaPorDistancia {
+    std::string_view alinhada, csv;
+    std::string (*texto)(const SerieDaDistancia&, const FigurasDaDistancia&, bool alinhada);
+};
+
+std::string ou_nada(std::string texto, bool alinhada) {
+    return texto == "-" && !alinhada ? std::string() : texto;
+}
+
+constexpr ColunaPorDistancia COLUNAS_POR_DISTANCIA[] = {
+    {"metodo", "metodo",
+     [](const SerieDaDistancia& s, const FigurasDaDistancia&, bool alinhada) {
+         return alinhada ? s.nome() : std::string(nome_do_metodo(s.metodo));
+     }},
+    {"", "parametros",
+     [](const SerieDaDistancia& s, const FigurasDaDistancia&, bool) { return s.parametros; }},
+    {"distancia", "distancia",
+     [](const SerieDaDistancia&, const FigurasDaDistancia& f, bool) {
+         return std::to_string(f.distancia);
+     }},
+    {"execucoes", "execucoes",
+     [](const SerieDaDistancia&, const FigurasDaDistancia& f, bool) {
+         return std::to_string(f.execucoes);
+     }},
+    {"", "resolvidas",
+     [](const SerieDaDistancia&, const FigurasDaDistancia& f, bool) {
+         return std::to_string(f.resolvidas);
+     }},
+    {"sucesso", "sucesso",
+     [](const SerieDaDistancia&, const FigurasDaDistancia& f, bool alinhada) {
+         return texto_do_sucesso(f) + (alinhada ? "%" : "");
+     }},
+    {"ger.media", "gerados_media",
+     [](const SerieDaDistancia&, const FigurasDaDistancia& f, bool alinhada) {
+         return ou_nada(texto_da_media(f.media_gerados), alinhada);
+     }},
+    {"ger.med.", "gerados_mediana",
+     [](const SerieDaDistancia&, const FigurasDaDistancia& f, bool alinhada) {
+         return ou_nada(numero(f.mediana_gerados), alinhada);
+     }},
+    {"b*.media", "ramificacao_media",
+     [](const SerieDaDistancia&, const FigurasDaDistancia& f, bool alinhada) {
+         return ou_nada(texto_da_media(f.media_ramificacao, CASAS_DA_RAMIFICACAO), alinhada);
+     }},
+    {"exc.media", "excesso_media",
+     [](const SerieDaDistancia&, const FigurasDaDistancia& f, bool alinhada) {
+         return ou_nada(texto_da_media(f.media_excesso), alinhada);
+     }},
+    {"exc.med.", "excesso_mediana",
+     [](const SerieDaDistancia&, const FigurasDaDistancia& f, bool alinhada) {
+         return ou_nada(numero(f.mediana_excesso), alinhada);
+     }},
+};
+
+void imprimir_por_distancia_csv(const std::vector<SerieDaDistancia>& series, std::ostream& out) {
+    const auto linha = [&out](const auto& texto_da_coluna) {
+        for (std::size_t k = 0; k < std::size(COLUNAS_POR_DISTANCIA); ++k)
+            out << (k ? "," : "") << texto_da_coluna(COLUNAS_POR_DISTANCIA[k]);
+        out << '\n';
+    };
+    linha([](const ColunaPorDistancia& c) { return c.csv; });
+    for (const SerieDaDistancia& s : series)
+        for (const FigurasDaDistancia& f : s.figuras)
+            linha([&](const ColunaPorDistancia& c) { return c.texto(s, f, false); });
+}
+
+// Each column as wide as its name or its widest text, two spaces apart; the
+// series' name to the left, the figures to the right. A column the aligned
+// table has not (no name: the CSV's alone) is left out.
+void imprimir_por_distancia_alinhada(const std::vector<SerieDaDistancia>& series,
+                                     std::ostream& out) {
+    std::vector<std::vector<std::string>> linhas(1);
+    for (const ColunaPorDistancia& c : COLUNAS_POR_DISTANCIA)
+        if (!c.alinhada.empty()) linhas[0].emplace_back(c.alinhada);
+    for (const SerieDaDistancia& s : series)
+        for (const FigurasDaDistancia& f : s.figuras) {
+            std::vector<std::string>& linha = linhas.emplace_back();
+            for (const ColunaPorDistancia& c : COLUNAS_POR_DISTANCIA)
+                if (!c.alinhada.empty()) linha.push_back(c.texto(s, f, true));
+        }
+    std::vector<std::size_t> larguras(linhas[0].size(), 0);
+    for (const std::vector<std::string>& linha : linhas)
+        for (std::size_t k = 0; k < linha.size(); ++k)
+            larguras[k] = std::max(larguras[k], linha[k].size());
+    for (const std::vector<std::string>& linha : linhas) {
+        std::string texto = linha[0] + std::string(larguras[0] - linha[0].size(), ' ');
+        for (std::size_t k = 1; k < linha.size(); ++k)
+            texto += "  " + std::string(larguras[k] - linha[k].size(), ' ') + linha[k];
+        out << texto << '\n';
+    }
+}
+
+}  // namespace
+
+void imprimir_por_distancia(const std::vector<SerieDaDistancia>& series, bool csv,
+                            std::ostream& out) {
+    if (csv)
+        imprimir_por_distancia_csv(series, out);
+    else
+        imprimir_por_distancia_alinhada(series, out);
+}
+
+namespace {
+
+// The table by distance of every batch read, and its chart when asked.
+int resumir_por_distancia(const Lotes& lotes, const OpcoesResumo& opcoes, Contexto& contexto) {
+    const std::vector<SerieDaDistancia> series = por_distancia(lotes.lotes);
+    if (!opcoes.svg.empty())
+        if (const std::optional<std::string> motivo = recusa_do_grafico_por_distancia(series))
+            return relatar(contexto, "resumo", erro_de_uso("--svg: " + *motivo));
+    // The chart on standard output leaves the table to standard error.
+    std::ostream& out = opcoes.svg == "-" ? contexto.err : contexto.out;
+    imprimir_por_distancia(series, opcoes.csv, out);
+    if (!out.flush()) return STATUS_FALHA_ES;
+    if (!opcoes.svg.empty())
+        if (const OuErro<Feito> escrito =
+                escrever_grafico([&series](std::ostream& f) { desenhar_por_distancia(series, f); },
+                                 opcoes.svg, contexto.out, out);
+            !escrito)
+            return relatar(contexto, "resumo", escrito.erro());
+    return contexto.out.flush() ? STATUS_FEITO : STATUS_FALHA_ES;
 }
 
 }  // namespace
@@ -411,6 +556,7 @@ int executar_resumo(const OpcoesResumo& opcoes, Contexto& contexto) {
     const Lotes& lotes = *separados;
     for (const std::string& aviso : lotes.avisos) contexto.err << "Aviso: " << aviso << '\n';
     contexto.err.flush();
+    if (opcoes.por_distancia) return resumir_por_distancia(lotes, opcoes, contexto);
     const Tabelas tabelas = agrupar(lotes.lotes);
     if (!opcoes.svg.empty())
         if (const OuErro<Feito> possivel = grafico_possivel(tabelas); !possivel)
@@ -422,7 +568,9 @@ int executar_resumo(const OpcoesResumo& opcoes, Contexto& contexto) {
     if (!out.flush()) return STATUS_FALHA_ES;
     if (!opcoes.svg.empty())
         if (const OuErro<Feito> escrito =
-                escrever_grafico(tabelas.tabelas.front().varredura, opcoes.svg, contexto.out, out);
+                escrever_grafico([&v = tabelas.tabelas.front().varredura](
+                                     std::ostream& f) { desenhar_varredura(v, f); },
+                                 opcoes.svg, contexto.out, out);
             !escrito)
             return relatar(contexto, "resumo", escrito.erro());
     return contexto.out.flush() ? STATUS_FEITO : STATUS_FALHA_ES;
@@ -447,12 +595,21 @@ void registrar_resumo(CLI::App& app, Contexto& contexto) {
     comando->add_flag("--por-tabuleiro", opcoes->por_tabuleiro,
                       "Numa varredura, tambem as linhas de cada tabuleiro de cada combinacao (sem "
                       "ela, so a linha do todo de cada uma; fora de varreduras, sempre)");
+    comando->add_flag(
+        "--por-distancia", opcoes->por_distancia,
+        "Uma linha por metodo (e por valor dos parametros que variam entre os seus lotes, como "
+        "\"aestrela heuristica=trocadas_sem_branco\") e por distancia otima dos tabuleiros, de "
+        "todos os lotes lidos: execucoes, taxa de sucesso, media e mediana dos nos gerados e "
+        "media do fator de ramificacao efetivo b* (so as buscas que os contam), media e mediana "
+        "do excesso sobre o otimo; nos, b* e excesso sobre as execucoes resolvidas (o "
+        "aprofundamento que esgota o orcamento conta so como execucao sem sucesso). Com --svg, o "
+        "grafico dos nos gerados (escala logaritmica) e de b* contra a distancia");
     comando
         ->add_option(
             "--svg", opcoes->svg,
             "Arquivo do grafico de uma varredura: taxa de sucesso e excesso mediano sobre o "
-            "otimo contra o primeiro parametro que varia, uma linha por valor dos outros (-: a "
-            "saida, e a tabela vai para a saida de erros)")
+            "otimo contra o primeiro parametro que varia, uma linha por valor dos outros (com "
+            "--por-distancia, o seu grafico; -: a saida, e a tabela vai para a saida de erros)")
         ->type_name("ARQUIVO");
     ao_executar(*comando, contexto,
                 [opcoes, &contexto] { return executar_resumo(*opcoes, contexto); });

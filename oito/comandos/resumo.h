@@ -11,6 +11,7 @@
 
 #include "oito/comandos/contexto.h"
 #include "oito/lotes/estatisticas.h"
+#include "oito/lotes/por_distancia.h"
 #include "oito/lotes/varredura.h"
 
 namespace CLI {
@@ -22,7 +23,8 @@ struct OpcoesResumo {
     bool csv = false;                   // a table with a header line instead of aligned columns
     bool geral = false;                 // only each method's overall line
     bool por_tabuleiro = false;         // a sweep's rows per board too
-    std::string svg;                    // a sweep's chart; "-": standard output
+    bool por_distancia = false;         // a row per series and optimal distance instead
+    std::string svg;  // a sweep's chart (with por_distancia, its own); "-": standard output
 };
 
 // The jobs of one JSON Lines text, the file `nome`; at the first line that is
@@ -52,18 +54,28 @@ void imprimir_resumos(const std::vector<Resumo>& resumos, bool csv, std::ostream
 // figures, and before it, when `por_tabuleiro`, a row per board.
 void imprimir_varredura(const Varredura& v, bool por_tabuleiro, std::ostream& out);
 
+// The table by distance (por_distancia) as aligned columns, a row per series
+// and distance, the series named with its parameters ("aestrela
+// heuristica=trocadas_sem_branco"), "-" for a figure it has not; or as CSV,
+// its method and its parameters in columns of their own, empty for a figure
+// it has not.
+void imprimir_por_distancia(const std::vector<SerieDaDistancia>& series, bool csv,
+                            std::ostream& out);
+
 // Reads every file once ("-" or none: standard input; a file given again is
 // a warning on `err`) and prints the figures of each batch (batches that
 // differ in more than their method each under a title line "lote: ...",
 // except the batches of one sweep, which share a table; with `csv`, one
 // table whose rows say their batch in columns of their own), with a warning
-// on `err` for repeated and missing jobs; with `svg`, draws the sweep.
+// on `err` for repeated and missing jobs; with `svg`, draws the sweep. With
+// `por_distancia`, one table of every batch read instead (imprimir_por_distancia)
+// and, with `svg`, its chart.
 // Returns the exit status: 0; 2 when a file name is empty, `geral` and
-// `por_tabuleiro` are both asked, a file cannot be read, holds something
-// that is not a job or a line that contradicts itself or its batch, or two
-// copies of one job that differ (one line on `err`), when the input holds
-// no job at all, or when `svg` is asked of input that holds no single
-// sweep; 1 when the output or the chart's file fails.
+// `por_tabuleiro` are both asked, or `por_distancia` with either, a file cannot be read, holds
+// something that is not a job or a line that contradicts itself or its batch, or two copies of one
+// job that differ (one line on `err`), when the input holds no job at all, or when `svg` is asked
+// of input that holds no single sweep (with `por_distancia`: no solved run of a search that counts
+// its nodes); 1 when the output or the chart's file fails.
 int executar_resumo(const OpcoesResumo& opcoes, Contexto& contexto);
 
 void registrar_resumo(CLI::App& app, Contexto& contexto);

@@ -8,6 +8,7 @@
 
 #include "oito/base/texto.h"
 #include "oito/graficos/eixos.h"
+#include "oito/graficos/legenda.h"
 #include "oito/graficos/palavras.h"
 #include "oito/graficos/svg.h"
 
@@ -85,48 +86,22 @@ std::vector<SerieVarredura> series_da_varredura(const Varredura& v) {
 
 namespace {
 
-// Colours told apart by most eyes, and dashes for when they are not.
-constexpr const char* CORES[] = {"#0072b2", "#d55e00", "#009e73", "#cc79a7",
-                                 "#e69f00", "#56b4e9", "#000000", "#8c564b"};
-constexpr const char* TRACOS[] = {"", "8 4", "2 3"};
 // Lines with equal values at one point stay apart: each line's points are
 // moved this many pixels sideways from the next one's.
 constexpr double AFASTAMENTO = 5;
-constexpr std::size_t N_CORES = std::size(CORES);
 
 constexpr double BORDA_ESQUERDA = 80, BORDA_DIREITA = 780;
 constexpr double TITULO_Y = 24;
-constexpr double LEGENDA_Y = 47;      // the first row's line
-constexpr double LEGENDA_LINHA = 20;  // between rows
-constexpr double TRACO_LEGENDA = 28;
-constexpr double LETRA = 7.2;  // a character of the legend, about
+constexpr double LEGENDA_Y = 47;  // the first row's line
 constexpr double ALTURA_PAINEL = 230;
 constexpr double ANTES_DO_PAINEL = 36;   // the panel's heading stands here
 constexpr double DEPOIS_DO_PAINEL = 40;  // the x labels
 constexpr double PE = 62;                // the x axis's name under the last panel
-constexpr const char* COR_TEXTO = "#333";
 
-std::string atributo_traco(std::size_t i) {
-    return TRACOS[i % std::size(TRACOS)];
-}
-
-// The legend's entries left to right, a new row when one would pass the right edge.
-struct Lugar {
-    double x, y;
-};
-std::vector<Lugar> lugares_da_legenda(const std::vector<SerieVarredura>& series) {
-    std::vector<Lugar> lugares;
-    double x = BORDA_ESQUERDA, y = LEGENDA_Y;
-    for (const SerieVarredura& s : series) {
-        const double largura = TRACO_LEGENDA + 6 + LETRA * static_cast<double>(s.nome.size()) + 22;
-        if (x > BORDA_ESQUERDA && x + largura - 22 > BORDA_DIREITA) {
-            x = BORDA_ESQUERDA;
-            y += LEGENDA_LINHA;
-        }
-        lugares.push_back({x, y});
-        x += largura;
-    }
-    return lugares;
+std::vector<std::string> nomes_das_series(const std::vector<SerieVarredura>& series) {
+    std::vector<std::string> nomes;
+    for (const SerieVarredura& s : series) nomes.push_back(s.nome);
+    return nomes;
 }
 
 // Whether two of the axis's neighbouring labels would touch: then the
@@ -203,7 +178,7 @@ void desenhar_painel(const Painel& p, const std::vector<SerieVarredura>& series,
     svg.abrir("g", {{"id", p.id}, {"fill", "none"}, {"stroke-width", "2"}});
     for (std::size_t i = 0; i < series.size(); ++i) {
         const SerieVarredura& s = series[i];
-        const std::string cor = CORES[i % N_CORES];
+        const std::string cor = cor_da_linha(i);
         const double desvio =
             (static_cast<double>(i) - static_cast<double>(series.size() - 1) / 2) * AFASTAMENTO;
         std::string pontos;
@@ -216,10 +191,10 @@ void desenhar_painel(const Painel& p, const std::vector<SerieVarredura>& series,
             pontos += numero_svg(y.escala.pixel(*v));
         }
         svg.abrir("g", {{"class", "serie"}, {"stroke", cor}});
-        if (atributo_traco(i).empty())
+        if (traco_da_linha(i).empty())
             svg.elemento("polyline", {{"points", pontos}});
         else
-            svg.elemento("polyline", {{"points", pontos}, {"stroke-dasharray", atributo_traco(i)}});
+            svg.elemento("polyline", {{"points", pontos}, {"stroke-dasharray", traco_da_linha(i)}});
         for (const PontoVarredura& q : s.pontos) {
             const std::optional<double> v = sucesso ? std::optional(q.sucesso) : q.excesso;
             if (!v) continue;
@@ -265,7 +240,7 @@ Extensao extensao_de(const std::vector<SerieVarredura>& series) {
 // Where the parts stand, top to bottom: the title, the legend's rows, the
 // success panel, the excess panel, the x axis's name.
 struct Disposicao {
-    std::vector<Lugar> legenda;
+    std::vector<LugarNaLegenda> legenda;
     Painel sucesso{"sucesso", "Taxa de sucesso", "sucesso (%)", {}};
     Painel excesso{"excesso",
                    "Excesso mediano sobre o ótimo (execuções resolvidas)",
@@ -276,7 +251,8 @@ struct Disposicao {
 
 Disposicao dispor(const std::vector<SerieVarredura>& series) {
     Disposicao d;
-    d.legenda = lugares_da_legenda(series);
+    d.legenda =
+        lugares_da_legenda(nomes_das_series(series), BORDA_ESQUERDA, BORDA_DIREITA, LEGENDA_Y);
     const double fim_da_legenda = d.legenda.empty() ? LEGENDA_Y : d.legenda.back().y;
     const double topo_do_sucesso = fim_da_legenda + ANTES_DO_PAINEL;
     d.sucesso.area = {BORDA_ESQUERDA, BORDA_DIREITA, topo_do_sucesso,
@@ -305,38 +281,6 @@ void desenhar_titulo(const Varredura& v, std::size_t combinacoes, Svg& svg) {
             contar(static_cast<long long>(combinacoes), "combinação", "combinações") + ")");
 }
 
-// Each line's colour and dash, a point on it, and its name.
-void desenhar_legenda(const std::vector<SerieVarredura>& series, const std::vector<Lugar>& lugares,
-                      Svg& svg) {
-    svg.abrir("g", {{"id", "legenda"}, {"font-size", "13"}, {"fill", COR_TEXTO}});
-    for (std::size_t i = 0; i < series.size(); ++i) {
-        const Lugar& l = lugares[i];
-        if (atributo_traco(i).empty())
-            svg.elemento("line", {{"x1", numero_svg(l.x)},
-                                  {"y1", numero_svg(l.y)},
-                                  {"x2", numero_svg(l.x + TRACO_LEGENDA)},
-                                  {"y2", numero_svg(l.y)},
-                                  {"stroke", CORES[i % N_CORES]},
-                                  {"stroke-width", "2"}});
-        else
-            svg.elemento("line", {{"x1", numero_svg(l.x)},
-                                  {"y1", numero_svg(l.y)},
-                                  {"x2", numero_svg(l.x + TRACO_LEGENDA)},
-                                  {"y2", numero_svg(l.y)},
-                                  {"stroke", CORES[i % N_CORES]},
-                                  {"stroke-width", "2"},
-                                  {"stroke-dasharray", atributo_traco(i)}});
-        svg.elemento("circle", {{"cx", numero_svg(l.x + TRACO_LEGENDA / 2)},
-                                {"cy", numero_svg(l.y)},
-                                {"r", "4"},
-                                {"fill", CORES[i % N_CORES]}});
-        svg.elemento("text",
-                     {{"x", numero_svg(l.x + TRACO_LEGENDA + 6)}, {"y", numero_svg(l.y + 4)}},
-                     series[i].nome);
-    }
-    svg.fechar();
-}
-
 }  // namespace
 
 void desenhar_varredura(const Varredura& v, std::ostream& out) {
@@ -347,7 +291,7 @@ void desenhar_varredura(const Varredura& v, std::ostream& out) {
 
     Svg svg(out, LARGURA_VARREDURA, static_cast<int>(d.altura));
     desenhar_titulo(v, e.pontos, svg);
-    desenhar_legenda(series, d.legenda, svg);
+    desenhar_legenda(nomes_das_series(series), d.legenda, svg);
     desenhar_painel(d.sucesso, series, eixo_x(e.valores, d.sucesso.area, nome_x),
                     eixo_y(0, 100, d.sucesso.area, d.sucesso.nome_y), "", true, svg);
     desenhar_painel(d.excesso, series, eixo_x(e.valores, d.excesso.area, nome_x),

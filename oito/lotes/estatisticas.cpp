@@ -6,18 +6,6 @@
 
 #include "board/tabuleiros.h"
 
-std::optional<double> mediana(std::vector<int> valores) {
-    if (valores.empty()) return std::nullopt;
-    const std::size_t meio = valores.size() / 2;
-    std::nth_element(valores.begin(), valores.begin() + static_cast<std::ptrdiff_t>(meio),
-                     valores.end());
-    const double alto = valores[meio];
-    if (valores.size() % 2 == 1) return alto;
-    const double baixo =
-        *std::max_element(valores.begin(), valores.begin() + static_cast<std::ptrdiff_t>(meio));
-    return (baixo + alto) / 2;
-}
-
 namespace {
 
 // Over pointers, so that grouping the jobs copies none of them.

@@ -3,8 +3,11 @@
 // excess over the optimum, median first generation with a solution.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "oito/modelo/chave.h"
@@ -33,7 +36,28 @@ struct Resumo {
 };
 
 // The middle value, or the mean of the two middle values; none when empty.
-std::optional<double> mediana(std::vector<int> valores);
+template <typename N>
+std::optional<double> mediana_de(std::vector<N> valores) {
+    if (valores.empty()) return std::nullopt;
+    const auto meio = valores.begin() + static_cast<std::ptrdiff_t>(valores.size() / 2);
+    std::nth_element(valores.begin(), meio, valores.end());
+    const double alto = static_cast<double>(*meio);
+    if (valores.size() % 2 == 1) return alto;
+    const double baixo = static_cast<double>(*std::max_element(valores.begin(), meio));
+    return (baixo + alto) / 2;
+}
+inline std::optional<double> mediana(std::vector<int> valores) {
+    return mediana_de(std::move(valores));
+}
+
+// The sum over the count; none when empty.
+template <typename N>
+std::optional<double> media_de(const std::vector<N>& valores) {
+    if (valores.empty()) return std::nullopt;
+    double soma = 0;
+    for (const N& v : valores) soma += static_cast<double>(v);
+    return soma / static_cast<double>(valores.size());
+}
 
 // Figures of all the jobs given, whatever their board.
 Resumo resumir(const std::vector<ResultadoLote>& resultados);

@@ -1,0 +1,27 @@
+// What the charts of several lines share: each line's colour and dash, told
+// apart by most eyes, and the legend that names them.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+class Svg;
+
+// The i-th line's colour, and its dash ("": solid), repeating past the last.
+std::string cor_da_linha(std::size_t i);
+std::string traco_da_linha(std::size_t i);
+
+// Where an entry of the legend stands: the left end of its line, on its row.
+struct LugarNaLegenda {
+    double x, y;
+};
+
+// The entries left to right from `esquerda` on the row at `y`, a new row
+// when one would pass `direita`.
+std::vector<LugarNaLegenda> lugares_da_legenda(const std::vector<std::string>& nomes,
+                                               double esquerda, double direita, double y);
+
+// The group "legenda": each line's colour and dash, a point on it, and its name.
+void desenhar_legenda(const std::vector<std::string>& nomes,
+                      const std::vector<LugarNaLegenda>& lugares, Svg& svg);
