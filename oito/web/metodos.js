@@ -64,6 +64,22 @@ function linha(estado, m) {
   ];
 }
 
+// The work's text, each count with its word ("458.204 gerados,", "b* 1,589")
+// kept on one line (estilo.css), so that a narrow column breaks it between
+// them only; its text as it was.
+const CONTAGEM = /(?:b\* )?\d+(?:[.,]\d+)*(?: [^\s\d,;]+)?[,;]?/g;
+
+function emPartes(texto) {
+  const todo = document.createElement('span');
+  let de = 0;
+  for (const { 0: parte, index } of texto.matchAll(CONTAGEM)) {
+    todo.append(texto.slice(de, index), Object.assign(document.createElement('span'), { className: 'parte', textContent: parte }));
+    de = index + parte.length;
+  }
+  todo.append(texto.slice(de));
+  return todo;
+}
+
 function mostrarTabela(estado) {
   const tabela = $('tabela-metodos');
   const corpo = tabela.tBodies[0];
@@ -74,7 +90,8 @@ function mostrarTabela(estado) {
     tr.dataset.metodo = m;
     linha(estado, m).forEach((c, i) => {
       const td = tr.insertCell();
-      td.textContent = c;
+      if (COLUNAS[i] === 'trabalho') td.append(emPartes(c));
+      else td.textContent = c;
       td.dataset.rotulo = COLUNAS[i];
     });
   }

@@ -878,7 +878,8 @@ test('an A* path played lands on the goal; every search path ends there', async 
 });
 
 test('iterative deepening runs off the page\'s thread: Parar stops it, and what was to come after it', async () => {
-  const pagina = await abrir(`?tabuleiro=${MENU[TAB_FUNDO]}&metodos=otimo,aprofundamento,aestrela`);
+  // A budget that would keep it going for many seconds: Parar comes first.
+  const pagina = await abrir(`?tabuleiro=${MENU[TAB_FUNDO]}&metodos=otimo,aprofundamento,aestrela&orcamento=1000000000`);
   await pagina.waitForFunction(() => /^Aprofundamento iterativo rodando/.test(document.getElementById('estado-metodos').textContent));
   // The page answers while it runs: the optimum is in the table already, and Parar is heard.
   assert.deepEqual(Object.keys(await linhasDaTabela(pagina)), ['otimo']);
