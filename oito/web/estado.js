@@ -7,7 +7,15 @@
 export const $ = (id) => document.getElementById(id);
 
 // The engine's names of its methods, as the page writes them.
-const NOMES_DOS_METODOS = { busca: 'busca em profundidade', genetico: 'genético', otimo: 'ótimo' };
+const NOMES_DOS_METODOS = {
+  busca: 'busca em profundidade',
+  genetico: 'genético',
+  otimo: 'ótimo',
+  largura: 'busca em largura',
+  aprofundamento: 'aprofundamento iterativo',
+  guloso: 'busca gulosa',
+  aestrela: 'A*',
+};
 export const nomeDoMetodo = (m) => NOMES_DOS_METODOS[m] ?? m;
 
 // An answer of the engine, read; its refusals are {"erro": why}. A whole

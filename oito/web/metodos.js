@@ -1,7 +1,8 @@
 // The methods table: each chosen method run on the board, its figures and
-// its work as the engine counts it; the genetic search in a worker
-// (trabalhador.js), so that the page stays responsive while it runs. A run
-// that cannot go runs nothing and says why, where it was asked for.
+// its work as the engine counts it; the genetic search and the searches
+// that may take seconds in a worker (trabalhador.js), one after another, so
+// that the page stays responsive while they run. A run that cannot go runs
+// nothing and says why, where it was asked for.
 import { $, avisar, nomeDoMetodo, ouvir, resposta } from './estado.js';
 import { contar, numero, segundos } from './formato.js';
 import * as grafico from './grafico.js';
@@ -9,6 +10,13 @@ import * as tabelas from './tabelas.js';
 
 
 const COLUNAS = ['método', 'movimentos', 'limpos', 'excesso', 'tempo', 'trabalho'];
+
+// The methods the page's own thread runs, each over in a few milliseconds:
+// the depth-first search keeps its memory in the page's Motor.
+const NA_PAGINA = ['busca', 'otimo'];
+
+// Iterative deepening may take seconds on a deep board: it runs when ticked, never by default.
+const SO_QUANDO_MARCADO = ['aprofundamento'];
 
 export function escolhidos() {
   return [...document.querySelectorAll('input[name=metodo]')].filter((c) => c.checked).map((c) => c.value);
@@ -37,7 +45,7 @@ function trabalho(estado, m) {
   if (r.semente !== undefined) partes.push(`semente ${r.semente}`);
   if (r.interrompido) partes.push(r.interrompido);
   else {
-    const dito = estado.trabalhos[m].replace(/\d{4,}/g, (n) => numero(n));
+    const dito = estado.trabalhos[m].replace(/\d+(?:\.\d+)?/g, (n) => numero(n));
     partes.push(r.resolvido ? dito : 'não encontrou solução; ' + dito);
   }
   return partes.join('; ');
@@ -56,6 +64,22 @@ function linha(estado, m) {
   ];
 }
 
+// The work's text, each count with its word ("458.204 gerados,", "b* 1,589")
+// kept on one line (estilo.css), so that a narrow column breaks it between
+// them only; its text as it was.
+const CONTAGEM = /(?:b\* )?\d+(?:[.,]\d+)*(?: [^\s\d,;]+)?[,;]?/g;
+
+function emPartes(texto) {
+  const todo = document.createElement('span');
+  let de = 0;
+  for (const { 0: parte, index } of texto.matchAll(CONTAGEM)) {
+    todo.append(texto.slice(de, index), Object.assign(document.createElement('span'), { className: 'parte', textContent: parte }));
+    de = index + parte.length;
+  }
+  todo.append(texto.slice(de));
+  return todo;
+}
+
 function mostrarTabela(estado) {
   const tabela = $('tabela-metodos');
   const corpo = tabela.tBodies[0];
@@ -66,7 +90,8 @@ function mostrarTabela(estado) {
     tr.dataset.metodo = m;
     linha(estado, m).forEach((c, i) => {
       const td = tr.insertCell();
-      td.textContent = c;
+      if (COLUNAS[i] === 'trabalho') td.append(emPartes(c));
+      else td.textContent = c;
       td.dataset.rotulo = COLUNAS[i];
     });
   }
@@ -103,53 +128,99 @@ function limpar(estado) {
   mudou(estado);
 }
 
+// What stands in the table for a method the stop cut short: the genetic
+// search's generations so far, a search's time so far, or nothing run.
+function interrompido(estado, m, correndo) {
+  const corrida = estado.corrida;
+  if (!correndo) return { metodo: m, interrompido: 'não executado: parado antes' };
+  if (m !== 'genetico')
+    return { metodo: m, interrompido: `interrompido depois de ${segundos((performance.now() - corrida.inicio) / 1000)}` };
+  const feitas = grafico.feitas(estado);
+  return {
+    metodo: m,
+    semente: estado.execucao.semente,
+    interrompido: `interrompido na geração ${numero(Math.max(0, feitas - 1))}`,
+  };
+}
+
 export function parar(estado) {
   const corrida = estado.corrida;
   if (!corrida.trabalhador) return;
   corrida.trabalhador.terminate();
   corrida.trabalhador = null;
   $('parar').disabled = true;
+  const [atual, ...depois] = corrida.fila;
+  corrida.fila = [];
+  estado.resultados[atual] = interrompido(estado, atual, true);
+  for (const m of depois) estado.resultados[m] = interrompido(estado, m, false);
+  const antes = segundos((performance.now() - corrida.inicio) / 1000);
   const feitas = grafico.feitas(estado);
-  estado.resultados.genetico = {
-    metodo: 'genetico',
-    semente: estado.execucao.semente,
-    interrompido: `interrompido na geração ${numero(Math.max(0, feitas - 1))}`,
-  };
-  dizer(`Algoritmo genético interrompido depois de ${contar(feitas, 'geração', 'gerações')}.`);
+  dizer(
+    atual === 'genetico'
+      ? `Algoritmo genético interrompido depois de ${contar(feitas, 'geração', 'gerações')}.`
+      : `Execução parada durante ${nomeDoMetodo(atual)}, depois de ${antes}.`,
+  );
   mostrarTabela(estado);
 }
 
-function correr(estado, semente) {
+// What the worker is asked to run for method `m`.
+function pedido(estado, m) {
+  const { tabuleiro, parametros } = estado;
+  if (m !== 'genetico') return { metodo: m, tabuleiro, parametros: parametros.texto };
+  return { metodo: m, tabuleiro, semente: estado.execucao.semente, parametros: parametros.texto, largura: grafico.largura() };
+}
+
+function rodando(estado, m) {
+  const nome = nomeDoMetodo(m);
+  if (m === 'genetico') dizer(`Algoritmo genético rodando, semente ${estado.execucao.semente}…`);
+  else dizer(`${nome[0].toUpperCase()}${nome.slice(1)} rodando…`);
+}
+
+// Runs `fila` in a worker of its own, one method after another, each row
+// shown as its method ends.
+function correr(estado, fila) {
   const este = new Worker('trabalhador.js');
-  estado.corrida.trabalhador = este;
+  const corrida = estado.corrida;
+  Object.assign(corrida, { trabalhador: este, fila });
   $('parar').disabled = false;
-  dizer(`Algoritmo genético rodando, semente ${semente}…`);
+  const seguir = () => {
+    if (corrida.fila.length === 0) {
+      este.terminate();
+      corrida.trabalhador = null;
+      $('parar').disabled = true;
+      const genetico = estado.resultados.genetico;
+      dizer(genetico ? `Pronto (algoritmo genético: ${segundos(genetico.tempo_cpu)} no navegador).` : 'Pronto.');
+      return;
+    }
+    rodando(estado, corrida.fila[0]);
+    corrida.inicio = performance.now();
+    este.postMessage(pedido(estado, corrida.fila[0]));
+  };
   este.onmessage = (evento) => {
-    // A stopped worker's last batches may already be queued: they belong to no run now.
-    if (estado.corrida.trabalhador !== este) return;
+    // A stopped worker's last messages may already be queued: they belong to no run now.
+    if (corrida.trabalhador !== este) return;
     const m = evento.data;
     if (m.tipo === 'geracoes') {
       grafico.quadro(estado, m.lote);
       return;
     }
-    este.terminate();
-    estado.corrida.trabalhador = null;
-    $('parar').disabled = true;
-    if (!guardar(estado, 'genetico', m.fim, m.ms / 1000)) return;
-    grafico.fim(estado, m.fim.svg, m.fim.csv);
-    dizer(`Pronto (algoritmo genético: ${segundos(m.ms / 1000)} no navegador).`);
+    const metodo = corrida.fila.shift();
+    if (!guardar(estado, metodo, m.fim, m.ms / 1000)) {
+      este.terminate();
+      corrida.trabalhador = null;
+      $('parar').disabled = true;
+      mudou(estado);
+      return;
+    }
+    if (metodo === 'genetico') grafico.fim(estado, m.fim.svg, m.fim.csv);
     mudou(estado);
+    seguir();
   };
   este.onerror = (e) => {
     console.error('trabalhador: ' + e.message);
-    dizer('Erro no algoritmo genético: ' + e.message, 'estado-metodos', true);
+    dizer('Erro no trabalhador: ' + e.message, 'estado-metodos', true);
   };
-  este.postMessage({
-    tabuleiro: estado.tabuleiro,
-    semente,
-    parametros: estado.parametros.texto,
-    largura: grafico.largura(),
-  });
+  seguir();
 }
 
 // Why nothing can run now, in the learner's words; null when the run can go.
@@ -190,7 +261,9 @@ export function resolver(estado, lugar = 'estado-metodos') {
     (!metodos.includes('otimo') || medir('otimo', () => estado.motor.resolverOtimo(tabuleiro, parametros.texto)));
   mudou(estado);
   if (!feitos) return;
-  if (metodos.includes('genetico')) correr(estado, estado.execucao.semente);
+  // The genetic search last: its chart is the longest to come.
+  const fila = metodos.filter((m) => !NA_PAGINA.includes(m)).sort((a, b) => (a === 'genetico') - (b === 'genetico'));
+  if (fila.length) correr(estado, fila);
   else dizer('Pronto.');
 }
 
@@ -198,7 +271,7 @@ function montarEscolhas(estado) {
   $('escolha-metodos').replaceChildren(
     ...estado.metodos.map((m) => {
       const rotulo = document.createElement('label');
-      const caixa = Object.assign(document.createElement('input'), { type: 'checkbox', name: 'metodo', value: m, checked: true });
+      const caixa = Object.assign(document.createElement('input'), { type: 'checkbox', name: 'metodo', value: m, checked: !SO_QUANDO_MARCADO.includes(m) });
       rotulo.append(caixa, ' ' + nomeDoMetodo(m));
       return rotulo;
     }),

@@ -1,25 +1,53 @@
 // The parameters panel, built from the engine's table of parameters (name,
-// label, help, default, bounds, the methods that read it): a parameter the
-// table gains shows here as it is.
+// label, help, default, bounds or the names it may take, the methods that
+// read it): a parameter the table gains shows here as it is.
 import { $, avisar, nomeDoMetodo, resposta } from './estado.js';
 
 const campo = (p) => $('p-' + p.nome);
 const eNumero = (p) => typeof p.padrao === 'number';
+const eEscolha = (p) => Array.isArray(p.escolhas);
 
-function criarCampo(p) {
+// Which methods read it: every one, or those named.
+function leitores(estado, p) {
+  if (estado.metodos.every((m) => p.metodos.includes(m))) return 'todos os métodos';
+  return p.metodos.map(nomeDoMetodo).join(', ');
+}
+
+// A name among those the engine lists, in a list of them; anything else in
+// a text field, a whole number's with the numeric keyboard.
+function criarEntrada(p) {
+  if (!eEscolha(p)) {
+    const entrada = document.createElement('input');
+    entrada.autocomplete = 'off';
+    entrada.spellcheck = false;
+    if (eNumero(p)) entrada.inputMode = 'numeric';
+    return entrada;
+  }
+  const lista = document.createElement('select');
+  for (const nome of p.escolhas) lista.add(new Option(nome, nome));
+  return lista;
+}
+
+// Sets a field; a name the list lacks (an address's) joins it, so that the
+// field shows what was asked for and the engine says why it refuses it.
+function colocar(p, valor) {
+  const entrada = campo(p);
+  const texto = String(valor);
+  if (eEscolha(p) && ![...entrada.options].some((o) => o.value === texto)) entrada.add(new Option(texto, texto));
+  entrada.value = texto;
+}
+
+function criarCampo(estado, p) {
   const rotulo = document.createElement('label');
   const texto = document.createElement('span');
   texto.textContent = p.rotulo;
   const para = document.createElement('small');
-  para.textContent = p.metodos.map(nomeDoMetodo).join(', ');
-  const entrada = document.createElement('input');
+  para.textContent = leitores(estado, p);
+  const entrada = criarEntrada(p);
   entrada.id = 'p-' + p.nome;
   entrada.dataset.nome = p.nome;
   entrada.value = p.padrao;
-  entrada.autocomplete = 'off';
-  entrada.spellcheck = false;
   entrada.title = `${p.opcao}: ${p.ajuda}`;
-  if (eNumero(p)) entrada.inputMode = 'numeric';
   const recusa = document.createElement('small');
   recusa.className = 'erro';
   recusa.setAttribute('aria-live', 'polite');
@@ -28,11 +56,12 @@ function criarCampo(p) {
 }
 
 // A field's value as the engine reads it: a whole number as a number, a
-// board as its nine digits; anything else as typed, for the engine to say
-// what is wrong with it.
+// board as its nine digits, a name as it is; anything else as typed, for
+// the engine to say what is wrong with it.
 function valorDe(estado, p) {
   const bruto = campo(p).value.trim();
   if (eNumero(p)) return /^-?\d+$/.test(bruto) ? Number(bruto) : bruto;
+  if (eEscolha(p)) return bruto;
   const lido = resposta(estado.motor.lerTabuleiro(bruto));
   return lido.erro ? bruto : lido.tabuleiro;
 }
@@ -70,12 +99,12 @@ export function ler(estado) {
 
 // Sets the fields named in `valores` (the address's, say), then reads the panel.
 export function definir(estado, valores) {
-  for (const p of estado.tabela) if (valores.has(p.nome)) campo(p).value = valores.get(p.nome);
+  for (const p of estado.tabela) if (valores.has(p.nome)) colocar(p, valores.get(p.nome));
   ler(estado);
 }
 
 export function montar(estado) {
-  $('parametros').replaceChildren(...estado.tabela.map(criarCampo));
+  $('parametros').replaceChildren(...estado.tabela.map((p) => criarCampo(estado, p)));
   $('form-parametros').addEventListener('change', () => ler(estado));
   $('form-parametros').addEventListener('submit', (e) => {
     e.preventDefault();
@@ -83,7 +112,7 @@ export function montar(estado) {
     avisar(estado, 'resolver');
   });
   $('padroes').addEventListener('click', () => {
-    for (const p of estado.tabela) campo(p).value = p.padrao;
+    for (const p of estado.tabela) colocar(p, p.padrao);
     ler(estado);
   });
   ler(estado);

@@ -1,21 +1,26 @@
 // A solution played step by step: each method's path (the genetic search's
-// genes with the refused ones, and its cleaned path), or the optimum's when
-// no method ran; every step as the engine replays it (`oito passos`).
-import { $, ouvir, resposta } from './estado.js';
+// genes with the refused ones, and its cleaned path), and the optimum's
+// even when it did not run; every step as the engine replays it (`oito passos`).
+import { $, nomeDoMetodo, ouvir, resposta } from './estado.js';
 import { contar, numero } from './formato.js';
 import { desenhar, listarDistancias } from './tabuleiro.js';
 
+// Each path there is to play, in the order of the methods: [its value in
+// the list, its name there, its moves].
 function opcoes(estado) {
   const r = estado.resultados;
+  const movimentos = (caminho) => contar(caminho.length, 'movimento', 'movimentos');
   const lista = [];
-  if (r.busca?.resolvido) lista.push(['busca', `busca em profundidade (${contar(r.busca.caminho.length, 'movimento', 'movimentos')})`, r.busca.caminho]);
-  if (r.genetico?.resolvido) {
-    lista.push(['genes', `genético: os genes, recusados incluídos (${contar(r.genetico.genes.length, 'movimento', 'movimentos')})`, r.genetico.genes]);
-    lista.push(['limpo', `genético: o caminho limpo (${contar(r.genetico.caminho.length, 'movimento', 'movimentos')})`, r.genetico.caminho]);
+  for (const m of estado.metodos) {
+    if (m === 'genetico') {
+      if (!r.genetico?.resolvido) continue;
+      lista.push(['genes', `genético: os genes, recusados incluídos (${movimentos(r.genetico.genes)})`, r.genetico.genes]);
+      lista.push(['limpo', `genético: o caminho limpo (${movimentos(r.genetico.caminho)})`, r.genetico.caminho]);
+    } else if (r[m]?.resolvido) lista.push([m, `${nomeDoMetodo(m)} (${movimentos(r[m].caminho)})`, r[m].caminho]);
+    // The optimum is there to play even when it was not run.
+    else if (m === 'otimo' && estado.analise?.resolvivel)
+      lista.push(['otimo', `${nomeDoMetodo(m)} (${movimentos(estado.analise.caminho_otimo)})`, estado.analise.caminho_otimo]);
   }
-  if (r.otimo?.resolvido) lista.push(['otimo', `ótimo (${contar(r.otimo.caminho.length, 'movimento', 'movimentos')})`, r.otimo.caminho]);
-  else if (estado.analise?.resolvivel)
-    lista.push(['otimo', `ótimo (${contar(estado.analise.caminho_otimo.length, 'movimento', 'movimentos')})`, estado.analise.caminho_otimo]);
   return lista;
 }
 

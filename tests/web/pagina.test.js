@@ -130,10 +130,10 @@ async function textoDaPagina(pagina) {
   return pagina.evaluate(async () => (await fetch(document.getElementById('baixar-json').href)).text());
 }
 
-async function compararComNativo(pagina, tab, semente) {
+async function compararComNativo(pagina, tab, semente, metodos) {
   await esperarPronto(pagina);
   const daPagina = await jsonDaPagina(pagina);
-  const r = nativo(['resolver', tab, '--semente', semente, '--json']);
+  const r = nativo(['resolver', tab, '--metodo', metodos, '--semente', semente, '--json']);
   assert.equal(r.status, 0, r.stderr);
   assert.deepEqual(semTempo(daPagina), semTempo(JSON.parse(r.stdout)));
   assert.equal(textoSemTempo(await textoDaPagina(pagina)), textoSemTempo(r.stdout));
@@ -153,7 +153,7 @@ test('each menu board by each method, from the address, equals native oito', asy
     const semente = String(1000 + 7 * i);
     await pagina.goto(`${endereco}?tabuleiro=${tab}&metodos=busca,genetico,otimo&semente=${semente}`);
     await pagina.waitForSelector('body[data-pronto=sim]');
-    await compararComNativo(pagina, tab, semente);
+    await compararComNativo(pagina, tab, semente, 'busca,genetico,otimo');
   }
   await fechar(pagina);
 });
@@ -182,7 +182,8 @@ test('random solvable boards equal native oito; the seed field is honoured', asy
     await pagina.$eval('#semente', (e) => (e.value = ''));
     await pagina.type('#semente', semente);
     await pagina.click('#resolver');
-    await compararComNativo(pagina, tab, semente);
+    // The methods ticked at first: all but iterative deepening.
+    await compararComNativo(pagina, tab, semente, 'busca,genetico,otimo,largura,guloso,aestrela');
   }
   await fechar(pagina);
 });
@@ -372,7 +373,8 @@ async function defeitosDeLeitura(pagina) {
 test('readable at every width from 320 to 1920 px, the first screen holding what a run needs; screenshots', async () => {
   fs.mkdirSync(CAPTURAS, { recursive: true });
   for (const largura of [320, 360, 768, 1280, 1920]) {
-    const pagina = await abrir(`?tabuleiro=${MENU[1]}`, largura);
+    // A budget that iterative deepening reaches soon: its row's work is the longest there is.
+    const pagina = await abrir(`?tabuleiro=${MENU[1]}&orcamento=100000`, largura);
     await pagina.setViewport({ width: largura, height: 800 });
     // Before any run: no empty chart box, a line saying what will come there.
     assert.equal(await pagina.$eval('#grafico', (g) => g.getBoundingClientRect().height), 0, `${largura}`);
@@ -398,6 +400,8 @@ test('readable at every width from 320 to 1920 px, the first screen holding what
     const [campo, usar] = [controles[1], controles[2]];
     assert.ok(usar.left >= campo.right && usar.top < campo.bottom, `"Usar" beside its field at ${largura}`);
     assert.ok(resolver.top < (await alto('#secao-parametros')).top, `Resolver before the parameters at ${largura}`);
+    // All seven methods side by side.
+    for (const c of await pagina.$$('input[name=metodo]')) if (!(await c.evaluate((e) => e.checked))) await c.click();
     await pagina.click('#resolver');
     await esperarPronto(pagina);
     assert.deepEqual(await defeitosDeLeitura(pagina), [], `at ${largura} px`);
@@ -548,7 +552,7 @@ test("the engine's table of parameters: the native help's words, and each bound 
   assert.deepEqual(
     tabela.map((p) => p.nome),
     ['populacao', 'cromossomo', 'geracoes', 'elite', 'pares', 'corte', 'mutantes', 'peso_trocadas',
-      'peso_manhattan', 'peso_inversoes', 'profundidade', 'objetivo'],
+      'peso_manhattan', 'peso_inversoes', 'profundidade', 'heuristica', 'orcamento', 'objetivo'],
   );
   const ajuda = nativo(['resolver', '--help']).stdout;
   for (const p of tabela) {
@@ -556,9 +560,16 @@ test("the engine's table of parameters: the native help's words, and each bound 
     if (!('minimo' in p)) continue;
     for (const valor of [p.minimo - 1, p.maximo + 1]) {
       const r = nativo(['resolver', '1', p.opcao, String(valor)]);
+      const dito = JSON.parse(await pagina.evaluate((o) => motorDoTeste.validarParametros(o), JSON.stringify({ [p.nome]: valor })));
+      // Past what a whole number of the lab holds (the budget's 2^31 - 1),
+      // the value is no number to either, each quoting it as it was given.
+      if (valor > 2 ** 31 - 1) {
+        assert.equal(r.stderr, `Erro: ${p.opcao}: "${valor}" nao e um numero inteiro (veja: oito resolver --help)\n`);
+        assert.equal(semAcentos(dito.erro), `${p.nome}: ${valor} nao e um numero inteiro`);
+        continue;
+      }
       const motivo = r.stderr.match(/^Erro: parametros recusados \([^)]*\): (.*) \(veja: oito resolver --help\)\n$/);
       assert.ok(motivo, r.stderr);
-      const dito = JSON.parse(await pagina.evaluate((o) => motorDoTeste.validarParametros(o), JSON.stringify({ [p.nome]: valor })));
       assert.equal(semAcentos(dito.erro), motivo[1], `${p.nome} ${valor}`);
     }
   }
@@ -707,6 +718,183 @@ test('a value typed in the panel is refused for the reason native oito gives for
   await fechar(pagina);
 });
 
+// ---------- the searches between the blind one and the genetic one ----------
+
+const PROCURAS = ['largura', 'aprofundamento', 'guloso', 'aestrela'];
+const NOMES_DAS_PROCURAS = { largura: 'busca em largura', aprofundamento: 'aprofundamento iterativo', guloso: 'busca gulosa', aestrela: 'A*' };
+// Menu boards 8 (20 moves: iterative deepening well within its budget) and 3 (31 moves).
+const TAB_RASO = 7;
+const TAB_FUNDO = 2;
+const HEURISTICAS = ['pecas_trocadas', 'distancia_man', 'inversoes', 'trocadas_sem_branco', 'manhattan_sem_branco', 'passo'];
+
+// A search's work as a reader of Portuguese writes it, from its JSON's
+// counts by the platform's formatting: "79.800 gerados, ..., b* 1,791".
+function trabalhoEsperado(m) {
+  const contado = (n, um, varios) => `${emPortugues(n)} ${n === 1 ? um : varios}`;
+  const partes = [contado(m.gerados, 'gerado', 'gerados'), contado(m.expandidos, 'expandido', 'expandidos'), contado(m.mantidos, 'mantido', 'mantidos')];
+  if (m.ramificacao !== null) partes.push(`b* ${emPortugues(m.ramificacao, 3)}`);
+  if (m.orcamento_esgotado) partes.push('orçamento esgotado');
+  return (m.resolvido ? '' : 'não encontrou solução; ') + partes.join(', ');
+}
+
+// The page's run of `metodos` on `tab` against native oito resolver --json
+// with the same methods and options: the download byte for byte (but
+// tempo_cpu), and each row of the table from native's figures. Each path
+// found replays to the goal; those that must be shortest are, against a
+// breadth-first search of the test's own. Native's document.
+async function procurasComoNativo(pagina, tab, metodos, opcoes = []) {
+  await esperarPronto(pagina);
+  const r = nativo(['resolver', tab, '--metodo', metodos.join(','), '--json', ...opcoes]);
+  assert.equal(r.status, 0, r.stderr);
+  const quando = `${tab} ${metodos} ${opcoes.join(' ')}`;
+  assert.equal(textoSemTempo(await textoDaPagina(pagina)), textoSemTempo(r.stdout), quando);
+  const j = JSON.parse(r.stdout);
+  const linhas = await linhasDaTabela(pagina);
+  assert.deepEqual(Object.keys(linhas), metodos, quando);
+  const otimo = distanciaAte(tab, OBJETIVO);
+  for (const m of j.metodos) {
+    const l = linhas[m.metodo];
+    const semSolucao = m.resolvido ? null : '—';
+    assert.deepEqual(
+      [l['método'], l.movimentos, l.limpos, l.excesso, l.trabalho],
+      [NOMES_DAS_PROCURAS[m.metodo], semSolucao ?? emPortugues(m.movimentos), semSolucao ?? emPortugues(m.caminho.length), semSolucao ?? emPortugues(m.excesso), trabalhoEsperado(m)],
+      `${quando}: ${m.metodo}`,
+    );
+    assert.match(l.tempo, /^\d+,\d{3} s$/);
+    if (!m.resolvido) continue;
+    assert.equal(m.caminho.reduce((t, mov) => mover(t, mov), tab), OBJETIVO, `${quando}: ${m.metodo} reaches the goal`);
+    const curto = m.metodo !== 'guloso' && !['pecas_trocadas', 'distancia_man', 'inversoes', 'passo'].includes(m.parametros?.heuristica);
+    if (curto) assert.equal(m.caminho.length, otimo, `${quando}: ${m.metodo} is shortest`);
+    assert.equal(m.excesso, m.caminho.length - otimo);
+  }
+  return j;
+}
+
+test('the four searches, on a menu board and from the address, as native oito resolver --json gives them', async () => {
+  const pagina = await abrir();
+  // As a learner asks: a board from the menu, the four ticked, Resolver.
+  await pagina.select('#menu', MENU[TAB_RASO]);
+  for (const c of await pagina.$$('input[name=metodo]'))
+    if ((await c.evaluate((e) => e.checked)) !== PROCURAS.includes(await c.evaluate((e) => e.value))) await c.click();
+  await pagina.click('#resolver');
+  const j = await procurasComoNativo(pagina, MENU[TAB_RASO], PROCURAS);
+  assert.ok(j.metodos.every((m) => m.resolvido && m.ramificacao > 1), 'every search solves it');
+  // b* with a decimal comma, counts with a thousands point.
+  assert.match((await linhasDaTabela(pagina)).largura.trabalho, /^\d{1,3}(\.\d{3})+ gerados, .* b\* \d,\d{3}$/);
+  assert.equal(new URL(await pagina.url()).searchParams.get('metodos'), PROCURAS.join(','));
+  // From the address, on other boards, the 31 moves of the hardest among them.
+  for (const tab of [MENU[TAB_FUNDO], MENU[0], OBJETIVO]) {
+    const metodos = tab === MENU[TAB_FUNDO] ? ['largura', 'guloso', 'aestrela'] : PROCURAS;
+    await pagina.goto(`${endereco}?tabuleiro=${tab}&metodos=${metodos.join(',')}`);
+    await pagina.waitForSelector('body[data-pronto=sim]');
+    const noObjetivo = await procurasComoNativo(pagina, tab, metodos);
+    // On the goal itself, a path of no moves: no b*.
+    if (tab === OBJETIVO) assert.ok(noObjetivo.metodos.every((m) => m.resolvido && m.movimentos === 0 && m.ramificacao === null));
+  }
+  await fechar(pagina);
+});
+
+test('a heuristic chosen in the panel guides greedy and A*, and the address keeps it', async () => {
+  const tab = MENU[TAB_FUNDO];
+  const pagina = await abrir(`?tabuleiro=${tab}&metodos=guloso,aestrela`);
+  // The list holds the engine's names, the textbooks' Manhattan distance first chosen.
+  const lista = await pagina.$eval('#p-heuristica', (e) => ({
+    nomes: [...e.options].map((o) => o.textContent),
+    valor: e.value,
+    rotulo: e.closest('label').firstChild.textContent,
+    leem: e.closest('label').querySelector('small').textContent,
+  }));
+  assert.deepEqual(lista, { nomes: HEURISTICAS, valor: 'manhattan_sem_branco', rotulo: 'heurística', leem: 'busca gulosa, A*' });
+  const antes = await procurasComoNativo(pagina, tab, ['guloso', 'aestrela']);
+  await pagina.select('#p-heuristica', 'trocadas_sem_branco');
+  await pagina.click('#form-parametros button[type=submit]');
+  const depois = await procurasComoNativo(pagina, tab, ['guloso', 'aestrela'], ['--heuristica', 'trocadas_sem_branco']);
+  assert.ok(depois.metodos[1].gerados > antes.metodos[1].gerados, 'misplaced tiles guide A* less well than Manhattan distance');
+  assert.deepEqual(depois.metodos.map((m) => m.parametros), [{ heuristica: 'trocadas_sem_branco' }, { heuristica: 'trocadas_sem_branco' }]);
+  const url = new URL(await pagina.url());
+  assert.equal(url.searchParams.get('heuristica'), 'trocadas_sem_branco');
+  // Reloaded, the same run with the same heuristic.
+  const baixado = textoSemTempo(await textoDaPagina(pagina));
+  await pagina.reload();
+  await pagina.waitForSelector('body[data-pronto=sim]');
+  await esperarPronto(pagina);
+  assert.equal(await pagina.$eval('#p-heuristica', (e) => e.value), 'trocadas_sem_branco');
+  assert.equal(textoSemTempo(await textoDaPagina(pagina)), baixado);
+  // A heuristic the engine does not know, from the address: shown, refused
+  // with the names native lists, nothing run.
+  await pagina.goto(`${endereco}?tabuleiro=${tab}&metodos=aestrela&heuristica=xyz`);
+  await pagina.waitForSelector('body[data-pronto=sim]');
+  const nomes = motivoNativo(['resolver', tab, '--heuristica', 'xyz'], /Erro: --heuristica: "xyz" nao e uma heuristica \((.*)\) \(veja/);
+  assert.equal(nomes, `${HEURISTICAS.slice(0, -1).join(', ')} ou passo`);
+  assert.equal(await pagina.$eval('#p-heuristica', (e) => e.value), 'xyz');
+  assert.equal(await texto(pagina, '#estado-parametros'), `Parâmetros recusados: heurística: "xyz" não é uma heurística: ${nomes}.`);
+  assert.equal(await pagina.$$eval('#tabela-metodos tbody tr', (l) => l.length), 0);
+  await fechar(pagina);
+});
+
+test('a budget that stops iterative deepening says so, and leaves no path of it to play', async () => {
+  const tab = MENU[TAB_FUNDO];
+  const pagina = await abrir(`?tabuleiro=${tab}&metodos=aprofundamento,aestrela&orcamento=100`);
+  const j = await procurasComoNativo(pagina, tab, ['aprofundamento', 'aestrela'], ['--orcamento', '100']);
+  const [a, e] = j.metodos;
+  assert.deepEqual([a.resolvido, a.orcamento_esgotado, a.gerados, a.ramificacao, a.parametros], [false, true, 100, null, { orcamento: 100 }]);
+  assert.equal(e.parametros, undefined, 'A* reads no budget');
+  assert.match((await linhasDaTabela(pagina)).aprofundamento.trabalho, /^não encontrou solução; 100 gerados, .*, orçamento esgotado$/);
+  assert.equal(await pagina.$eval('#p-orcamento', (c) => c.value), '100');
+  const solucoes = await pagina.$$eval('#solucao option', (o) => o.map((e) => e.value));
+  assert.deepEqual(solucoes, ['otimo', 'aestrela']);
+  await fechar(pagina);
+});
+
+test('an A* path played lands on the goal; every search path ends there', async () => {
+  const tab = MENU[TAB_FUNDO];
+  const pagina = await abrir(`?tabuleiro=${tab}&metodos=otimo,largura,guloso,aestrela`);
+  await esperarPronto(pagina);
+  const j = await jsonDaPagina(pagina);
+  const caminhos = Object.fromEntries(j.metodos.map((m) => [m.metodo, m.caminho]));
+  assert.deepEqual(await pagina.$$eval('#solucao option', (o) => o.map((e) => e.value)), ['otimo', 'largura', 'guloso', 'aestrela']);
+  assert.equal(
+    await pagina.$eval('#solucao option[value=aestrela]', (e) => e.textContent),
+    `A* (${caminhos.aestrela.length} movimentos)`,
+  );
+  await pagina.select('#velocidade', '40');
+  await pagina.select('#solucao', 'aestrela');
+  assert.equal(await tabuleiro(pagina, '#tabuleiro-passo'), tab);
+  await pagina.click('#tocar');
+  await pagina.waitForFunction(() => /objetivo alcançado/.test(document.getElementById('passo').textContent));
+  assert.equal(await tabuleiro(pagina, '#tabuleiro-passo'), OBJETIVO);
+  const n = caminhos.aestrela.length;
+  assert.match(await texto(pagina, '#passo'), new RegExp(`^passo ${n} de ${n}`));
+  for (const s of ['largura', 'guloso']) {
+    await pagina.select('#solucao', s);
+    await pagina.$eval('#deslizador', (d) => {
+      d.value = d.max;
+      d.dispatchEvent(new Event('input'));
+    });
+    assert.equal(await tabuleiro(pagina, '#tabuleiro-passo'), OBJETIVO, s);
+    assert.match(await texto(pagina, '#passo'), new RegExp(`^passo ${caminhos[s].length} de ${caminhos[s].length}: .*objetivo alcançado`), s);
+  }
+  await fechar(pagina);
+});
+
+test('iterative deepening runs off the page\'s thread: Parar stops it, and what was to come after it', async () => {
+  // A budget that would keep it going for many seconds: Parar comes first.
+  const pagina = await abrir(`?tabuleiro=${MENU[TAB_FUNDO]}&metodos=otimo,aprofundamento,aestrela&orcamento=1000000000`);
+  await pagina.waitForFunction(() => /^Aprofundamento iterativo rodando/.test(document.getElementById('estado-metodos').textContent));
+  // The page answers while it runs: the optimum is in the table already, and Parar is heard.
+  assert.deepEqual(Object.keys(await linhasDaTabela(pagina)), ['otimo']);
+  await pagina.click('#parar');
+  assert.match(await texto(pagina, '#estado-metodos'), /^Execução parada durante aprofundamento iterativo, depois de \d+,\d{3} s\.$/);
+  const linhas = await linhasDaTabela(pagina);
+  assert.match(linhas.aprofundamento.trabalho, /^interrompido depois de \d+,\d{3} s$/);
+  assert.equal(linhas.aestrela.trabalho, 'não executado: parado antes');
+  assert.equal(linhas.aprofundamento.movimentos, '—');
+  assert.equal(await pagina.$eval('#parar', (b) => b.disabled), true);
+  // The download holds what ended.
+  assert.deepEqual((await jsonDaPagina(pagina)).metodos.map((m) => m.metodo), ['otimo']);
+  await fechar(pagina);
+});
+
 // ---------- what the page asks of the engine ----------
 
 // Each refusal as native oito words it, the reason alone: the page's engine
@@ -847,9 +1035,9 @@ test('the panel shows every parameter of the engine\'s table, as native oito res
   const opcoes = [...ajuda.matchAll(/^ {2}(--[a-z-]+) \S+ +(.*)$/gm)]
     .map(([, opcao, texto]) => ({ opcao, texto }))
     .filter(({ opcao }) => !['--metodo', '--semente', '--json'].includes(opcao));
-  assert.equal(opcoes.length, 12);
+  assert.equal(opcoes.length, 14);
   const pagina = await abrir();
-  const campos = await pagina.$$eval('#parametros input', (l) =>
+  const campos = await pagina.$$eval('#parametros :is(input, select)', (l) =>
     l.map((e) => ({ nome: e.dataset.nome, valor: e.value, titulo: e.title, rotulo: e.closest('label').firstChild.textContent })),
   );
   assert.deepEqual(
@@ -1055,7 +1243,7 @@ test('the live chart is curva\'s own: on the whole run\'s axis from the first ba
           w.terminate();
           pronto({ lotes: lotes.map((l) => ({ geracao: l.ultima.geracao, svg: l.svg })), fim: e.data.fim.svg });
         };
-        w.postMessage({ tabuleiro, semente, parametros: '{}', largura: 800 });
+        w.postMessage({ metodo: 'genetico', tabuleiro, semente, parametros: '{}', largura: 800 });
       }),
     tab,
     semente,
@@ -1192,7 +1380,8 @@ test('the address holds what repeats the screen, and opening it runs only what i
   await esperarPronto(pagina);
   const url = new URL(await pagina.url());
   const semente = await pagina.$eval('#semente', (e) => e.value);
-  assert.equal(url.search, `?tabuleiro=${MENU[3]}&metodos=busca,genetico,otimo&semente=${semente}`);
+  // Every method but iterative deepening is ticked at first.
+  assert.equal(url.search, `?tabuleiro=${MENU[3]}&metodos=busca,genetico,otimo,largura,guloso,aestrela&semente=${semente}`);
   assert.match(await copiado(pagina), /^Endereço (copiado: )?\(?abri-lo repete esta execução/);
   const antes = textoSemTempo(await textoDaPagina(pagina));
   await fechar(pagina);
