@@ -112,8 +112,8 @@ TEST(OitoCli, UsageErrorsSayWhatIsWrong) {
          "guloso, aestrela ou todos; ou varios, separados por virgulas)" +
              resolver},
         {"resolver 4 --metodo aestrela --heuristica manhattan",
-         "Erro: --heuristica: \"manhattan\" nao e uma heuristica (pecas_trocadas, distancia_man, "
-         "inversoes, trocadas_sem_branco, manhattan_sem_branco ou passo)" +
+         "Erro: --heuristica: \"manhattan\" nao e uma heuristica: pecas_trocadas, distancia_man, "
+         "inversoes, trocadas_sem_branco, manhattan_sem_branco ou passo" +
              resolver},
         {"resolver 4 --metodo aestrela --heuristica passo,inversoes",
          "Erro: --heuristica: um so valor (listas de valores so em oito lote)" + resolver},

@@ -281,10 +281,11 @@ OuErro<Json> valor_da_opcao(const Parametro& parametro, std::string_view um, boo
                                (varredura ? " (ou uma lista deles, separados por virgulas)" : ""));
         return Json(*v);
     }
-    if (!ler_heuristica(um))
-        return erro_de_uso(opcao + ": \"" + std::string(um) + "\" nao e uma heuristica (" +
-                           nomes_das_heuristicas() +
-                           (varredura ? "; ou varias, separadas por virgulas)" : ")"));
+    // The words of the JSON reader's refusal, so that the page and the command line say one thing.
+    const OuErro<ValorDoParametro> lido = ler_valor(parametro, Json(std::string(um)));
+    if (!lido)
+        return erro_de_uso(opcao + ": " + lido.erro().mensagem +
+                           (varredura ? " (ou uma lista delas, separadas por virgulas)" : ""));
     return Json(std::string(um));
 }
 

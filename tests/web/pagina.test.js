@@ -824,7 +824,7 @@ test('a heuristic chosen in the panel guides greedy and A*, and the address keep
   // with the names native lists, nothing run.
   await pagina.goto(`${endereco}?tabuleiro=${tab}&metodos=aestrela&heuristica=xyz`);
   await pagina.waitForSelector('body[data-pronto=sim]');
-  const nomes = motivoNativo(['resolver', tab, '--heuristica', 'xyz'], /Erro: --heuristica: "xyz" nao e uma heuristica \((.*)\) \(veja/);
+  const nomes = motivoNativo(['resolver', tab, '--heuristica', 'xyz'], /Erro: --heuristica: "xyz" nao e uma heuristica: (.*) \(veja/);
   assert.equal(nomes, `${HEURISTICAS.slice(0, -1).join(', ')} ou passo`);
   assert.equal(await pagina.$eval('#p-heuristica', (e) => e.value), 'xyz');
   assert.equal(await texto(pagina, '#estado-parametros'), `Parâmetros recusados: heurística: "xyz" não é uma heurística: ${nomes}.`);
