@@ -506,6 +506,14 @@ TEST(OitoCli, TheTextShowsTheMethodsSideBySide) {
           "\naprofundamento, 2 movimentos: esquerda, cima\n",
           "\naestrela, 2 movimentos: esquerda, cima\n"})
         EXPECT_NE(r.saida.find(parte), std::string::npos) << parte << "\nin\n" << r.saida;
+    // A budget that runs out is said as such, with the budget.
+    const Execucao curta = oito("resolver 4 --metodo aprofundamento --orcamento 13");
+    EXPECT_EQ(curta.status, 0);
+    for (const char* parte :
+         {"\naprofundamento           -       -        - ",
+          "s  13 gerados, 5 expandidos, 3 mantidos, orcamento esgotado\n",
+          "\naprofundamento: Nao encontrou solucao dentro do orcamento de 13 nos gerados\n"})
+        EXPECT_NE(curta.saida.find(parte), std::string::npos) << parte << "\nin\n" << curta.saida;
 }
 
 // What the evolver prints, piped in, is replayed to the goal at its last move.

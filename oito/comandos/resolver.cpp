@@ -131,7 +131,12 @@ void imprimir_caminhos(const std::vector<ResultadoMetodo>& resultados, std::ostr
         std::string nome(nome_do_metodo(metodo_de(resultado)));
         const auto* genetico = std::get_if<GeneticoFeito>(&resultado);
         if (genetico) nome += ", semente " + std::to_string(genetico->semente);
-        if (!r.resolvido) {
+        const auto* procura = parte_de<ProcuraFeita>(resultado);
+        if (procura != nullptr && procura->orcamento_esgotado) {
+            // Not a failure of the search: the budget it was given ran out first.
+            out << nome << ": Nao encontrou solucao dentro do orcamento de "
+                << r.parametros.orcamento << " nos gerados\n";
+        } else if (!r.resolvido) {
             out << nome << ": Nao encontrou solucao\n";
         } else if (genetico) {
             out << nome << ", " << lista(genetico->genes, "gene", "genes") << '\n'
