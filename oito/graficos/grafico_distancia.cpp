@@ -43,14 +43,7 @@ std::vector<const SerieDaDistancia*> desenhadas(const std::vector<SerieDaDistanc
     return d;
 }
 
-constexpr double BORDA_DIREITA = 780;
 constexpr double BORDA_MINIMA = 80;  // left of the plots, at least
-constexpr double TITULO_Y = 24;
-constexpr double LEGENDA_Y = 47;  // the first row's line
-constexpr double ALTURA_PAINEL = 230;
-constexpr double ANTES_DO_PAINEL = 36;   // the panel's heading stands here
-constexpr double DEPOIS_DO_PAINEL = 40;  // the x labels
-constexpr double PE = 62;                // the x axis's name under the last panel
 constexpr double RAIO = 4;
 
 struct Painel {

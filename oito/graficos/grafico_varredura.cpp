@@ -90,13 +90,7 @@ namespace {
 // moved this many pixels sideways from the next one's.
 constexpr double AFASTAMENTO = 5;
 
-constexpr double BORDA_ESQUERDA = 80, BORDA_DIREITA = 780;
-constexpr double TITULO_Y = 24;
-constexpr double LEGENDA_Y = 47;  // the first row's line
-constexpr double ALTURA_PAINEL = 230;
-constexpr double ANTES_DO_PAINEL = 36;   // the panel's heading stands here
-constexpr double DEPOIS_DO_PAINEL = 40;  // the x labels
-constexpr double PE = 62;                // the x axis's name under the last panel
+constexpr double BORDA_ESQUERDA = 80;
 
 std::vector<std::string> nomes_das_series(const std::vector<SerieVarredura>& series) {
     std::vector<std::string> nomes;

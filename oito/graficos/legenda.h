@@ -8,6 +8,19 @@
 
 class Svg;
 
+// Where the charts of stacked panels under one title and legend (a sweep's,
+// the cost by depth) put things, so that they look alike: the title's and
+// the legend's first row's baselines, each panel's height, the room above it
+// for its heading and below it for its x labels, the foot under the last
+// panel for the x axis's name, and the plots' right edge.
+inline constexpr double TITULO_Y = 24;
+inline constexpr double LEGENDA_Y = 47;
+inline constexpr double ALTURA_PAINEL = 230;
+inline constexpr double ANTES_DO_PAINEL = 36;
+inline constexpr double DEPOIS_DO_PAINEL = 40;
+inline constexpr double PE = 62;
+inline constexpr double BORDA_DIREITA = 780;
+
 // The i-th line's colour, and its dash ("": solid), repeating past the last.
 std::string cor_da_linha(std::size_t i);
 std::string traco_da_linha(std::size_t i);
