@@ -82,6 +82,45 @@ OtimoFeito otimo_resolvido() {
     return r;
 }
 
+// The searches in between: every count apart from the others, so that a
+// field written from another's member shows; b* of 24 nodes over 2 moves
+// solves 25 = 1 + b + b^2: (sqrt(97) - 1) / 2 = 4.4244.
+ProcuraDe<Metodo::largura> largura_resolvida() {
+    ProcuraDe<Metodo::largura> r;
+    r.tabuleiro = TABULEIROS_MENU[3];
+    r.resolvido = true;
+    r.movimentos = 2;
+    r.caminho = {2, 0};
+    r.otimo = 2;
+    r.tempo_cpu = 0.002;
+    r.gerados = 24;
+    r.expandidos = 9;
+    r.mantidos = 17;
+    return r;
+}
+
+ProcuraDe<Metodo::aprofundamento> aprofundamento_sem_orcamento() {
+    ProcuraDe<Metodo::aprofundamento> r;
+    r.tabuleiro = TABULEIROS_MENU[3];
+    r.otimo = 2;
+    r.gerados = 13;
+    r.expandidos = 5;
+    r.mantidos = 3;
+    r.orcamento_esgotado = true;
+    r.parametros.orcamento = 13;
+    return r;
+}
+
+ProcuraDe<Metodo::aestrela> aestrela_no_objetivo() {
+    ProcuraDe<Metodo::aestrela> r;
+    r.tabuleiro = OBJETIVO;
+    r.resolvido = true;
+    r.otimo = 0;
+    r.mantidos = 1;
+    r.parametros.heuristica = Heuristica::passo;
+    return r;
+}
+
 struct Caso {
     const char* nome;
     ResultadoMetodo resultado;
@@ -108,6 +147,15 @@ const Caso CASOS[] = {
     {"otimo resolvido", otimo_resolvido(),
      R"({"metodo":"otimo","resolvido":true,"movimentos":2,"caminho":[0,2],"excesso":0,"explorados":3,"tempo_cpu":1e-06})",
      R"({"tabuleiro":"312405678","metodo":"otimo","resolvido":true,"movimentos":2,"otimo":2,"excesso":0,"tempo_cpu":1e-06})"},
+    {"largura resolvida", largura_resolvida(),
+     R"({"metodo":"largura","resolvido":true,"movimentos":2,"caminho":[2,0],"excesso":0,"gerados":24,"expandidos":9,"mantidos":17,"ramificacao":4.424,"orcamento_esgotado":false,"tempo_cpu":0.002})",
+     R"({"tabuleiro":"312405678","metodo":"largura","resolvido":true,"movimentos":2,"otimo":2,"excesso":0,"gerados":24,"expandidos":9,"mantidos":17,"ramificacao":4.424,"orcamento_esgotado":false,"tempo_cpu":0.002})"},
+    {"aprofundamento sem orcamento", aprofundamento_sem_orcamento(),
+     R"({"metodo":"aprofundamento","resolvido":false,"movimentos":null,"caminho":[],"excesso":null,"gerados":13,"expandidos":5,"mantidos":3,"ramificacao":null,"orcamento_esgotado":true,"parametros":{"orcamento":13},"tempo_cpu":0.0})",
+     R"({"tabuleiro":"312405678","metodo":"aprofundamento","resolvido":false,"movimentos":null,"otimo":2,"excesso":null,"gerados":13,"expandidos":5,"mantidos":3,"ramificacao":null,"orcamento_esgotado":true,"parametros":{"orcamento":13},"tempo_cpu":0.0})"},
+    {"aestrela no objetivo", aestrela_no_objetivo(),
+     R"({"metodo":"aestrela","resolvido":true,"movimentos":0,"caminho":[],"excesso":0,"gerados":0,"expandidos":0,"mantidos":1,"ramificacao":null,"orcamento_esgotado":false,"parametros":{"heuristica":"passo"},"tempo_cpu":0.0})",
+     R"({"tabuleiro":"012345678","metodo":"aestrela","resolvido":true,"movimentos":0,"otimo":0,"excesso":0,"gerados":0,"expandidos":0,"mantidos":1,"ramificacao":null,"orcamento_esgotado":false,"parametros":{"heuristica":"passo"},"tempo_cpu":0.0})"},
 };
 
 // What a line of lote leaves out: the paths, the nodes, the row, the boards expanded.
