@@ -46,13 +46,6 @@ std::vector<const SerieDaDistancia*> desenhadas(const std::vector<SerieDaDistanc
 constexpr double BORDA_MINIMA = 80;  // left of the plots, at least
 constexpr double RAIO = 4;
 
-struct Painel {
-    std::string id;      // "gerados" or "ramificacao"
-    std::string titulo;  // over the panel
-    std::string nome_y;
-    Area area;
-};
-
 // What the lines span: every distance drawn, and each panel's values.
 struct Extensao {
     std::vector<double> distancias;
@@ -168,12 +161,7 @@ using DitoDe = std::string (*)(const SerieDaDistancia&, const Ponto&);
 
 void desenhar_painel(const Painel& p, const std::vector<const SerieDaDistancia*>& series,
                      const Eixo& x, const Eixo& y, PontosDe pontos_de, DitoDe dito_de, Svg& svg) {
-    svg.elemento("text",
-                 {{"x", numero_svg(p.area.esquerda)},
-                  {"y", numero_svg(p.area.topo - 10)},
-                  {"font-size", "14"},
-                  {"font-weight", "bold"}},
-                 p.titulo);
+    desenhar_titulo_do_painel(p, svg);
     desenhar_eixos(p.area, x, y, "eixos-" + p.id, svg);
     svg.abrir("g", {{"id", p.id}, {"fill", "none"}, {"stroke-width", "2"}});
     for (std::size_t i = 0; i < series.size(); ++i) {

@@ -151,21 +151,9 @@ Eixo eixo_y(double menor, double maior, const Area& area, std::string_view nome)
     return e;
 }
 
-struct Painel {
-    std::string id;      // "sucesso" or "excesso"
-    std::string titulo;  // over the panel
-    std::string nome_y;
-    Area area;
-};
-
 void desenhar_painel(const Painel& p, const std::vector<SerieVarredura>& series, const Eixo& x,
                      const Eixo& y, std::string_view nome_x, bool sucesso, Svg& svg) {
-    svg.elemento("text",
-                 {{"x", numero_svg(p.area.esquerda)},
-                  {"y", numero_svg(p.area.topo - 10)},
-                  {"font-size", "14"},
-                  {"font-weight", "bold"}},
-                 p.titulo);
+    desenhar_titulo_do_painel(p, svg);
     Eixo com_nome = x;
     com_nome.nome = nome_x;
     desenhar_eixos(p.area, com_nome, y, "eixos-" + p.id, svg);

@@ -70,3 +70,12 @@ void desenhar_legenda(const std::vector<std::string>& nomes,
     }
     svg.fechar();
 }
+
+void desenhar_titulo_do_painel(const Painel& p, Svg& svg) {
+    svg.elemento("text",
+                 {{"x", numero_svg(p.area.esquerda)},
+                  {"y", numero_svg(p.area.topo - 10)},
+                  {"font-size", "14"},
+                  {"font-weight", "bold"}},
+                 p.titulo);
+}

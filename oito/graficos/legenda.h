@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "oito/graficos/eixos.h"
+
 class Svg;
 
 // Where the charts of stacked panels under one title and legend (a sweep's,
@@ -20,6 +22,18 @@ inline constexpr double ANTES_DO_PAINEL = 36;
 inline constexpr double DEPOIS_DO_PAINEL = 40;
 inline constexpr double PE = 62;
 inline constexpr double BORDA_DIREITA = 780;
+
+// One of the stacked panels: its group's id, the heading over it, its y
+// axis's name and where it is drawn.
+struct Painel {
+    std::string id;
+    std::string titulo;
+    std::string nome_y;
+    Area area;
+};
+
+// The panel's heading, over its top left corner.
+void desenhar_titulo_do_painel(const Painel& p, Svg& svg);
 
 // The i-th line's colour, and its dash ("": solid), repeating past the last.
 std::string cor_da_linha(std::size_t i);
