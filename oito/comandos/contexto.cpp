@@ -13,6 +13,7 @@ int relatar(Contexto& contexto, std::string_view comando, const Erro& erro) {
     if (erro.status == STATUS_USO)
         contexto.err << " (veja: oito" << (comando.empty() ? "" : " ") << comando << " --help)";
     contexto.err << std::endl;
+    contexto.relatado = erro;
     return erro.status;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <string_view>
 
 #include "consola/estados.h"
@@ -26,6 +27,9 @@ struct Contexto {
     int fd_saida = -1;
     std::uint64_t (*relogio)() = semente_do_relogio;
     int status = STATUS_FEITO;
+    // The last error relatar() reported, for a caller that runs a command
+    // in its own process and raises it in its own terms.
+    std::optional<Erro> relatado = std::nullopt;
 };
 
 // Prints the error on `err`, one line: "Erro: " and its message, and for a

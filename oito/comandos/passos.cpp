@@ -49,19 +49,20 @@ int executar_passos(const OpcoesPassos& opcoes, Contexto& contexto) {
     if (!movimentos) return relatar(contexto, "passos", movimentos.erro());
 
     std::ostream& out = contexto.out;
-    Puzzle partida = inicio->partida;
     const Puzzle& objetivo = inicio->parametros.objetivo();
-    out << "inicio\n";
-    imprimir_estado(partida, objetivo, out);
-    int alcancado = partida == objetivo ? 0 : -1;
+    const std::vector<Passo> passos = repetir_movimentos(inicio->partida, *movimentos);
+    int alcancado = -1;
     const int total = static_cast<int>(movimentos->size());
-    for (int passo = 1; passo <= total; ++passo) {
-        const int mov = (*movimentos)[static_cast<std::size_t>(passo - 1)];
-        const bool possivel = jogar(partida, mov);
-        out << "\npasso " << passo << ": " << NOMES_MOVIMENTOS[static_cast<std::size_t>(mov)]
-            << (possivel ? "" : " (recusado)") << '\n';
-        imprimir_estado(partida, objetivo, out);
-        if (alcancado < 0 && partida == objetivo) alcancado = passo;
+    for (int passo = 0; passo <= total; ++passo) {
+        const Passo& p = passos[static_cast<std::size_t>(passo)];
+        if (p.movimento)
+            out << "\npasso " << passo << ": "
+                << NOMES_MOVIMENTOS[static_cast<std::size_t>(*p.movimento)]
+                << (p.recusado ? " (recusado)" : "") << '\n';
+        else
+            out << "inicio\n";
+        imprimir_estado(p.tabuleiro, objetivo, out);
+        if (alcancado < 0 && p.tabuleiro == objetivo) alcancado = passo;
     }
     if (alcancado >= 0) {
         out << "\nObjetivo alcancado no passo " << alcancado << " de " << total << ".\n";

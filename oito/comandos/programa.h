@@ -11,7 +11,9 @@ class App;
 // Adds the program's commands to `app`; each command's file registers itself.
 using Registro = void (*)(CLI::App& app, Contexto& contexto);
 
-inline constexpr const char* VERSAO_OITO = "oito 1.0.0";
+// The project's version, which the package also carries: OITO_VERSAO comes
+// from the build (project() in CMakeLists.txt).
+inline constexpr const char* VERSAO_OITO = "oito " OITO_VERSAO;
 
 // Parses `argv` and runs the chosen command on the context's streams;
 // returns the exit status.

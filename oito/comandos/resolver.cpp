@@ -23,7 +23,7 @@ namespace {
 // What the command line asks for.
 struct Pedido {
     Preambulo preambulo;
-    std::array<bool, METODOS.size()> metodos{};  // by Metodo, run in that order
+    MetodosPedidos metodos{};  // by Metodo, run in that order
     bool json = false;
 };
 
@@ -35,43 +35,6 @@ OuErro<Pedido> ler_pedido(const OpcoesResolver& opcoes) {
     if (!preambulo) return preambulo.erro();
     if (!metodos) return metodos.erro();
     return Pedido{*preambulo, *metodos, opcoes.json};
-}
-
-// Runs the methods asked for, in their order. The optimum comes first, from
-// IDA*, which takes well under a millisecond on any board where the table of
-// every board's distance takes some 15; the method `otimo` is that same
-// result.
-std::vector<ResultadoMetodo> executar(const Pedido& pedido, const OtimoFeito& otimo,
-                                      Contexto& contexto) {
-    const Puzzle& partida = pedido.preambulo.partida;
-    const Parametros& parametros = pedido.preambulo.parametros;
-    std::vector<ResultadoMetodo> resultados;
-    for (Metodo m : METODOS) {
-        if (!pedido.metodos[static_cast<std::size_t>(m)]) continue;
-        switch (m) {
-            case Metodo::busca:
-                resultados.push_back(executar_busca(
-                    partida, *std::make_unique<Buscador>(parametros.busca()), parametros));
-                break;
-            case Metodo::genetico:
-                resultados.push_back(executar_genetico(
-                    partida,
-                    pedido.preambulo.semente ? *pedido.preambulo.semente : contexto.relogio(), {},
-                    parametros));
-                break;
-            case Metodo::otimo:
-                resultados.push_back(otimo);
-                break;
-            case Metodo::largura:
-            case Metodo::aprofundamento:
-            case Metodo::guloso:
-            case Metodo::aestrela:
-                resultados.push_back(executar_procura(m, partida, parametros));
-                break;
-        }
-        comum(resultados.back()).otimo = otimo.otimo;
-    }
-    return resultados;
 }
 
 // With another goal, the goal and the parameters are said first.
@@ -163,6 +126,40 @@ int imprimir_impossivel(const Pedido& pedido, std::ostream& out) {
 
 }  // namespace
 
+std::vector<ResultadoMetodo> executar_metodos(const Preambulo& preambulo,
+                                              const MetodosPedidos& metodos,
+                                              const OtimoFeito& otimo, std::uint64_t (*relogio)(),
+                                              const ObservadorGeracao& observar) {
+    const Puzzle& partida = preambulo.partida;
+    const Parametros& parametros = preambulo.parametros;
+    std::vector<ResultadoMetodo> resultados;
+    for (Metodo m : METODOS) {
+        if (!metodos[static_cast<std::size_t>(m)]) continue;
+        switch (m) {
+            case Metodo::busca:
+                resultados.push_back(executar_busca(
+                    partida, *std::make_unique<Buscador>(parametros.busca()), parametros));
+                break;
+            case Metodo::genetico:
+                resultados.push_back(
+                    executar_genetico(partida, preambulo.semente ? *preambulo.semente : relogio(),
+                                      observar, parametros));
+                break;
+            case Metodo::otimo:
+                resultados.push_back(otimo);
+                break;
+            case Metodo::largura:
+            case Metodo::aprofundamento:
+            case Metodo::guloso:
+            case Metodo::aestrela:
+                resultados.push_back(executar_procura(m, partida, parametros));
+                break;
+        }
+        comum(resultados.back()).otimo = otimo.otimo;
+    }
+    return resultados;
+}
+
 int executar_resolver(const OpcoesResolver& opcoes, Contexto& contexto) {
     const OuErro<Pedido> pedido = ler_pedido(opcoes);
     if (!pedido) return relatar(contexto, "resolver", pedido.erro());
@@ -178,7 +175,8 @@ int executar_resolver(const OpcoesResolver& opcoes, Contexto& contexto) {
         // Nobody would see the results of searches whose output has failed.
         if (!out.flush()) return STATUS_FALHA_ES;
     }
-    const std::vector<ResultadoMetodo> resultados = executar(*pedido, otimo, contexto);
+    const std::vector<ResultadoMetodo> resultados =
+        executar_metodos(pedido->preambulo, pedido->metodos, otimo, contexto.relogio);
     if (pedido->json) {
         out << json_do_resolver(partida, otimo.otimo, resultados, parametros.objetivo()).dump()
             << '\n';

@@ -2,10 +2,15 @@
 // method on one board, side by side, with the optimum beside them.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
+#include "evolver/corrida.h"
 #include "oito/comandos/contexto.h"
+#include "oito/comandos/preambulo.h"
 #include "oito/modelo/parametros.h"
+#include "oito/modelo/resultado.h"
 
 struct OpcoesResolver {
     std::string tabuleiro;
@@ -21,5 +26,16 @@ struct OpcoesResolver {
 // printed with the reason and status 3, and nothing is searched. Returns the
 // exit status.
 int executar_resolver(const OpcoesResolver& opcoes, Contexto& contexto);
+
+// The methods asked for on the board that `preambulo` read (one that can be
+// solved), in the lab's order, each with the optimum `otimo` (IDA*'s result,
+// which is also the method `otimo`) beside it. The optimum comes first
+// because IDA* takes well under a millisecond on any board, where the table
+// of every board's distance takes some 15. An unseeded genetic search takes
+// its seed from `relogio`; `observar` sees each of its generations.
+std::vector<ResultadoMetodo> executar_metodos(const Preambulo& preambulo,
+                                              const MetodosPedidos& metodos,
+                                              const OtimoFeito& otimo, std::uint64_t (*relogio)(),
+                                              const ObservadorGeracao& observar = {});
 
 void registrar_resolver(CLI::App& app, Contexto& contexto);

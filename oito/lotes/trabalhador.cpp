@@ -1,15 +1,18 @@
 #include "oito/lotes/trabalhador.h"
 
 #include <optional>
+#include <utility>
 
 #include "board/otimo.h"
 #include "oito/modelo/esquema.h"
 #include "oito/modelo/execucao.h"
 
-Trabalhador::Trabalhador(Metodo metodo, const Parametros& parametros, const NoLote& lote)
+Trabalhador::Trabalhador(Metodo metodo, const Parametros& parametros, const NoLote& lote,
+                         ObservadorGeracao observar)
     : metodo_(metodo),
       parametros_(parametros),
       lote_(lote),
+      observar_(std::move(observar)),
       buscador_(metodo == Metodo::busca ? std::make_unique<Buscador>(parametros.busca())
                                         : nullptr) {}
 
@@ -30,7 +33,7 @@ ResultadoMetodo Trabalhador::executar(const Trabalho& t) {
             r = executar_busca(t.tabuleiro, *buscador_, parametros_);
             break;
         case Metodo::genetico:
-            r = executar_genetico(t.tabuleiro, t.semente, {}, parametros_);
+            r = executar_genetico(t.tabuleiro, t.semente, observar_, parametros_);
             break;
         case Metodo::otimo:
             r = executar_otimo(t.tabuleiro, parametros_);
@@ -45,9 +48,10 @@ ResultadoMetodo Trabalhador::executar(const Trabalho& t) {
     return r;
 }
 
-NovoTrabalhador trabalhadores(Metodo metodo, const Parametros& parametros, const NoLote& lote) {
-    return [metodo, parametros, lote]() -> FazerTrabalho {
-        const auto trabalhador = std::make_shared<Trabalhador>(metodo, parametros, lote);
+NovoTrabalhador trabalhadores(Metodo metodo, const Parametros& parametros, const NoLote& lote,
+                              const ObservadorGeracao& observar) {
+    return [metodo, parametros, lote, observar]() -> FazerTrabalho {
+        const auto trabalhador = std::make_shared<Trabalhador>(metodo, parametros, lote, observar);
         return [trabalhador](const Trabalho& t) { return trabalhador->linha(t); };
     };
 }

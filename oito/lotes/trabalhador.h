@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "evolver/corrida.h"
 #include "oito/lotes/executor.h"
 #include "oito/lotes/trabalhos.h"
 #include "oito/modelo/chave.h"
@@ -17,8 +18,11 @@
 // whichever one thread holds it, shared with no other.
 class Trabalhador {
   public:
-    // `lote` is what every line says of its batch.
-    Trabalhador(Metodo metodo, const Parametros& parametros, const NoLote& lote);
+    // `lote` is what every line says of its batch; `observar` sees each
+    // generation of a genetic job once it is scored (and may end the job by
+    // throwing).
+    Trabalhador(Metodo metodo, const Parametros& parametros, const NoLote& lote,
+                ObservadorGeracao observar = {});
 
     // The job's line, without the newline: the method's result on its board
     // (with its seed), the board's optimum and the job's place in the batch,
@@ -31,8 +35,10 @@ class Trabalhador {
     Metodo metodo_;
     Parametros parametros_;
     NoLote lote_;
+    ObservadorGeracao observar_;
     std::unique_ptr<Buscador> buscador_;  // for the depth-first search alone
 };
 
 // What executar_trabalhos makes for each of its memories: a Trabalhador.
-NovoTrabalhador trabalhadores(Metodo metodo, const Parametros& parametros, const NoLote& lote);
+NovoTrabalhador trabalhadores(Metodo metodo, const Parametros& parametros, const NoLote& lote,
+                              const ObservadorGeracao& observar = {});

@@ -16,6 +16,7 @@
 
 #include "oito/base/erro.h"
 #include "oito/modelo/convergencia.h"
+#include "oito/modelo/movimentos.h"
 #include "oito/modelo/resultado.h"
 
 using Json = nlohmann::ordered_json;
@@ -79,13 +80,6 @@ Json json_do_tabuleiro(const Puzzle& tabuleiro);
 // when there is none).
 Json json_da_analise(const Puzzle& partida, const Puzzle& objetivo);
 
-// One step of a move list replayed (`oito passos`): the move, none for the
-// start; whether the board refused it; the board after it.
-struct Passo {
-    std::optional<int> movimento;
-    bool recusado = false;
-    Puzzle tabuleiro{};
-};
 // Each step: movimento (its name, null at the start), recusado, tabuleiro,
 // objetivo (whether the board is `objetivo`) and distancias toward it.
 Json json_dos_passos(const std::vector<Passo>& passos, const Puzzle& objetivo);

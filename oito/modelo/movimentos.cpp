@@ -189,3 +189,13 @@ std::string movimentos_em_palavras(const std::vector<int>& movimentos) {
     }
     return texto;
 }
+
+std::vector<Passo> repetir_movimentos(const Puzzle& partida, const std::vector<int>& movimentos) {
+    std::vector<Passo> passos{{std::nullopt, false, partida}};
+    for (int mov : movimentos) {
+        Passo passo{mov, false, passos.back().tabuleiro};
+        passo.recusado = !jogar(passo.tabuleiro, mov);
+        passos.push_back(passo);
+    }
+    return passos;
+}

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "board/board.h"
 #include "oito/base/erro.h"
 
 // The move codes' names, by code: where the blank goes.
@@ -32,3 +34,15 @@ OuErro<std::vector<int>> ler_movimentos_ou_relatorio(std::string_view texto);
 
 // "cima, baixo, esquerda"
 std::string movimentos_em_palavras(const std::vector<int>& movimentos);
+
+// One step of a move list replayed (`oito passos`): the move, none for the
+// start; whether the board refused it; the board after it.
+struct Passo {
+    std::optional<int> movimento;
+    bool recusado = false;
+    Puzzle tabuleiro{};
+};
+
+// The moves played one after another from `partida`, step 0 the start: a
+// move the board refuses (the blank at an edge) leaves it as it was.
+std::vector<Passo> repetir_movimentos(const Puzzle& partida, const std::vector<int>& movimentos);

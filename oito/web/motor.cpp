@@ -305,13 +305,7 @@ std::string passos(const std::string& tabuleiro, const std::string& codigos,
     return com_entradas(tabuleiro, parametros, [&](const Puzzle& partida, const Parametros& p) {
         const auto movimentos = ler_movimentos(codigos);
         if (!movimentos) return recusado(movimentos.erro());
-        std::vector<Passo> lista{{std::nullopt, false, partida}};
-        for (int mov : *movimentos) {
-            Passo passo{mov, false, lista.back().tabuleiro};
-            passo.recusado = !jogar(passo.tabuleiro, mov);
-            lista.push_back(passo);
-        }
-        return json_dos_passos(lista, p.objetivo()).dump();
+        return json_dos_passos(repetir_movimentos(partida, *movimentos), p.objetivo()).dump();
     });
 }
 
