@@ -17,7 +17,7 @@ CAMADAS = [
     ["oito/lotes"],
     ["oito/graficos"],
     ["oito/comandos"],
-    ["oito/web"],
+    ["oito/web", "oito/python"],
 ]
 NIVEL = {pasta: n for n, linha in enumerate(CAMADAS) for pasta in linha}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)

@@ -8,6 +8,10 @@ std::uint64_t semente_do_relogio() {
     return relogio_do_sistema();
 }
 
+Erro valor_vazio(std::string_view opcao) {
+    return erro_de_uso("a opcao " + std::string(opcao) + " recebeu um valor vazio");
+}
+
 int relatar(Contexto& contexto, std::string_view comando, const Erro& erro) {
     contexto.err << "Erro: " << erro.mensagem;
     if (erro.status == STATUS_USO)
@@ -23,10 +27,8 @@ void ao_executar(CLI::App& comando, Contexto& contexto, std::function<int()> exe
             if (opcao->get_positional() || opcao->get_type_size() == 0) continue;
             for (const std::string& valor : opcao->results()) {
                 if (valor.empty()) {
-                    contexto.status =
-                        relatar(contexto, comando.get_name(),
-                                erro_de_uso("a opcao " + opcao->get_name(false, true) +
-                                            " recebeu um valor vazio"));
+                    contexto.status = relatar(contexto, comando.get_name(),
+                                              valor_vazio(opcao->get_name(false, true)));
                     return;
                 }
             }

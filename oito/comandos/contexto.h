@@ -36,7 +36,10 @@ struct Contexto {
 // wrong command line (status 2) the help of `comando` to read. Returns its status.
 int relatar(Contexto& contexto, std::string_view comando, const Erro& erro);
 
+// An option given an empty value ("--semente ''"), which is never what was
+// meant: status 2, naming the option.
+Erro valor_vazio(std::string_view opcao);
+
 // Makes `executar` the command's action, its result the exit status; an
-// option given an empty value ("--semente ''") is refused first, naming the
-// option, for an empty value is never what was meant.
+// option given an empty value is refused first (valor_vazio).
 void ao_executar(CLI::App& comando, Contexto& contexto, std::function<int()> executar);

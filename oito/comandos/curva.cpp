@@ -56,7 +56,8 @@ std::string limites_da_largura() {
            std::to_string(LARGURA_MAXIMA_GRAFICO);
 }
 
-// The chart's width: --largura's, for a chart and within its bounds.
+}  // namespace
+
 OuErro<int> largura_do_grafico(const OpcoesCurva& opcoes) {
     if (!opcoes.largura) return LARGURA_GRAFICO;
     if (opcoes.svg.empty())
@@ -65,8 +66,6 @@ OuErro<int> largura_do_grafico(const OpcoesCurva& opcoes) {
         return erro_de_uso(palavras("--largura espera um número " + limites_da_largura()));
     return *opcoes.largura;
 }
-
-}  // namespace
 
 int executar_curva(const OpcoesCurva& opcoes, Contexto& contexto) {
     if (opcoes.tabuleiro.empty())

@@ -30,6 +30,10 @@ struct OpcoesCurva {
 // the best of them.
 ObservadorGeracao observar_convergencia(Convergencia& c);
 
+// The chart's width: --largura's, for a chart and within its bounds;
+// LARGURA_GRAFICO when not given.
+OuErro<int> largura_do_grafico(const OpcoesCurva& opcoes);
+
 // Runs the search and prints a short summary (board, seed, first generation
 // with a solution, the best record, the number of records); writes the table
 // and the chart where asked. Returns the exit status.

@@ -136,14 +136,6 @@ OuErro<ValorDoParametro> valor_do_json(const Parametro& parametro, const Json& v
     return lido;
 }
 
-// The row whose name is `chave`.
-OuErro<const Parametro*> parametro_da_chave(const std::string& chave) {
-    const std::size_t i = indice_do_parametro(chave);
-    if (i == PARAMETROS.size())
-        return erro_de_uso(palavras("parâmetro desconhecido: \"") + chave + "\"");
-    return &PARAMETROS[i];
-}
-
 // The values of `objeto`, not yet checked against each other and their bounds.
 OuErro<Parametros> valores_do_json(const Json& objeto) {
     if (!objeto.is_object()) return erro_de_uso(palavras("os parâmetros não são um objeto JSON"));
@@ -421,6 +413,13 @@ OuErro<std::vector<Parametros>> ler_parametros(const OpcoesParametros& opcoes,
         combinacoes.push_back(*p);
     }
     return combinacoes;
+}
+
+OuErro<const Parametro*> parametro_da_chave(const std::string& chave) {
+    const std::size_t i = indice_do_parametro(chave);
+    if (i == PARAMETROS.size())
+        return erro_de_uso(palavras("parâmetro desconhecido: \"") + chave + "\"");
+    return &PARAMETROS[i];
 }
 
 OuErro<Parametros> parametros_do_json(const Json& objeto) {

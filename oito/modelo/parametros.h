@@ -265,6 +265,9 @@ constexpr std::size_t indice_do_parametro(std::string_view nome) {
     return i;
 }
 
+// The row named `chave`; an error (status 2) naming it when no row is.
+OuErro<const Parametro*> parametro_da_chave(const std::string& chave);
+
 // The row's value in Parametros{}, and which of the kinds it is.
 ValorDoParametro padrao_do_parametro(const Parametro& parametro);
 bool e_numero(const Parametro& parametro);
