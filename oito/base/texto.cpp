@@ -80,3 +80,12 @@ std::size_t posicao_do_caractere(std::string_view texto, std::size_t i) {
     for (std::size_t k = 0; k < i; k += tamanho_do_caractere(texto, k)) ++posicao;
     return posicao;
 }
+
+std::string em_lista(const std::vector<std::string>& itens, std::string_view ultimo) {
+    std::string texto;
+    for (std::size_t i = 0; i < itens.size(); ++i) {
+        if (i > 0) texto += i + 1 == itens.size() ? ultimo : ", ";
+        texto += itens[i];
+    }
+    return texto;
+}

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The lab's messages are written accented, as the page shows them. The
 // command line writes them without accents, in the ASCII of the two
@@ -20,6 +21,10 @@ std::string palavras(std::string_view acentuadas);
 // ç, and the capitals) as its bare letter, and the ordinal signs º and ª as
 // o and a; every other byte as it is.
 std::string sem_acentos(std::string_view texto);
+
+// The items one after another, ", " between them and `ultimo` (" e ", " ou
+// ") before the last: "a, b ou c".
+std::string em_lista(const std::vector<std::string>& itens, std::string_view ultimo);
 
 // "1 movimento", "2 movimentos".
 std::string contar(long long n, std::string_view singular, std::string_view plural);

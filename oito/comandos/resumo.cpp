@@ -17,17 +17,8 @@
 
 namespace {
 
-// Whole numbers as they are, halves (from a median of an even count) with one decimal.
-std::string numero(std::optional<double> v) {
-    return texto_da_mediana(v);
-}
-
-// Percentage of the runs that reached the goal, one decimal.
 std::string taxa(const Resumo& r) {
-    char texto[32];
-    std::snprintf(texto, sizeof texto, "%.1f",
-                  r.execucoes ? 100.0 * r.resolvidas / r.execucoes : 0.0);
-    return texto;
+    return texto_do_sucesso(r.resolvidas, r.execucoes);
 }
 
 std::string inteiro_ou_traco(std::optional<int> v) {
@@ -140,10 +131,11 @@ std::string linha_csv(const Resumo& r) {
     return std::string(nome_do_metodo(r.metodo)) + ',' +
            (r.tabuleiro.empty() ? "todos" : r.tabuleiro) + ',' + std::to_string(r.execucoes) + ',' +
            std::to_string(r.resolvidas) + ',' + taxa(r) + ',' +
-           campo(numero(r.mediana_movimentos)) + ',' +
-           campo(inteiro_ou_traco(r.melhor_movimentos)) + ',' + campo(numero(r.mediana_limpos)) +
-           ',' + campo(numero(r.mediana_excesso)) + ',' +
-           campo(numero(r.mediana_primeira_geracao)) + '\n';
+           campo(texto_da_mediana(r.mediana_movimentos)) + ',' +
+           campo(inteiro_ou_traco(r.melhor_movimentos)) + ',' +
+           campo(texto_da_mediana(r.mediana_limpos)) + ',' +
+           campo(texto_da_mediana(r.mediana_excesso)) + ',' +
+           campo(texto_da_mediana(r.mediana_primeira_geracao)) + '\n';
 }
 
 // The method column as wide as the longest name among the rows, and never
@@ -170,9 +162,11 @@ std::string linha_alinhada(const Resumo& r, int largura_metodo) {
     std::snprintf(linha, sizeof linha, "%-*s %-10s %9d %8s %9s %7s %9s %9s %11s\n", largura_metodo,
                   std::string(nome_do_metodo(r.metodo)).c_str(),
                   r.tabuleiro.empty() ? "todos" : r.tabuleiro.c_str(), r.execucoes,
-                  (taxa(r) + "%").c_str(), numero(r.mediana_movimentos).c_str(),
-                  inteiro_ou_traco(r.melhor_movimentos).c_str(), numero(r.mediana_limpos).c_str(),
-                  numero(r.mediana_excesso).c_str(), numero(r.mediana_primeira_geracao).c_str());
+                  (taxa(r) + "%").c_str(), texto_da_mediana(r.mediana_movimentos).c_str(),
+                  inteiro_ou_traco(r.melhor_movimentos).c_str(),
+                  texto_da_mediana(r.mediana_limpos).c_str(),
+                  texto_da_mediana(r.mediana_excesso).c_str(),
+                  texto_da_mediana(r.mediana_primeira_geracao).c_str());
     return linha;
 }
 
@@ -447,7 +441,7 @@ constexpr ColunaPorDistancia COLUNAS_POR_DISTANCIA[] = {
      }},
     {"sucesso", "sucesso",
      [](const SerieDaDistancia&, const FigurasDaDistancia& f, bool alinhada) {
-         return texto_do_sucesso(f) + (alinhada ? "%" : "");
+         return texto_do_sucesso(f.resolvidas, f.execucoes) + (alinhada ? "%" : "");
      }},
     {"ger.media", "gerados_media",
      [](const SerieDaDistancia&, const FigurasDaDistancia& f, bool alinhada) {
@@ -455,7 +449,7 @@ constexpr ColunaPorDistancia COLUNAS_POR_DISTANCIA[] = {
      }},
     {"ger.med.", "gerados_mediana",
      [](const SerieDaDistancia&, const FigurasDaDistancia& f, bool alinhada) {
-         return ou_nada(numero(f.mediana_gerados), alinhada);
+         return ou_nada(texto_da_mediana(f.mediana_gerados), alinhada);
      }},
     {"b*.media", "ramificacao_media",
      [](const SerieDaDistancia&, const FigurasDaDistancia& f, bool alinhada) {
@@ -467,7 +461,7 @@ constexpr ColunaPorDistancia COLUNAS_POR_DISTANCIA[] = {
      }},
     {"exc.med.", "excesso_mediana",
      [](const SerieDaDistancia&, const FigurasDaDistancia& f, bool alinhada) {
-         return ou_nada(numero(f.mediana_excesso), alinhada);
+         return ou_nada(texto_da_mediana(f.mediana_excesso), alinhada);
      }},
 };
 

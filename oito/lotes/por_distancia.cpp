@@ -24,8 +24,8 @@ std::string texto_da_mediana(std::optional<double> v) {
     return texto_da_media(v, *v == std::floor(*v) ? 0 : 1);
 }
 
-std::string texto_do_sucesso(const FigurasDaDistancia& f) {
-    return texto_da_media(f.execucoes ? 100.0 * f.resolvidas / f.execucoes : 0.0);
+std::string texto_do_sucesso(int resolvidas, int execucoes) {
+    return texto_da_media(execucoes ? 100.0 * resolvidas / execucoes : 0.0);
 }
 
 namespace {

@@ -50,8 +50,8 @@ std::string texto_da_media(std::optional<double> v, int casas = CASAS_DA_MEDIA);
 // decimal; "-" for none.
 std::string texto_da_mediana(std::optional<double> v);
 
-// The percentage of the runs solved, one decimal: "66.7".
-std::string texto_do_sucesso(const FigurasDaDistancia& f);
+// The percentage of the runs solved, one decimal: "66.7" (0.0 of none).
+std::string texto_do_sucesso(int resolvidas, int execucoes);
 
 // The batches read (separar_lotes: each job once), as series in Metodo's
 // order, one method's series in the order of their values (as a sweep sorts

@@ -1,5 +1,10 @@
 #include "oito/modelo/metodo.h"
 
+#include <string>
+#include <vector>
+
+#include "oito/base/texto.h"
+
 std::optional<Metodo> ler_metodo(std::string_view nome) {
     for (Metodo m : METODOS)
         if (nome_do_metodo(m) == nome) return m;
@@ -7,16 +12,13 @@ std::optional<Metodo> ler_metodo(std::string_view nome) {
 }
 
 std::string nomes_dos_metodos(std::string_view mais, const NotasDosMetodos& notas) {
-    std::string texto;
-    for (std::size_t i = 0; i < METODOS.size(); ++i) {
-        const bool ultimo = i + 1 == METODOS.size() && mais.empty();
-        if (i > 0) texto += ultimo ? " ou " : ", ";
-        texto += nome_do_metodo(METODOS[i]);
-        const std::string& nota = notas[static_cast<std::size_t>(METODOS[i])];
-        if (!nota.empty()) texto += " " + nota;
+    std::vector<std::string> itens;
+    for (Metodo m : METODOS) {
+        const std::string& nota = notas[static_cast<std::size_t>(m)];
+        itens.push_back(std::string(nome_do_metodo(m)) + (nota.empty() ? "" : " " + nota));
     }
-    if (!mais.empty()) texto += std::string(" ou ") + std::string(mais);
-    return texto;
+    if (!mais.empty()) itens.emplace_back(mais);
+    return em_lista(itens, " ou ");
 }
 
 OuErro<std::array<bool, METODOS.size()>> ler_metodos(std::string_view texto) {

@@ -38,16 +38,6 @@ std::int64_t valor_da_cota(const Cota& cota, const Parametros& p) {
     return std::get<int>(outro.lugar.ler(p)) - std::int64_t{cota.menos};
 }
 
-// "a", "a e b", "a, b e c"
-std::string em_lista(const std::vector<std::string>& itens) {
-    std::string texto;
-    for (std::size_t i = 0; i < itens.size(); ++i) {
-        if (i > 0) texto += i + 1 == itens.size() ? " e " : ", ";
-        texto += itens[i];
-    }
-    return texto;
-}
-
 // "de 1 a 100000; populacao x cromossomo ate 10000000"
 std::string limites(const Parametro& parametro) {
     std::string texto =
@@ -86,11 +76,7 @@ Json json_do_valor(const ValorDoParametro& valor) {
 
 // "pecas_trocadas, distancia_man, ... ou passo"
 std::string nomes_das_heuristicas() {
-    std::vector<std::string> nomes(NOMES_HEURISTICAS.begin(), NOMES_HEURISTICAS.end());
-    std::string texto;
-    for (std::size_t i = 0; i < nomes.size(); ++i)
-        texto += (i == 0 ? "" : i + 1 == nomes.size() ? " ou " : ", ") + nomes[i];
-    return texto;
+    return em_lista({NOMES_HEURISTICAS.begin(), NOMES_HEURISTICAS.end()}, " ou ");
 }
 
 // ---------- reading ----------
@@ -188,9 +174,9 @@ std::optional<Erro> opcao_sem_metodo(const OpcoesParametros& opcoes,
         const std::vector<std::string> pedidos = nomes_onde(pedido);
         return erro_de_uso(
             "a opcao " + std::string(parametro.opcao) + " so vale para " +
-            em_lista(nomes_onde([&](Metodo m) { return parametro.metodos.le(m); })) + ", e " +
-            (pedidos.size() == 1 ? "o metodo pedido e " : "os metodos pedidos sao ") +
-            em_lista(pedidos));
+            em_lista(nomes_onde([&](Metodo m) { return parametro.metodos.le(m); }), " e ") +
+            ", e " + (pedidos.size() == 1 ? "o metodo pedido e " : "os metodos pedidos sao ") +
+            em_lista(pedidos, " e "));
     }
     return std::nullopt;
 }
@@ -246,7 +232,7 @@ std::string combinacao_recusada(const Json& dada, const Parametros& p) {
     for (const Parametro* parametro : padroes_fora_dos_limites(dada, p))
         padroes.push_back(std::string(parametro->opcao) + " no padrao " +
                           texto_do_valor(parametro->lugar.ler(p)));
-    if (!padroes.empty()) texto += (texto.empty() ? "com " : ", com ") + em_lista(padroes);
+    if (!padroes.empty()) texto += (texto.empty() ? "com " : ", com ") + em_lista(padroes, " e ");
     return texto;
 }
 
