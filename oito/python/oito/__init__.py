@@ -207,15 +207,22 @@ def em_palavras(movimentos) -> str:
 class Lote:
     """Um lote de `oito lote` em todos os nucleos: um iterador das suas linhas
     (dicts iguais as linhas de `oito lote`, na mesma ordem), enquanto terminam.
-    Ctrl-C o para e guarda em `linhas` as que terminaram. Num `with`, o lote
-    para ao sair."""
+    Sair do `for` (break, uma excecao, Ctrl-C) para o lote e guarda em
+    `linhas` as que terminaram; num `with`, o lote para ao sair dele."""
 
     def __init__(self, motor, arquivo_temporario=None):
         self._motor = motor
         self._temporario = arquivo_temporario
 
     def __iter__(self) -> Iterator[dict]:
-        return self
+        # Leaving the loop, by break or by an exception (Ctrl-C while the
+        # loop's body runs, not the engine), closes this generator: the batch
+        # stops then, instead of running on behind the notebook.
+        try:
+            while (linha := self._motor.proxima()) is not None:
+                yield json.loads(linha)
+        finally:
+            self._motor.parar()
 
     def __next__(self) -> dict:
         linha = self._motor.proxima()
