@@ -30,7 +30,7 @@ __version__: str = _oito.VERSAO
 
 __all__ = [
     "METODOS", "MOVIMENTOS", "PARAMETROS", "Curva", "Lote", "Resultado", "SemSolucao",
-    "analisar", "codigos", "curva", "em_palavras", "lote", "passos", "resolver",
+    "analisar", "codigos", "curva", "em_palavras", "lote", "parametros_de", "passos", "resolver",
     "resolver_documento", "resumo", "grafico_do_resumo", "tabela", "tabela_do_resumo",
     "tabuleiro",
 ]
@@ -48,6 +48,10 @@ MOVIMENTOS: tuple = tuple(_oito.nomes_dos_movimentos())
 #: padrao, minimo and maximo (numbers), escolhas (the heuristic), metodos.
 PARAMETROS: tuple = tuple(json.loads(_oito.tabela_dos_parametros()))
 _PADROES = {p["nome"]: p["padrao"] for p in PARAMETROS}
+# Columns of resumo's CSV that hold text however they look: boards (with
+# their leading zero), the board list's hex fingerprint, the heuristic.
+_COLUNAS_DE_TEXTO = ["tabuleiro", "lote_tabuleiros"] + [
+    nome for nome, padrao in _PADROES.items() if isinstance(padrao, str)]
 
 Progresso = Optional[Callable[[int, int], Any]]
 
@@ -358,7 +362,14 @@ def tabela_do_resumo(fonte, geral: bool = False, por_tabuleiro: bool = False,
 
     texto = resumo(fonte, csv=True, geral=geral, por_tabuleiro=por_tabuleiro,
                    por_distancia=por_distancia)
-    return pd.read_csv(io.StringIO(texto), keep_default_na=False, na_values=[""])
+    return pd.read_csv(io.StringIO(texto), keep_default_na=False, na_values=[""],
+                       dtype={coluna: "string" for coluna in _COLUNAS_DE_TEXTO})
+
+
+def parametros_de(linha: Mapping) -> dict:
+    """Every parameter a line of a batch ran with: its "parametros" (those
+    that differ from the defaults) and the defaults for the rest."""
+    return {**_PADROES, **(linha.get("parametros") or {})}
 
 
 def tabela(linhas: Iterable):
