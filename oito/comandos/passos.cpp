@@ -21,21 +21,22 @@ void imprimir_estado(const Puzzle& partida, const Puzzle& objetivo, std::ostream
 
 }  // namespace
 
+Erro movimentos_invalidos(const Erro& erro) {
+    return erro_de_uso("MOVIMENTOS invalidos: " + erro.mensagem);
+}
+
 namespace {
 
 // The moves: from the command line, or the whole of standard input ("-").
 OuErro<std::vector<int>> ler_lista(const std::string& movimentos, std::istream& in) {
-    const auto invalidos = [](const Erro& erro) {
-        return erro_de_uso("MOVIMENTOS invalidos: " + erro.mensagem);
-    };
     if (movimentos != "-") {
         OuErro<std::vector<int>> lidos = ler_movimentos(movimentos);
-        return lidos ? lidos : invalidos(lidos.erro());
+        return lidos ? lidos : movimentos_invalidos(lidos.erro());
     }
     const OuErro<std::string> texto = ler_entrada(in);
     if (!texto) return texto.erro();
     OuErro<std::vector<int>> lidos = ler_movimentos_ou_relatorio(*texto);
-    return lidos ? lidos : invalidos(lidos.erro());
+    return lidos ? lidos : movimentos_invalidos(lidos.erro());
 }
 
 }  // namespace

@@ -16,6 +16,9 @@ struct OpcoesPassos {
     OpcoesParametros parametros;  // the goal alone
 };
 
+// A move list that cannot be read, as the command says it.
+Erro movimentos_invalidos(const Erro& erro);
+
 // Prints the start board and its distances, then after each move the move
 // (marked "recusado" where the blank cannot go), the board and its distances,
 // and at the end whether and at which step the goal was first reached.

@@ -7,6 +7,7 @@
 #include <pybind11/pybind11.h>
 
 #include <string>
+#include <string_view>
 
 #include "oito/modelo/parametros.h"
 
@@ -17,6 +18,10 @@
 // the reader of the options, which words why.
 OpcoesParametros opcoes_dos_argumentos(const pybind11::dict& argumentos, bool varredura);
 
-// A board, seed or method given as a number or as text: the text the
-// command line would have been given.
+// A value as the command line would have been given it: a number or text as
+// it is written, a list or tuple as its values separated by commas.
 std::string texto_do_argumento(pybind11::handle valor);
+
+// The same, for `opcao`: an empty text raises ValueError, as the command
+// line refuses an empty option (valor_vazio).
+std::string texto_da_opcao(pybind11::handle valor, std::string_view opcao);

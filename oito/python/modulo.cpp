@@ -17,6 +17,7 @@
 #include "board/otimo.h"
 #include "oito/base/texto.h"
 #include "oito/comandos/curva.h"
+#include "oito/comandos/passos.h"
 #include "oito/comandos/preambulo.h"
 #include "oito/comandos/resolver.h"
 #include "oito/comandos/resumo.h"
@@ -37,25 +38,19 @@ namespace py = pybind11;
 
 namespace {
 
-// A name, or a list of names, as `--metodo` takes them: separated by commas.
-std::string texto_dos_metodos(py::handle metodos) {
-    if (!py::isinstance<py::list>(metodos) && !py::isinstance<py::tuple>(metodos))
-        return texto_do_argumento(metodos);
-    std::string texto;
-    for (py::handle m : metodos) texto += (texto.empty() ? "" : ",") + texto_do_argumento(m);
-    return texto;
-}
-
-// A board as text: a list or tuple of its nine values separated by commas.
+// A board as the command line's TABULEIRO: missing when empty.
 std::string texto_do_tabuleiro(py::handle tabuleiro) {
-    return texto_dos_metodos(tabuleiro);
+    std::string texto = texto_do_argumento(tabuleiro);
+    if (texto.empty()) levantar(erro_de_uso("falta o TABULEIRO"));
+    return texto;
 }
 
 // The board, the seed (None: the clock's, when a run needs one) and the
 // parameters, read as `oito resolver` reads them.
 Preambulo preambulo(py::handle tabuleiro, py::handle semente, const py::dict& argumentos,
                     const MetodosPedidos& metodos = TODOS_OS_METODOS_PEDIDOS) {
-    const std::string sem = semente.is_none() ? std::string() : texto_do_argumento(semente);
+    const std::string sem =
+        semente.is_none() ? std::string() : texto_da_opcao(semente, "--semente");
     return ou_levantar(ler_preambulo(texto_do_tabuleiro(tabuleiro), sem,
                                      opcoes_dos_argumentos(argumentos, false), metodos));
 }
@@ -69,7 +64,7 @@ Preambulo preambulo_resolvivel(py::handle tabuleiro, py::handle semente, const p
 }
 
 std::string ler_o_tabuleiro(py::handle tabuleiro) {
-    return texto_tabuleiro(ou_levantar(ler_tabuleiro(texto_do_tabuleiro(tabuleiro))));
+    return texto_tabuleiro(preambulo(tabuleiro, py::none(), py::dict()).partida);
 }
 
 std::string analisar(py::handle tabuleiro, const py::kwargs& argumentos) {
@@ -92,7 +87,7 @@ void sem_a_trava(Executar executar) {
 std::string resolver(py::handle tabuleiro, py::handle metodos, py::handle semente,
                      py::object progresso, const py::kwargs& argumentos) {
     // The board is refused before the methods, as on the command line.
-    const OuErro<MetodosPedidos> pedidos = ler_metodos(texto_dos_metodos(metodos));
+    const OuErro<MetodosPedidos> pedidos = ler_metodos(texto_da_opcao(metodos, "--metodo"));
     const Preambulo p = preambulo_resolvivel(tabuleiro, semente, argumentos,
                                              pedidos ? *pedidos : TODOS_OS_METODOS_PEDIDOS);
     if (!pedidos) levantar(pedidos.erro());
@@ -206,12 +201,15 @@ class Curva {
     std::string resultado_;
 };
 
+// Moves as `oito passos` reads them: a text (a list, or the evolver's
+// report, as from standard input), or a list of codes.
 std::vector<int> movimentos_do_argumento(py::handle movimentos) {
-    if (py::isinstance<py::str>(movimentos))
-        return ou_levantar(ler_movimentos_ou_relatorio(movimentos.cast<std::string>()));
-    std::string texto;
-    for (py::handle m : movimentos) texto += texto_do_argumento(m) + " ";
-    return ou_levantar(ler_movimentos(texto));
+    const std::string texto = texto_do_argumento(movimentos);
+    const OuErro<std::vector<int>> lidos = py::isinstance<py::str>(movimentos)
+                                               ? ler_movimentos_ou_relatorio(texto)
+                                               : ler_movimentos(texto);
+    if (!lidos) levantar(movimentos_invalidos(lidos.erro()));
+    return *lidos;
 }
 
 std::string passos(py::handle tabuleiro, py::handle movimentos, const py::kwargs& argumentos) {
@@ -233,10 +231,10 @@ std::unique_ptr<LoteEmCurso> lote(py::handle metodos, py::handle tabuleiros, int
                                   py::handle semente, int threads, py::object progresso,
                                   const py::kwargs& argumentos) {
     OpcoesLote opcoes;
-    opcoes.metodo = texto_dos_metodos(metodos);
-    opcoes.tabuleiros = texto_do_argumento(tabuleiros);
+    opcoes.metodo = texto_da_opcao(metodos, "--metodo");
+    opcoes.tabuleiros = texto_da_opcao(tabuleiros, "--tabuleiros");
     opcoes.execucoes = execucoes;
-    opcoes.semente = texto_do_argumento(semente);
+    opcoes.semente = texto_da_opcao(semente, "--semente");
     opcoes.threads = threads;
     opcoes.parametros = opcoes_dos_argumentos(argumentos, true);
     return std::make_unique<LoteEmCurso>(opcoes, std::move(progresso));

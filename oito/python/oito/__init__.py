@@ -392,23 +392,29 @@ def tabela(linhas: Iterable):
     planas = [{**linha, **{n: p.get(n, _PADROES[n]) for n in mudados}}
               for linha, p in registros]
     colunas = list(dict.fromkeys(c for linha in planas for c in linha))
-    valores = {c: [linha.get(c) for linha in planas] for c in colunas}
-    return pd.DataFrame({c: pd.array(v, dtype=_tipo_da_coluna(v)) for c, v in valores.items()})
+    return pd.DataFrame({c: _coluna_exata([linha.get(c) for linha in planas]) for c in colunas})
 
 
-def _tipo_da_coluna(valores) -> str:
-    """pandas' nullable type that holds every value exactly: a seed needs all 64 bits."""
+def _coluna_exata(valores):
+    """A column in pandas' nullable type that holds every value exactly: a
+    seed needs all 64 bits, which a detour through float64 would round."""
+    import numpy as np
+    import pandas as pd
+
     presentes = [v for v in valores if v is not None]
-    if presentes and all(isinstance(v, bool) for v in presentes):
-        return "boolean"
-    if presentes and all(isinstance(v, int) and not isinstance(v, bool) for v in presentes):
-        return "UInt64" if max(presentes) > 2**63 - 1 else "Int64"
-    if presentes and all(isinstance(v, (int, float)) and not isinstance(v, bool)
-                         for v in presentes):
-        return "Float64"
-    if presentes and all(isinstance(v, str) for v in presentes):
-        return "string"
-    return "object"
+    if not presentes:
+        return pd.array(valores, dtype="object")
+    if all(isinstance(v, bool) for v in presentes):
+        return pd.array(valores, dtype="boolean")
+    if all(isinstance(v, int) and not isinstance(v, bool) for v in presentes):
+        tipo = np.uint64 if max(presentes) > 2**63 - 1 else np.int64
+        dados = np.array([0 if v is None else v for v in valores], dtype=tipo)
+        return pd.arrays.IntegerArray(dados, np.array([v is None for v in valores]))
+    if all(isinstance(v, (int, float)) and not isinstance(v, bool) for v in presentes):
+        return pd.array(valores, dtype="Float64")
+    if all(isinstance(v, str) for v in presentes):
+        return pd.array(valores, dtype="string")
+    return pd.array(valores, dtype="object")
 
 
 def _com_os_parametros(*funcoes):
