@@ -68,4 +68,8 @@ def test_memoria_plana(chamada):
         chamada()
     gc.collect()
     assert sys.getallocatedblocks() - blocos < BLOCOS
-    assert residente() - rss < RSS
+    # AddressSanitizer holds freed memory back on purpose (its quarantine,
+    # where a use after free shows): the resident memory is the optimised
+    # build's to judge.
+    if not os.environ.get("OITO_SANITIZE"):
+        assert residente() - rss < RSS
