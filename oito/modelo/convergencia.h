@@ -2,9 +2,12 @@
 // the solution records as they were made. What `curva` writes and draws.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <iostream>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The population right after generation `geracao` was scored.
@@ -34,6 +37,18 @@ struct Convergencia {
     std::vector<RegistroSolucao> registros;
 };
 
-// One line per generation after a header line; the record columns are empty
-// while there is no record.
+// A column of the table of a run: its name, its value in a generation (none
+// while there is no record, for the record's two) and the decimals it is
+// written with.
+struct ColunaDaCurva {
+    std::string_view nome;
+    std::optional<double> (*valor)(const EstadoGeracao&);
+    int casas = 0;
+};
+// geracao, melhor, media, pior, registros, movimentos_registro,
+// aptidao_registro: what `curva --csv` writes and the Python module gives.
+extern const std::array<ColunaDaCurva, 7> COLUNAS_DA_CURVA;
+
+// One line per generation after a header line of the columns' names; a
+// value that is none is left empty.
 void escrever_csv(const Convergencia& c, std::ostream& out);

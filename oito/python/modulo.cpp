@@ -130,30 +130,23 @@ class Curva {
 
     const std::string& resultado() const { return resultado_; }
 
-    // Each column of `curva --csv` by its name, a value per generation;
-    // None in the record's two while there is no record.
+    // Each column of `curva --csv` by its name, a value per generation
+    // (whole numbers as Python's int); None where it is none.
     py::dict colunas() const {
-        std::vector<int> geracao, melhor, pior, registros;
-        std::vector<double> media;
-        std::vector<std::optional<int>> movimentos, aptidao;
-        for (const EstadoGeracao& g : c_.geracoes) {
-            geracao.push_back(g.geracao);
-            melhor.push_back(g.melhor);
-            media.push_back(g.media);
-            pior.push_back(g.pior);
-            registros.push_back(g.registros);
-            const bool ha = g.registros > 0;
-            movimentos.push_back(ha ? std::optional(g.movimentos_registro) : std::nullopt);
-            aptidao.push_back(ha ? std::optional(g.aptidao_registro) : std::nullopt);
-        }
         py::dict d;
-        d["geracao"] = geracao;
-        d["melhor"] = melhor;
-        d["media"] = media;
-        d["pior"] = pior;
-        d["registros"] = registros;
-        d["movimentos_registro"] = movimentos;
-        d["aptidao_registro"] = aptidao;
+        for (const ColunaDaCurva& coluna : COLUNAS_DA_CURVA) {
+            py::list valores;
+            for (const EstadoGeracao& g : c_.geracoes) {
+                const std::optional<double> v = coluna.valor(g);
+                if (!v)
+                    valores.append(py::none());
+                else if (coluna.casas == 0)
+                    valores.append(static_cast<long long>(*v));
+                else
+                    valores.append(*v);
+            }
+            d[py::str(std::string(coluna.nome))] = valores;
+        }
         return d;
     }
 
