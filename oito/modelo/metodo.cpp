@@ -1,6 +1,7 @@
 #include "oito/modelo/metodo.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "oito/base/texto.h"
@@ -14,8 +15,10 @@ std::optional<Metodo> ler_metodo(std::string_view nome) {
 std::string nomes_dos_metodos(std::string_view mais, const NotasDosMetodos& notas) {
     std::vector<std::string> itens;
     for (Metodo m : METODOS) {
-        const std::string& nota = notas[static_cast<std::size_t>(m)];
-        itens.push_back(std::string(nome_do_metodo(m)) + (nota.empty() ? "" : " " + nota));
+        std::string item(nome_do_metodo(m));
+        if (const std::optional<std::string>& nota = notas[static_cast<std::size_t>(m)])
+            item.append(" ").append(*nota);
+        itens.push_back(std::move(item));
     }
     if (!mais.empty()) itens.emplace_back(mais);
     return em_lista(itens, " ou ");

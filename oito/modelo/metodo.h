@@ -37,8 +37,10 @@ std::optional<Metodo> ler_metodo(std::string_view nome);
 // What names every method at once where a method's name is asked for.
 inline constexpr std::string_view TODOS_OS_METODOS = "todos";
 
-// A few words after a method's name, by Metodo; empty: none.
-using NotasDosMetodos = std::array<std::string, METODOS.size()>;
+// A few words after a method's name, by Metodo. An array of optional texts
+// rather than of empty ones: the page's libc++ does not export the empty
+// string's constructor that an array of them, built at once, calls.
+using NotasDosMetodos = std::array<std::optional<std::string>, METODOS.size()>;
 
 // The names in order, each followed by its note when it has one, separated by
 // commas, the last one by " ou " (and `mais`, when given, after them):
