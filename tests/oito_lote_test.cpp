@@ -355,6 +355,8 @@ TEST(OitoLote, BoardsByDistanceAreAtThatDistanceAndDistinct) {
                           Puzzle{{{1, 2, 3}, {4, 0, 5}, {6, 7, 8}}});
     confere_por_distancia("distancia:2,4,...,10:4", {2, 4, 6, 8, 10}, 4,
                           Puzzle{{{1, 2, 3}, {4, 5, 6}, {7, 8, 0}}});
+    // Back to the usual goal after the others: the boards follow the goal asked for.
+    confere_por_distancia("distancia:31,1:2", {31, 1}, 2, OBJETIVO);
 }
 
 TEST(OitoLote, ADistanceWithFewerBoardsThanAskedGivesThemAllOnce) {

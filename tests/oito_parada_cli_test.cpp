@@ -21,12 +21,17 @@
 #include <thread>
 #include <vector>
 
+#include "lote_longo.h"
 #include "oito_processo.h"
 
 namespace {
 
-const std::vector<std::string> LOTE = {"lote",           "--metodo",  "busca", "--tabuleiros",
-                                       "aleatorios:800", "--semente", "3",     "-j2"};
+constexpr std::size_t TRABALHOS = TABULEIROS_DO_LOTE;
+const std::string TABULEIROS = "aleatorios:" + std::to_string(TRABALHOS);
+const std::vector<std::string> LOTE = {"lote",     "--metodo",  "busca", "--tabuleiros",
+                                       TABULEIROS, "--semente", "3",     "-j2"};
+// What a stop says after the lines it wrote.
+const std::string DE_TODOS = " de " + std::to_string(TRABALHOS) + " trabalhos escritos ";
 
 // The batch run to its end, once.
 const std::vector<std::string>& inteiro() {
@@ -117,7 +122,7 @@ std::string nome_do_sinal(int s) {
 }
 
 TEST(OitoParada, EachSignalAtRandomMomentsLeavesTheFirstLinesWholeAndSaysHowFar) {
-    ASSERT_EQ(inteiro().size(), 800u);
+    ASSERT_EQ(inteiro().size(), TRABALHOS);
     std::mt19937 aleatorio(20261215);
     std::uniform_int_distribution<int> momento(0, 500);
     int parados = 0;
@@ -134,7 +139,7 @@ TEST(OitoParada, EachSignalAtRandomMomentsLeavesTheFirstLinesWholeAndSaysHowFar)
             if (WIFEXITED(p.status)) {
                 // The signal came after the last job began: a whole batch.
                 EXPECT_EQ(WEXITSTATUS(p.status), 0) << p.erros;
-                EXPECT_EQ(escritas, 800u);
+                EXPECT_EQ(escritas, TRABALHOS);
                 continue;
             }
             ASSERT_TRUE(WIFSIGNALED(p.status)) << p.status;
@@ -147,7 +152,7 @@ TEST(OitoParada, EachSignalAtRandomMomentsLeavesTheFirstLinesWholeAndSaysHowFar)
             }
             ++parados;
             EXPECT_EQ(p.erros, "Interrompido por " + nome_do_sinal(sinal) + ": " +
-                                   std::to_string(escritas) + " de 800 trabalhos escritos " +
+                                   std::to_string(escritas) + DE_TODOS +
                                    (com_saida ? "em " + arquivo +
                                                     "; para completa-lo, o mesmo comando com "
                                                     "--continuar\n"
@@ -181,12 +186,12 @@ TEST(OitoParada, ASignalIgnoredAtTheStartStaysIgnored) {
         if (ignorado) {
             ASSERT_TRUE(WIFEXITED(p.status)) << p.status;
             EXPECT_EQ(WEXITSTATUS(p.status), 0) << p.erros;
-            EXPECT_EQ(escritas, 800u);
+            EXPECT_EQ(escritas, TRABALHOS);
             EXPECT_EQ(p.erros, "");
         } else {
             ASSERT_TRUE(WIFSIGNALED(p.status)) << p.status << p.erros;
             EXPECT_EQ(WTERMSIG(p.status), caso.sinal);
-            EXPECT_LT(escritas, 800u);
+            EXPECT_LT(escritas, TRABALHOS);
             EXPECT_TRUE(p.erros.starts_with("Interrompido por " + nome_do_sinal(caso.sinal)))
                 << p.erros;
         }
@@ -278,12 +283,13 @@ TEST(OitoParada, ResumeRefusesLinesThatAreNotItsOwn) {
 }
 
 TEST(OitoParada, ASecondSignalEndsAtOnceWithoutACutLine) {
-    // Genetic runs four times the default's length, so that the second
-    // signal, 30 ms after the first, comes while the first waits for the jobs
-    // under way however long a busy machine keeps this test from sending it.
+    // Genetic runs of seconds, so that the second signal, 30 ms after the
+    // first, comes while the first waits for the jobs under way however long
+    // a busy machine keeps this test from sending it.
+    const std::string geracoes = std::to_string(GERACOES_LONGAS);
     const std::vector<std::string> lote = {
         "lote",          "--metodo",   "genetico", "--tabuleiros",
-        "aleatorios:40", "--geracoes", "6000",     "-j2"};
+        "aleatorios:40", "--geracoes", geracoes,   "-j2"};
     for (const auto& [primeiro, segundo] : {std::pair{SIGINT, SIGINT}, {SIGHUP, SIGTERM}}) {
         SCOPED_TRACE(nome_do_sinal(primeiro) + " then " + nome_do_sinal(segundo));
         const std::string arquivo = "/tmp/oito-dois-" + std::to_string(getpid()) + ".jsonl";
@@ -327,8 +333,8 @@ TEST(OitoParada, AResumedBatchCountsTheLinesItHeld) {
     ASSERT_TRUE(WIFSIGNALED(segunda.status)) << segunda.status << segunda.erros;
     const std::size_t depois = verificar_inicio(segunda.saida);
     EXPECT_GT(depois, antes);
-    EXPECT_EQ(segunda.erros, "Interrompido por SIGTERM: " + std::to_string(depois) +
-                                 " de 800 trabalhos escritos em " + arquivo +
+    EXPECT_EQ(segunda.erros, "Interrompido por SIGTERM: " + std::to_string(depois) + DE_TODOS +
+                                 "em " + arquivo +
                                  "; para completa-lo, o mesmo comando com --continuar\n");
 }
 
@@ -352,12 +358,14 @@ bool tratado(pid_t pid, int sinal) {
 // message, with the lines held counted, and only whole lines. Each signal
 // ends the program as it would have.
 TEST(OitoParada, AStopWhileTheFileIsReadBackSaysHowFar) {
-    ASSERT_EQ(inteiro().size(), 800u);
+    ASSERT_EQ(inteiro().size(), TRABALHOS);
     std::string comando = R"("$PROG")";
     for (const std::string& a : LOTE) comando += " " + a;
-    const Execucao metade =
-        executar_shell(OITO_PATH, "", comando + R"( --parte 0/1 | head -n 400 > "$OUT")");
-    ASSERT_EQ(linhas_de(metade.saida).size(), 400u);
+    const std::size_t METADE = TRABALHOS / 2;
+    const Execucao metade = executar_shell(
+        OITO_PATH, "",
+        comando + " --parte 0/1 | head -n " + std::to_string(METADE) + R"( > "$OUT")");
+    ASSERT_EQ(linhas_de(metade.saida).size(), METADE);
     for (const int sinal : {SIGINT, SIGTERM, SIGHUP}) {
         SCOPED_TRACE(nome_do_sinal(sinal));
         const std::string arquivo = "/tmp/oito-lendo-" + std::to_string(getpid()) + ".jsonl";
@@ -373,17 +381,17 @@ TEST(OitoParada, AStopWhileTheFileIsReadBackSaysHowFar) {
         std::remove(arquivo.c_str());
         std::remove((arquivo + ".err").c_str());
         const std::size_t escritas = verificar_inicio(saida);
-        EXPECT_GE(escritas, 400u);
+        EXPECT_GE(escritas, METADE);
         if (WIFEXITED(status)) {
             // Every job begun before the signal came: the whole batch.
             EXPECT_EQ(WEXITSTATUS(status), 0) << erros;
-            EXPECT_EQ(escritas, 800u);
+            EXPECT_EQ(escritas, TRABALHOS);
             continue;
         }
         ASSERT_TRUE(WIFSIGNALED(status)) << status;
         EXPECT_EQ(WTERMSIG(status), sinal);
         EXPECT_EQ(erros, "Interrompido por " + nome_do_sinal(sinal) + ": " +
-                             std::to_string(escritas) + " de 800 trabalhos escritos em " + arquivo +
+                             std::to_string(escritas) + DE_TODOS + "em " + arquivo +
                              "; para completa-lo, o mesmo comando com --continuar\n");
     }
 }
@@ -450,7 +458,8 @@ int threads_de(const std::string& antes, const std::string& argumentos) {
 
 TEST(OitoParada, ThreadsWithinTheCpuSetAndTheJobs) {
     if (std::system("taskset -c 0 true") != 0) GTEST_SKIP() << "no taskset";
-    const std::string batch = "--metodo busca --tabuleiros aleatorios:300";
+    const std::string batch =
+        "--metodo busca --tabuleiros aleatorios:" + std::to_string(TABULEIROS_NUM_NUCLEO);
     EXPECT_EQ(threads_de("taskset -c 0", batch), 1);
     EXPECT_EQ(threads_de("taskset -c 0", batch + " -j2"), 2);  // asked for
     // Never more than twice the CPUs: each thread keeps a search's memory.

@@ -22,16 +22,21 @@
 #include <thread>
 #include <vector>
 
+#include "lote_longo.h"
 #include "oito_processo.h"
 
 namespace {
 
-// A batch long enough (about a second and a half) to be held while it writes.
-const std::string LOTE = "lote --metodo busca --tabuleiros aleatorios:800 --semente 3 -j2";
-// As many lines of the same size in a twentieth of the time, for the tests
-// that only read back what a run left.
-const std::string LOTE_LIGEIRO = "lote --metodo otimo --tabuleiros aleatorios:800 --semente 3 -j2";
-constexpr std::size_t TRABALHOS = 800;
+// A batch long enough (seconds) to be held while it writes.
+constexpr std::size_t TRABALHOS = TABULEIROS_DO_LOTE;
+const std::string LOTE =
+    "lote --metodo busca --tabuleiros aleatorios:" + std::to_string(TRABALHOS) + " --semente 3 -j2";
+// 800 lines of about that size in a fraction of a second, for the tests that
+// only read back what a run left.
+constexpr std::size_t TRABALHOS_LIGEIROS = 800;
+const std::string LOTE_LIGEIRO =
+    "lote --metodo otimo --tabuleiros aleatorios:" + std::to_string(TRABALHOS_LIGEIROS) +
+    " --semente 3 -j2";
 
 // The batch run to its end, once, to standard output: its lines as written.
 const std::string& inteiro(const std::string& lote = LOTE) {
@@ -184,7 +189,7 @@ TEST(OitoSaida, ASecondWriterAskedToWaitAddsOnlyWhatIsMissing) {
 // taking what fits): status 1 and the cause, the file ends with a whole
 // line of the batch, and --continuar, once there is room, completes it.
 TEST(OitoSaida, AFullDiskLeavesWholeLinesAndTheResumeCompletesTheBatch) {
-    ASSERT_EQ(linhas_de(inteiro(LOTE_LIGEIRO)).size(), TRABALHOS);
+    ASSERT_EQ(linhas_de(inteiro(LOTE_LIGEIRO)).size(), TRABALHOS_LIGEIROS);
     for (const int kib : {1, 3, 4, 5, 9, 40}) {
         SCOPED_TRACE(std::to_string(kib) + " KiB");
         const Nome arquivo("cheio");
@@ -248,7 +253,7 @@ TEST(OitoSaida, ASmallFileSystemThatFillsUp) {
 // never a line in the middle, and the batch completes.
 TEST(OitoSaida, ACutLastLineIsDroppedOnlyWhenAskedAndNeverOneInTheMiddle) {
     const std::vector<std::string> todas = linhas_de(inteiro(LOTE_LIGEIRO));
-    ASSERT_EQ(todas.size(), TRABALHOS);
+    ASSERT_EQ(todas.size(), TRABALHOS_LIGEIROS);
     const std::string duas = todas[0] + "\n" + todas[1] + "\n";
     const std::string cortada = todas[2].substr(0, 40);
     const Nome arquivo("cortada");

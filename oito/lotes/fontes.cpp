@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
+#include <mutex>
 #include <numeric>
 #include <optional>
 #include <pcg_random.hpp>
@@ -125,11 +127,40 @@ OuErro<std::vector<int>> enumeradas(const std::vector<std::string_view>& termos)
 
 // The solvable boards at each distance from the goal, each distance's in
 // increasing rank: the order the draw picks from.
-std::array<std::vector<Puzzle>, DISTANCIA_MAXIMA + 1> por_distancia(const Puzzle& objetivo) {
-    std::array<std::vector<Puzzle>, DISTANCIA_MAXIMA + 1> tabuleiros;
+using PorDistancia = std::array<std::vector<Puzzle>, DISTANCIA_MAXIMA + 1>;
+
+PorDistancia por_distancia(const Puzzle& objetivo) {
+    PorDistancia tabuleiros;
     for (const Puzzle& p : tabuleiros_resolviveis(objetivo))
         tabuleiros[static_cast<std::size_t>(distancia_otima(p, objetivo))].push_back(p);
     return tabuleiros;
+}
+
+// The boards by distance of the last goal drawn toward, kept: building them
+// goes over every solvable board, and draws toward one goal come one after
+// another (a seed after another). One goal's only, so that a process that
+// changes its goal holds a single table. Draws from several threads at once
+// are safe; one toward a new goal waits while its table is built.
+class UltimoPorDistancia {
+  public:
+    std::shared_ptr<const PorDistancia> de(const Puzzle& objetivo) {
+        const std::lock_guard<std::mutex> travada(trava_);
+        if (!tabela_ || objetivo_ != objetivo) {
+            tabela_ = std::make_shared<const PorDistancia>(por_distancia(objetivo));
+            objetivo_ = objetivo;
+        }
+        return tabela_;
+    }
+
+  private:
+    std::mutex trava_;
+    Puzzle objetivo_{};
+    std::shared_ptr<const PorDistancia> tabela_;
+};
+
+std::shared_ptr<const PorDistancia> por_distancia_guardado(const Puzzle& objetivo) {
+    static UltimoPorDistancia ultimo;
+    return ultimo.de(objetivo);
 }
 
 // The first `n` of a Fisher-Yates shuffle: the same boards from the same
@@ -172,10 +203,10 @@ OuErro<std::vector<int>> ler_lista_de_distancias(std::string_view lista) {
 
 OuErro<std::vector<Puzzle>> sortear_por_distancia(const std::vector<int>& distancias, std::size_t n,
                                                   std::uint64_t semente, const Puzzle& objetivo) {
-    const auto candidatos = por_distancia(objetivo);
+    const std::shared_ptr<const PorDistancia> candidatos = por_distancia_guardado(objetivo);
     std::vector<Puzzle> tabuleiros;
     for (const int d : distancias) {
-        const std::vector<Puzzle>& aqui = candidatos[static_cast<std::size_t>(d)];
+        const std::vector<Puzzle>& aqui = (*candidatos)[static_cast<std::size_t>(d)];
         // A distance near the goal holds few boards (4 at 2 moves): all of
         // them then, each once, rather than some twice.
         if (aqui.empty()) return nenhum_a_distancia(d);
