@@ -138,3 +138,8 @@ def test_sem_numpy_as_colunas_sao_listas(tmp_path):
     colunas, tipos = map(json.loads, feito.stdout.splitlines())
     assert set(tipos) == {"list"}
     conferir_colunas(colunas, tabela_nativa(*pedido))
+
+
+def test_a_semente_inteira():
+    curva = oito.curva(1, semente=2**64 - 1, geracoes=1)
+    assert curva.semente == curva.resultado["semente"] == 2**64 - 1

@@ -2,6 +2,7 @@
 seeds and lines, the same figures and charts."""
 import csv
 import io
+import time
 import warnings
 
 import pandas
@@ -200,3 +201,59 @@ def test_parado_guarda_as_linhas_terminadas(tmp_path, parar):
     with pytest.raises(StopIteration):
         next(lote)
     conferir_guardadas(guardadas, lote.total, *lote_nativo(tmp_path, *LONGO))
+
+
+def test_os_lotes_de_uma_varredura_seguem_metodo_a_metodo():
+    # Each method with every combination of the values, one method after the
+    # other: a value both methods read must not interleave them.
+    lote = oito.lote("guloso,aestrela", "aleatorios:1",
+                     heuristica=["pecas_trocadas", "manhattan_sem_branco"]).executar()
+    assert [(l["metodo"], oito.parametros_de(l)["heuristica"]) for l in lote.linhas] == [
+        ("guloso", "pecas_trocadas"), ("guloso", "manhattan_sem_branco"),
+        ("aestrela", "pecas_trocadas"), ("aestrela", "manhattan_sem_branco")]
+
+
+def test_threads_ate_1024():
+    assert [sem_tempo(l) for l in oito.lote("otimo", [4], threads=1024).executar().linhas] == \
+        [sem_tempo(l) for l in oito.lote("otimo", [4], threads=1).executar().linhas]
+    with pytest.raises(ValueError, match="^-j espera um numero de 0 a 1024$"):
+        oito.lote("otimo", [4], threads=1025)
+
+
+def tarefas() -> int:
+    with open("/proc/self/status") as status:
+        return next(int(l.split()[1]) for l in status if l.startswith("Threads:"))
+
+
+def test_sair_do_for_para_o_lote():
+    antes = tarefas()
+    lote = oito.lote("otimo", "aleatorios:20000", threads=2)
+    for _ in lote:
+        break
+    # The batch's threads are gone once the loop is left, not when it ends.
+    assert tarefas() == antes
+    assert not lote.completo
+
+
+def test_parar_nao_espera_um_trabalho_genetico_inteiro():
+    # A job of some seconds, asked to stop once under way: it ends at its
+    # next generation and writes no line; were it left to finish, its line
+    # would be there.
+    lote = oito.lote("genetico", [8, 8], threads=1, geracoes=20000)
+    time.sleep(0.3)
+    lote.parar()
+    assert lote.linhas == [] and not lote.completo
+
+
+def test_uma_excecao_do_progresso_guarda_as_linhas_ja_escritas():
+    # The progress function raises at the first line, after the batch has
+    # had a second to write many more: those stay too, in order.
+    def devagar(feitos, total):
+        time.sleep(1)
+        raise RuntimeError("chega")
+
+    lote = oito.lote("otimo", "aleatorios:2000", threads=2, progresso=devagar)
+    with pytest.raises(RuntimeError, match="chega"):
+        next(lote)
+    assert len(lote.linhas) > 1
+    assert [l["trabalho"] for l in lote.linhas] == list(range(len(lote.linhas)))

@@ -57,3 +57,14 @@ def test_duas_threads_de_uma_vez_resolvem_como_oito():
     for (tabuleiro, semente), resultados in zip(PEDIDOS, feitos):
         assert [sem_tempo(dict(r)) for r in resultados] == \
             documento(tabuleiro, "--semente", semente, *opcoes(**GENETICO))["metodos"]
+
+
+def test_parar_solta_a_trava():
+    # A search under way is never cut: stopping waits for it, and other
+    # Python threads run meanwhile.
+    def parado_a_meio() -> bool:
+        lote = oito.lote("aprofundamento", [806547231], threads=1, orcamento=100_000_000)
+        time.sleep(0.1)  # for the search to be under way
+        return a_outra_thread_seguia_no_motor(lote.parar)
+
+    assert any(parado_a_meio() for _ in range(3))
