@@ -9,8 +9,16 @@
 
 // A permuted congruential generator (PCG, 64-bit state, 32-bit output): a
 // draw costs a few instructions and its whole state fits in two registers.
-// Each run owns one (corrida.h); nothing draws from a shared one.
-using Gerador = pcg32;
+// Each run owns one (corrida.h); nothing draws from a shared one. It is
+// pcg32 itself, opened up so that draws in blocks (sorteios.h) can run
+// several steps of its sequence side by side.
+class Gerador : public pcg32 {
+  public:
+    using pcg32::pcg32;
+    std::uint64_t estado() const { return state_; }
+    std::uint64_t incremento() const { return increment(); }
+    static constexpr std::uint64_t multiplicador() { return multiplier(); }
+};
 
 // A clock reading, as a seed.
 using Relogio = std::uint64_t (*)();

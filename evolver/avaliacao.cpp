@@ -47,6 +47,8 @@ constexpr Pontuacao pontuacao_de(const PesosDoPasso& pesos, const Puzzle& objeti
     for (std::size_t k = 0; k < 9; ++k)
         p |= Compacto(objetivo[k / 3][k % 3]) << (BITS_POR_CASA * k);
     pontuacao.objetivo = p;
+    pontuacao.pesos = pesos;
+    for (std::size_t v = 0; v < 9; ++v) pontuacao.casas[v] = static_cast<std::int8_t>(casas[v]);
     return pontuacao;
 }
 

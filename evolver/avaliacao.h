@@ -27,9 +27,13 @@ inline constexpr unsigned LINHAS_POSSIVEIS = 1u << BITS_POR_LINHA;
 // What a run scores boards with: a board's step score (PesosDoPasso) is a
 // sum over its three rows, each a function of the row's three values,
 // linha[row][the row packed in BITS_POR_LINHA bits]; and the goal, packed.
+// The vector code (planos.h) scores from the weights and the goal cell of
+// each value (casas[v]) instead.
 struct Pontuacao {
     std::array<std::array<std::uint16_t, LINHAS_POSSIVEIS>, 3> linha;
     Compacto objetivo;
+    PesosDoPasso pesos;
+    std::array<std::int8_t, 9> casas;
 };
 
 // The scoring of `pesos` toward `objetivo` (each value 0 to 8 once, weights

@@ -5,6 +5,7 @@
 
 #include "evolver/aleatorio.h"
 #include "evolver/ordena.h"
+#include "evolver/passeios.h"
 
 void operadores(const Puzzle& PUZZLE, Populacao& POPULACAO, Populacao& POP_AUX,
                 const VetAptidao& VET_APTIDAO, Avaliacoes& avaliacoes, Gerador& gerador,
@@ -53,8 +54,7 @@ void operadores(const Puzzle& PUZZLE, Populacao& POPULACAO, Populacao& POP_AUX,
             mutante, gene, percorrer(partida, mutante, 0, gene, pontuacao), gerador, pontuacao);
     }
 
-    for (; inicio < POP_AUX.size(); ++inicio)
-        novas[inicio] = passeio_avaliado(POP_AUX[inicio], 0, partida, gerador, pontuacao);
+    passeios_avaliados(POP_AUX, inicio, partida, gerador, pontuacao, novas);
 
     swap(POPULACAO, POP_AUX);
 }
