@@ -2,7 +2,8 @@
 // fixed seed, reduced to a few numbers: the records, a hash of what was
 // printed, and a hash of the last generation (every gene and every fitness
 // value), so that a change in breeding shows even where the records survive it.
-// Any change of behaviour changes them.
+// Any change of behaviour changes them, in either build of the fresh walks
+// (evolver/vetores.h).
 // When a change is meant to alter results, update the table in a commit of
 // its own that says why.
 #include <gtest/gtest.h>
@@ -11,10 +12,12 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <tuple>
 
 #include "consola/menu.h"
 #include "evolver/corrida.h"
 #include "evolver/relatorio.h"
+#include "evolver/vetores.h"
 
 namespace {
 
@@ -60,14 +63,18 @@ void PrintTo(const Assinatura& a, std::ostream* out) {
     *out << "board " << a.escolha;
 }
 
-class WholeRun : public testing::TestWithParam<Assinatura> {};
+class WholeRun : public testing::TestWithParam<std::tuple<Assinatura, bool>> {};
 
 TEST_P(WholeRun, SignatureHolds) {
-    const Assinatura& esperada = GetParam();
+    const auto& [esperada, vetores] = GetParam();
+    if (vetores && !ha_vetores()) GTEST_SKIP() << "no vector code on this processor";
+    const bool antes = usando_vetores();
+    usar_vetores(vetores);
     const Puzzle& PUZZLE = TABULEIROS_MENU[static_cast<std::size_t>(esperada.escolha - 1)];
     const auto corrida = nova_corrida(PUZZLE, SEMENTE);
     std::ostringstream out;
     evoluir(*corrida, marcas_em(out));
+    usar_vetores(antes);
     imprimir_solucoes(corrida->solucoes, out);
     const Solucoes& s = corrida->solucoes;
 
@@ -88,8 +95,11 @@ TEST_P(WholeRun, SignatureHolds) {
     EXPECT_EQ(obtida.populacao, esperada.populacao);
 }
 
-INSTANTIATE_TEST_SUITE_P(MenuBoards, WholeRun, testing::ValuesIn(ESPERADAS), [](const auto& info) {
-    return "Board" + std::to_string(info.param.escolha);
-});
+INSTANTIATE_TEST_SUITE_P(MenuBoards, WholeRun,
+                         testing::Combine(testing::ValuesIn(ESPERADAS), testing::Bool()),
+                         [](const auto& info) {
+                             return "Board" + std::to_string(std::get<0>(info.param).escolha) +
+                                    (std::get<1>(info.param) ? "Vectors" : "Plain");
+                         });
 
 }  // namespace

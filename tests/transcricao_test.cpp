@@ -2,7 +2,9 @@
 // search (transcricao.h), both seeded alike: every gene of every row, every
 // fitness value, every record, the progress marks and the report must agree,
 // generation after generation, on every menu board and several seeds at the
-// evolver's own values, and on a few boards at other values of every number.
+// evolver's own values, and on a few boards at other values of every number;
+// in both builds of the fresh walks (evolver/vetores.h) where the processor
+// has the vector one.
 #include "transcricao.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +18,7 @@
 #include "board/tabuleiros.h"
 #include "evolver/corrida.h"
 #include "evolver/relatorio.h"
+#include "evolver/vetores.h"
 
 namespace {
 
@@ -90,10 +93,33 @@ void lado_a_lado(Corrida& c, transcricao::Busca& b, int geracoes) {
     }
 }
 
+// Runs a test in the plain build of the fresh walks, or in the vector build
+// (skipped where the processor lacks it), and leaves the default behind.
+class NaConstrucao {
+  public:
+    explicit NaConstrucao(bool vetores) : antes_(usando_vetores()) {
+        if (vetores && !ha_vetores()) return;
+        usar_vetores(vetores);
+        pode_ = true;
+    }
+    ~NaConstrucao() { usar_vetores(antes_); }
+    bool pode() const { return pode_; }
+
+  private:
+    bool antes_;
+    bool pode_ = false;
+};
+
+std::string construcao(bool vetores) {
+    return vetores ? "Vectors" : "Plain";
+}
+
 class LockStep : public testing::TestWithParam<std::tuple<int, std::uint64_t>> {};
 
 TEST_P(LockStep, EveryGenerationAsTheTranscriptionMakesIt) {
     const auto [escolha, semente] = GetParam();
+    const NaConstrucao vetores(true);
+    if (!vetores.pode()) GTEST_SKIP() << "no vector code on this processor";
     const Puzzle& inicio = TABULEIROS_MENU[static_cast<std::size_t>(escolha - 1)];
     const auto c = nova_corrida(inicio, semente);
     const auto b = transcricao::nova_busca(inicio, semente);
@@ -106,6 +132,25 @@ INSTANTIATE_TEST_SUITE_P(MenuBoards, LockStep,
                          [](const auto& info) {
                              return "Board" + std::to_string(std::get<0>(info.param)) + "Seed" +
                                     std::to_string(std::get<1>(info.param));
+                         });
+
+// The plain build on the far boards: what any processor runs.
+class LockStepPlain : public LockStep {};
+
+TEST_P(LockStepPlain, EveryGenerationAsTheTranscriptionMakesIt) {
+    const auto [escolha, semente] = GetParam();
+    const NaConstrucao simples(false);
+    const Puzzle& inicio = TABULEIROS_MENU[static_cast<std::size_t>(escolha - 1)];
+    const auto c = nova_corrida(inicio, semente);
+    const auto b = transcricao::nova_busca(inicio, semente);
+
+    lado_a_lado(*c, *b, GERACOES_COMPARADAS);
+}
+
+INSTANTIATE_TEST_SUITE_P(MenuBoards, LockStepPlain,
+                         testing::Combine(testing::Values(2, 8), testing::Values(SEMENTES[0])),
+                         [](const auto& info) {
+                             return "Board" + std::to_string(std::get<0>(info.param));
                          });
 
 // Other values of every number, each set written out for both sides.
@@ -137,12 +182,23 @@ const Valores VALORES[] = {
     {"NoChildrenNoMutants", {.populacao = 120, .elite = 1, .pares = 0, .mutantes = 0}, 120},
     {"FullPopulation", {.populacao = 60, .elite = 20, .pares = 10, .mutantes = 20}, 200},
     {"AnotherGoal", {.objetivo = OUTRO_OBJETIVO}, 120},
+    // Where the vector build's groups and counts meet their edges: fresh
+    // walks filling whole groups of 32, chromosomes shorter than the 7 steps
+    // counted in bytes, a whole number of those, and the longest allowed.
+    {"FreshWalksInWholeGroups", {.populacao = 202}, 60},
+    {"ChromosomesShorterThanAByteCount", {.cromossomo = 5, .corte = 2}, 150},
+    {"ChromosomesOfWholeByteCounts", {.cromossomo = 14, .corte = 7}, 150},
+    {"LongestChromosomes",
+     {.populacao = 300, .cromossomo = 1000, .elite = 30, .pares = 5, .corte = 500, .mutantes = 10},
+     8},
 };
 
-class LockStepOtherValues : public testing::TestWithParam<Valores> {};
+class LockStepOtherValues : public testing::TestWithParam<std::tuple<Valores, bool>> {};
 
 TEST_P(LockStepOtherValues, EveryGenerationAsTheTranscriptionMakesIt) {
-    const Valores& v = GetParam();
+    const auto& [v, vetores] = GetParam();
+    const NaConstrucao construida(vetores);
+    if (!construida.pode()) GTEST_SKIP() << "no vector code on this processor";
     ASSERT_FALSE(recusa(v.p)) << *recusa(v.p);
 #ifdef OITO_SANITIZE
     const int geracoes = std::min(v.geracoes, 10);
@@ -160,7 +216,11 @@ TEST_P(LockStepOtherValues, EveryGenerationAsTheTranscriptionMakesIt) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Parameters, LockStepOtherValues, testing::ValuesIn(VALORES),
-                         [](const auto& info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Parameters, LockStepOtherValues,
+                         testing::Combine(testing::ValuesIn(VALORES), testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).nome) +
+                                    construcao(std::get<1>(info.param));
+                         });
 
 }  // namespace
