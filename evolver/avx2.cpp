@@ -49,21 +49,59 @@ struct Avx2 {
 
 typedef std::uint64_t Estados __attribute__((vector_size(32)));
 
-// PCG's output (aleatorio.h) of four states at once: the 32-bit xorshift of
-// the state's high bits, rotated right by its top five bits.
-Estados saida(Estados x) {
-    const Estados mexido = ((x ^ (x >> 18)) >> 27) & 0xFFFFFFFFu;
-    const Estados giro = x >> 59;
-    return ((mexido >> giro) | (mexido << ((32 - giro) & 31))) & 0xFFFFFFFFu;
+// PCG's output (aleatorio.h) of four states at once, in the low 32 bits of
+// each 64-bit lane (the high 32 bits are left undefined): the 32-bit
+// xorshift of the state's high bits, rotated right by its top five bits. A
+// shift of a 32-bit lane by 32 gives 0, so a rotation by 0 needs no care.
+__m256i saida(Estados x) {
+    const auto mexido = reinterpret_cast<__m256i>((x ^ (x >> 18)) >> 27);
+    const auto giro = reinterpret_cast<__m256i>(x >> 59);
+    return _mm256_or_si256(
+        _mm256_srlv_epi32(mexido, giro),
+        _mm256_sllv_epi32(mexido, _mm256_sub_epi32(_mm256_set1_epi64x(32), giro)));
 }
 
-// v % 12 of values below 2^32: the quotient by a multiplication and a shift.
-Estados resto_por_12(Estados v) {
-    const auto inverso = reinterpret_cast<__m256i>(Estados{} + 0xAAAAAAABu);
-    const Estados q =
-        reinterpret_cast<Estados>(_mm256_mul_epu32(reinterpret_cast<__m256i>(v), inverso)) >> 35;
-    return v - (q << 3) - (q << 2);
+// v % 12 of the low 32 bits of each 64-bit lane, the whole lane: the
+// quotient by a multiplication and a shift.
+Estados resto_por_12(__m256i v) {
+    const Estados q = reinterpret_cast<Estados>(
+                          _mm256_mul_epu32(v, _mm256_set1_epi64x(0xAAAAAAABu))) >>
+                      35;
+    return (reinterpret_cast<Estados>(v) - (q << 3) - (q << 2)) & 0xFFu;
 }
+
+// PASSOS (passo.h) as PARTES tables of sixteen bytes, the last one short,
+// each repeated in both halves of a vector for Avx2::tabela: entry
+// RESTOS_POR_CASA x cell + residue, of the move and of the cell reached.
+constexpr int PARTES = (9 * RESTOS_POR_CASA + 15) / 16;
+struct TabelasDePassos {
+    std::array<std::array<std::int8_t, 32>, PARTES> movimento, proximo;
+};
+constexpr TabelasDePassos tabelas_de_passos() {
+    TabelasDePassos tabelas{};
+    for (int parte = 0; parte < PARTES; ++parte)
+        for (int b = 0; b < 32; ++b) {
+            const int i = 16 * parte + b % 16;
+            if (i >= 9 * RESTOS_POR_CASA) continue;
+            tabelas.movimento[parte][b] = static_cast<std::int8_t>(PASSOS[i].mov);
+            tabelas.proximo[parte][b] = static_cast<std::int8_t>(PASSOS[i].proximo);
+        }
+    return tabelas;
+}
+alignas(32) constexpr TabelasDePassos TABELAS_DE_PASSOS = tabelas_de_passos();
+
+Avx2::Bytes vetor(const std::array<std::int8_t, 32>& bytes) {
+    Avx2::Bytes v;
+    std::memcpy(&v, bytes.data(), 32);
+    return v;
+}
+
+// Where copiar_movimentos_vetorial finds walk w's eight bytes.
+constexpr auto OITO_DA_LINHA = [] {
+    std::array<int, 32> lugar{};
+    for (int w = 0; w < 32; ++w) lugar[w] = 32 * ((w % 16) / 2) + 8 * (2 * (w / 16) + w % 2);
+    return lugar;
+}();
 
 }  // namespace
 
@@ -85,17 +123,7 @@ void passear_vetorial(const Gerador& gerador, int genes, int casa, std::uint8_t*
     for (int w = 0; w < 32; ++w, s = s * salto_a + salto_c) estado[w % 8][w / 8] = s;
     const Estados vezes = Estados{} + a, mais = Estados{} + c;
 
-    // PASSOS (passo.h) as seven tables of sixteen bytes, the last one short:
-    // entry RESTOS_POR_CASA x cell + residue of the move and of the cell reached.
-    constexpr int PARTES = (9 * RESTOS_POR_CASA + 15) / 16;
-    std::array<Avx2::Bytes, PARTES> movimento, proximo;
-    for (int parte = 0; parte < PARTES; ++parte)
-        for (int b = 0; b < 32; ++b) {
-            const int i = 16 * parte + b % 16;
-            const bool ha = i < 9 * RESTOS_POR_CASA;
-            movimento[parte][b] = static_cast<std::int8_t>(ha ? PASSOS[i].mov : 0);
-            proximo[parte][b] = static_cast<std::int8_t>(ha ? PASSOS[i].proximo : 0);
-        }
+    const auto& [movimento, proximo] = TABELAS_DE_PASSOS;
     Avx2::Bytes entradas = Avx2::Bytes{} + static_cast<std::int8_t>(RESTOS_POR_CASA * casa);
 
     for (int t = 0; t < genes; ++t) {
@@ -112,13 +140,55 @@ void passear_vetorial(const Gerador& gerador, int genes, int casa, std::uint8_t*
             const auto k = _mm256_adds_epu8(
                 reinterpret_cast<__m256i>(i - static_cast<std::int8_t>(16 * parte)),
                 _mm256_set1_epi8(0x70));
-            mov |= Avx2::tabela(movimento[parte], reinterpret_cast<Avx2::Bytes>(k));
-            prox |= Avx2::tabela(proximo[parte], reinterpret_cast<Avx2::Bytes>(k));
+            mov |= Avx2::tabela(vetor(movimento[parte]), reinterpret_cast<Avx2::Bytes>(k));
+            prox |= Avx2::tabela(vetor(proximo[parte]), reinterpret_cast<Avx2::Bytes>(k));
         }
         entradas = prox;
         std::memcpy(movimentos + 32 * t, &mov, 32);
         std::memcpy(destinos + 32 * t, &prox, 32);
     }
+}
+
+void copiar_movimentos_vetorial(const std::uint8_t* movimentos, int genes, int* linha,
+                                int linhas) {
+    static_assert(LARGURA_DOS_VETORES == 32);
+    const auto comprimento = static_cast<std::size_t>(genes);
+    int t = 0;
+    for (; t + 8 <= genes; t += 8) {
+        // Eight steps of the 32 walks, a byte each, turned into eight bytes of
+        // each walk by three rounds of interleaving (OITO_DA_LINHA).
+        __m256i v[8];
+        for (int i = 0; i < 8; ++i)
+            v[i] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(movimentos + 32 * (t + i)));
+        __m256i a[8], b[8];
+        for (int k = 0; k < 4; ++k) {
+            a[k] = _mm256_unpacklo_epi8(v[2 * k], v[2 * k + 1]);
+            a[k + 4] = _mm256_unpackhi_epi8(v[2 * k], v[2 * k + 1]);
+        }
+        for (int x = 0; x < 2; ++x)
+            for (int m = 0; m < 2; ++m) {
+                b[4 * x + m] = _mm256_unpacklo_epi16(a[4 * x + 2 * m], a[4 * x + 2 * m + 1]);
+                b[4 * x + 2 + m] = _mm256_unpackhi_epi16(a[4 * x + 2 * m], a[4 * x + 2 * m + 1]);
+            }
+        alignas(32) std::array<std::uint8_t, 256> bytes;
+        for (int r = 0; r < 4; ++r) {
+            _mm256_store_si256(reinterpret_cast<__m256i*>(bytes.data() + 64 * r),
+                               _mm256_unpacklo_epi32(b[2 * r], b[2 * r + 1]));
+            _mm256_store_si256(reinterpret_cast<__m256i*>(bytes.data() + 64 * r + 32),
+                               _mm256_unpackhi_epi32(b[2 * r], b[2 * r + 1]));
+        }
+        for (int w = 0; w < linhas; ++w) {
+            const std::uint8_t* oito = bytes.data() + OITO_DA_LINHA[w];
+            _mm256_storeu_si256(
+                reinterpret_cast<__m256i*>(linha + comprimento * static_cast<std::size_t>(w) +
+                                           static_cast<std::size_t>(t)),
+                _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(oito))));
+        }
+    }
+    for (; t < genes; ++t)
+        for (int w = 0; w < linhas; ++w)
+            linha[comprimento * static_cast<std::size_t>(w) + static_cast<std::size_t>(t)] =
+                movimentos[32 * t + w];
 }
 
 void avaliar_vetorial(const std::int8_t* destinos, int passos, const Percurso& inicio,

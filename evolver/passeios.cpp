@@ -29,11 +29,8 @@ struct Grupo {
         passear_vetorial(gerador, static_cast<int>(genes), partida.branco, movimentos.data(),
                          destinos.data());
         gerador.advance(linhas * genes);
-        for (std::size_t w = 0; w < linhas; ++w) {
-            const std::span<int> linha = POPULACAO[primeira + w];
-            for (std::size_t t = 0; t < genes; ++t)
-                linha[t] = movimentos[LARGURA_DOS_VETORES * t + w];
-        }
+        copiar_movimentos_vetorial(movimentos.data(), static_cast<int>(genes),
+                                   POPULACAO[primeira].data(), static_cast<int>(linhas));
         avaliar_vetorial(destinos.data(), static_cast<int>(genes), partida, pontuacao, saida,
                          static_cast<int>(linhas));
     }

@@ -43,6 +43,11 @@ inline constexpr int LARGURA_DOS_VETORES = 16;
 void passear_vetorial(const Gerador& gerador, int genes, int casa, std::uint8_t* movimentos,
                       std::int8_t* destinos);
 
+// Copies the moves that passear_vetorial left in `movimentos` into the
+// genes of walks [0, linhas): walk w's into the `genes` ints from
+// linha + genes x w on.
+void copiar_movimentos_vetorial(const std::uint8_t* movimentos, int genes, int* linha, int linhas);
+
 // planos::avaliar (planos.h) built for this build's vector instructions.
 void avaliar_vetorial(const std::int8_t* destinos, int passos, const Percurso& inicio,
                       const Pontuacao& pontuacao, Avaliacao* saida, int linhas);
