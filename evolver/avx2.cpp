@@ -40,6 +40,10 @@ struct Avx2 {
         return reinterpret_cast<Bytes>(
             _mm256_shuffle_epi8(reinterpret_cast<__m256i>(t), reinterpret_cast<__m256i>(i)));
     }
+    static Bytes escolher(Bytes m, Bytes a, Bytes b) {
+        return reinterpret_cast<Bytes>(_mm256_blendv_epi8(
+            reinterpret_cast<__m256i>(b), reinterpret_cast<__m256i>(a), reinterpret_cast<__m256i>(m)));
+    }
     static void somar(Metade& a, Metade& b, Bytes x) {
         const auto v = reinterpret_cast<__m256i>(x);
         a += reinterpret_cast<Metade>(_mm256_cvtepu8_epi16(_mm256_castsi256_si128(v)));

@@ -17,6 +17,7 @@
 //   V::Bytes            LARGURA signed bytes, as a GCC/Clang vector type;
 //   V::Metade           LARGURA / 2 unsigned 16-bit counts, as a vector;
 //   V::tabela(t, i)     lane w: byte i[w] of t's 16 (t repeats every 16 lanes);
+//   V::escolher(m, a, b) lane w: a's where m's is -1, b's where it is 0;
 //   V::somar(a, b, x)   adds x's lanes, as unsigned bytes, to a (the first
 //                       half) and b (the second).
 // Nothing in here may come from a header that is not already included: what
@@ -56,6 +57,30 @@ typename V::Bytes todos(int valor) {
     return typename V::Bytes{} + static_cast<std::int8_t>(valor);
 }
 
+// Per cell k, in every lane: k; RESTOS_POR_CASA x k, as destinos give it;
+// and distancia(k, g) at byte g of every 16, for V::tabela.
+template <int LARGURA>
+constexpr auto bytes_por_celula(auto byte) {
+    std::array<std::array<std::int8_t, LARGURA>, 9> bytes{};
+    for (int k = 0; k < 9; ++k)
+        for (int b = 0; b < LARGURA; ++b) bytes[k][b] = static_cast<std::int8_t>(byte(k, b % 16));
+    return bytes;
+}
+template <int LARGURA>
+constexpr auto CELULA = bytes_por_celula<LARGURA>([](int k, int) { return k; });
+template <int LARGURA>
+constexpr auto ENTRADA = bytes_por_celula<LARGURA>([](int k, int) { return RESTOS_POR_CASA * k; });
+template <int LARGURA>
+constexpr auto DISTANCIA =
+    bytes_por_celula<LARGURA>([](int k, int g) { return g < 9 ? distancia(k, g) : 0; });
+
+template <class V>
+std::array<typename V::Bytes, 9> vetores(const std::array<std::array<std::int8_t, V::LARGURA>, 9>& bytes) {
+    std::array<typename V::Bytes, 9> v;
+    std::memcpy(v.data(), bytes.data(), sizeof v);
+    return v;
+}
+
 // Scores `linhas` walks (at most V::LARGURA) of `passos` steps from `inicio`,
 // whose blank's cells are in `destinos`, into saida[0, linhas): what
 // avaliar() gives for each. Lanes past `linhas` are read and thrown away.
@@ -66,21 +91,13 @@ void avaliar(const std::int8_t* destinos, int passos, const Percurso& inicio,
     using Metade = typename V::Metade;
     constexpr int LARGURA = V::LARGURA;
 
-    std::array<Bytes, 9> plano;   // plane k: cell k of every walk
-    std::array<Bytes, 9> branco;  // lane all ones where the blank is at cell k
-    std::array<Bytes, 9> distancia_de;  // distancia(k, g) at byte g, for V::tabela
-    std::array<Bytes, 9> celula;        // k in every lane
-    std::array<Bytes, 9> entrada;       // RESTOS_POR_CASA x k in every lane
+    const std::array<Bytes, 9> celula = vetores<V>(CELULA<LARGURA>);
+    const std::array<Bytes, 9> entrada = vetores<V>(ENTRADA<LARGURA>);
+    const std::array<Bytes, 9> distancia_de = vetores<V>(DISTANCIA<LARGURA>);
+    std::array<Bytes, 9> plano;  // plane k: cell k of every walk
     for (int k = 0; k < 9; ++k) {
         const auto valor = static_cast<unsigned>(inicio.p >> (BITS_POR_CASA * k)) & 15u;
         plano[k] = todos<V>(pontuacao.casas[valor]);
-        branco[k] = todos<V>(k == inicio.branco ? -1 : 0);
-        celula[k] = todos<V>(k);
-        entrada[k] = todos<V>(RESTOS_POR_CASA * k);
-        std::array<std::int8_t, LARGURA> linha{};
-        for (int g = 0; g < LARGURA; ++g)
-            linha[g] = static_cast<std::int8_t>(g % 16 < 9 ? distancia(k, g % 16) : 0);
-        std::memcpy(&distancia_de[k], linha.data(), LARGURA);
     }
     const Bytes vazio = todos<V>(pontuacao.casas[0]);  // what the blank's cell holds
     const Bytes um = todos<V>(1);
@@ -93,19 +110,17 @@ void avaliar(const std::int8_t* destinos, int passos, const Percurso& inicio,
         for (int t = de; t < ate; ++t) {
             Bytes destino;
             std::memcpy(&destino, destinos + static_cast<std::ptrdiff_t>(LARGURA) * t, LARGURA);
-            // The tile in the blank's next cell goes to the blank's cell, and
-            // the blank takes its place: both cells change by the same bits.
-            Bytes peca{};
+            // The tile in the blank's next cell goes to the blank's cell, the
+            // one cell that holds `vazio`, and the blank takes its place.
             std::array<Bytes, 9> chega;
+            Bytes peca = vazio;
             for (int k = 0; k < 9; ++k) {
                 chega[k] = destino == entrada[k];
-                peca |= plano[k] & chega[k];
+                peca = V::escolher(chega[k], plano[k], peca);
             }
-            const Bytes troca = peca ^ vazio;
-            for (int k = 0; k < 9; ++k) {
-                plano[k] ^= (branco[k] | chega[k]) & troca;
-                branco[k] = chega[k];
-            }
+            for (int k = 0; k < 9; ++k)
+                plano[k] = V::escolher(chega[k], vazio,
+                                       V::escolher(plano[k] == vazio, peca, plano[k]));
             // The step score's three terms, each lane's own; comparisons
             // give -1 where they hold.
             Bytes certas{}, manhattan{}, inversoes{};
