@@ -86,7 +86,7 @@ const nativo = (args) => JSON.parse(spawnSync(OITO, args, { encoding: 'utf8' }).
     window.umaCorrida = (tabuleiro, semente) =>
       new Promise((pronto) => {
         window.bancada.onmessage = (e) => e.data.tipo === 'fim' && pronto(e.data.ms);
-        window.bancada.postMessage({ tabuleiro, semente, parametros: '{}', largura: 800 });
+        window.bancada.postMessage({ metodo: 'genetico', tabuleiro, semente, parametros: '{}', largura: 800 });
       });
   });
   await pagina.evaluate((t, s) => window.umaCorrida(t, s), tabuleiro, semente);

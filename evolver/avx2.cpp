@@ -40,6 +40,13 @@ struct Avx2 {
         return reinterpret_cast<Bytes>(
             _mm256_shuffle_epi8(reinterpret_cast<__m256i>(t), reinterpret_cast<__m256i>(i)));
     }
+    // _mm256_adds_epu8 sends the lanes outside [0, 16) to 128 or more, where
+    // the shuffle gives 0.
+    static Bytes parte(Bytes i, int p) {
+        return reinterpret_cast<Bytes>(
+            _mm256_adds_epu8(reinterpret_cast<__m256i>(i - static_cast<std::int8_t>(16 * p)),
+                             _mm256_set1_epi8(0x70)));
+    }
     static Bytes escolher(Bytes m, Bytes a, Bytes b) {
         return reinterpret_cast<Bytes>(_mm256_blendv_epi8(
             reinterpret_cast<__m256i>(b), reinterpret_cast<__m256i>(a), reinterpret_cast<__m256i>(m)));
@@ -74,32 +81,6 @@ Estados resto_por_12(__m256i v) {
     return (reinterpret_cast<Estados>(v) - (q << 3) - (q << 2)) & 0xFFu;
 }
 
-// PASSOS (passo.h) as PARTES tables of sixteen bytes, the last one short,
-// each repeated in both halves of a vector for Avx2::tabela: entry
-// RESTOS_POR_CASA x cell + residue, of the move and of the cell reached.
-constexpr int PARTES = (9 * RESTOS_POR_CASA + 15) / 16;
-struct TabelasDePassos {
-    std::array<std::array<std::int8_t, 32>, PARTES> movimento, proximo;
-};
-constexpr TabelasDePassos tabelas_de_passos() {
-    TabelasDePassos tabelas{};
-    for (int parte = 0; parte < PARTES; ++parte)
-        for (int b = 0; b < 32; ++b) {
-            const int i = 16 * parte + b % 16;
-            if (i >= 9 * RESTOS_POR_CASA) continue;
-            tabelas.movimento[parte][b] = static_cast<std::int8_t>(PASSOS[i].mov);
-            tabelas.proximo[parte][b] = static_cast<std::int8_t>(PASSOS[i].proximo);
-        }
-    return tabelas;
-}
-alignas(32) constexpr TabelasDePassos TABELAS_DE_PASSOS = tabelas_de_passos();
-
-Avx2::Bytes vetor(const std::array<std::int8_t, 32>& bytes) {
-    Avx2::Bytes v;
-    std::memcpy(&v, bytes.data(), 32);
-    return v;
-}
-
 // Where copiar_movimentos_vetorial finds walk w's eight bytes.
 constexpr auto OITO_DA_LINHA = [] {
     std::array<int, 32> lugar{};
@@ -127,7 +108,6 @@ void passear_vetorial(const Gerador& gerador, int genes, int casa, std::uint8_t*
     for (int w = 0; w < 32; ++w, s = s * salto_a + salto_c) estado[w % 8][w / 8] = s;
     const Estados vezes = Estados{} + a, mais = Estados{} + c;
 
-    const auto& [movimento, proximo] = TABELAS_DE_PASSOS;
     Avx2::Bytes entradas = Avx2::Bytes{} + static_cast<std::int8_t>(RESTOS_POR_CASA * casa);
 
     for (int t = 0; t < genes; ++t) {
@@ -136,20 +116,9 @@ void passear_vetorial(const Gerador& gerador, int genes, int casa, std::uint8_t*
             juntos |= resto_por_12(saida(estado[v])) << (8 * v);
             estado[v] = estado[v] * vezes + mais;
         }
-        const Avx2::Bytes i = entradas + reinterpret_cast<Avx2::Bytes>(juntos);
-        // A lane takes part p's byte i - 16p; _mm256_adds_epu8 sends every
-        // other lane to 128 or more, where the shuffle gives 0.
-        Avx2::Bytes mov{}, prox{};
-        for (int parte = 0; parte < PARTES; ++parte) {
-            const auto k = _mm256_adds_epu8(
-                reinterpret_cast<__m256i>(i - static_cast<std::int8_t>(16 * parte)),
-                _mm256_set1_epi8(0x70));
-            mov |= Avx2::tabela(vetor(movimento[parte]), reinterpret_cast<Avx2::Bytes>(k));
-            prox |= Avx2::tabela(vetor(proximo[parte]), reinterpret_cast<Avx2::Bytes>(k));
-        }
-        entradas = prox;
+        const Avx2::Bytes mov = planos::passo<Avx2>(entradas, reinterpret_cast<Avx2::Bytes>(juntos));
         std::memcpy(movimentos + 32 * t, &mov, 32);
-        std::memcpy(destinos + 32 * t, &prox, 32);
+        std::memcpy(destinos + 32 * t, &entradas, 32);
     }
 }
 

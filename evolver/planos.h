@@ -18,6 +18,8 @@
 //   V::Metade           LARGURA / 2 unsigned 16-bit counts, as a vector;
 //   V::tabela(t, i)     lane w: byte i[w] of t's 16 (t repeats every 16 lanes);
 //   V::escolher(m, a, b) lane w: a's where m's is -1, b's where it is 0;
+//   V::parte(i, p)      an index for V::tabela that picks byte i[w] - 16p
+//                       where that lies in [0, 16), and gives 0 elsewhere;
 //   V::somar(a, b, x)   adds x's lanes, as unsigned bytes, to a (the first
 //                       half) and b (the second).
 // Nothing in here may come from a header that is not already included: what
@@ -79,6 +81,53 @@ std::array<typename V::Bytes, 9> vetores(const std::array<std::array<std::int8_t
     std::array<typename V::Bytes, 9> v;
     std::memcpy(v.data(), bytes.data(), sizeof v);
     return v;
+}
+
+// PASSOS (passo.h) as PARTES tables of sixteen bytes, the last one short,
+// each repeated every 16 lanes for V::tabela: entry RESTOS_POR_CASA x cell +
+// residue, of the move and of the cell reached.
+inline constexpr int PARTES = (9 * RESTOS_POR_CASA + 15) / 16;
+
+template <int LARGURA>
+struct TabelasDePassos {
+    std::array<std::array<std::int8_t, LARGURA>, PARTES> movimento{}, proximo{};
+};
+
+template <int LARGURA>
+constexpr TabelasDePassos<LARGURA> tabelas_de_passos() {
+    TabelasDePassos<LARGURA> tabelas;
+    for (int parte = 0; parte < PARTES; ++parte)
+        for (int b = 0; b < LARGURA; ++b) {
+            const int i = 16 * parte + b % 16;
+            if (i >= 9 * RESTOS_POR_CASA) continue;
+            tabelas.movimento[parte][b] = static_cast<std::int8_t>(::PASSOS[i].mov);
+            tabelas.proximo[parte][b] = static_cast<std::int8_t>(::PASSOS[i].proximo);
+        }
+    return tabelas;
+}
+
+template <int LARGURA>
+constexpr TabelasDePassos<LARGURA> TABELAS_DE_PASSOS = tabelas_de_passos<LARGURA>();
+
+// One step of every lane's random walk, as passo() takes it: `entradas`
+// holds RESTOS_POR_CASA x each lane's blank's cell and moves on to the cell
+// reached; `restos` each lane's draw modulo RESTOS_POR_CASA. Gives the moves.
+template <class V>
+typename V::Bytes passo(typename V::Bytes& entradas, typename V::Bytes restos) {
+    using Bytes = typename V::Bytes;
+    const auto& tabelas = TABELAS_DE_PASSOS<V::LARGURA>;
+    const Bytes i = entradas + restos;
+    Bytes movimento{}, proximo{};
+    for (int parte = 0; parte < PARTES; ++parte) {
+        const Bytes k = V::parte(i, parte);
+        Bytes m, p;
+        std::memcpy(&m, tabelas.movimento[parte].data(), V::LARGURA);
+        std::memcpy(&p, tabelas.proximo[parte].data(), V::LARGURA);
+        movimento |= V::tabela(m, k);
+        proximo |= V::tabela(p, k);
+    }
+    entradas = proximo;
+    return movimento;
 }
 
 // Scores `linhas` walks (at most V::LARGURA) of `passos` steps from `inicio`,
