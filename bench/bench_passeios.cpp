@@ -1,10 +1,10 @@
 // The stages of a genetic run's fresh random walks, each alone, and whole
 // runs at other parameters, in both builds of the walks (evolver/vetores.h):
 // an argument `vetores` of 0 is the plain build, 1 the vector one. Rates are
-// in moves (genes) a second. BM_ciclo and BM_vazao measure the core
-// itself: with the instructions a stage takes per move (callgrind), they
-// give the floor of that stage, the time it would take if no instruction
-// ever waited for another (docs/speed.md).
+// in moves (genes) a second. BM_placar_vetorial is the floor of a run's
+// work: moves replayed and scored with no move waiting for another, 32 walks
+// side by side (docs/speed.md). BM_ciclo reads the core's clock, to turn
+// times into cycles.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -162,21 +162,5 @@ void BM_ciclo(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 1000);
 }
 BENCHMARK(BM_ciclo);
-
-// The core's width: eight chains of additions side by side, as many a
-// cycle as the core can issue.
-void BM_vazao(benchmark::State& state) {
-    std::uint64_t a = 0, b = 0, c = 0, d = 0, e = 0, f = 0, g = 0, h = 0;
-    for (auto _ : state) {
-        for (int i = 0; i < 1000; ++i) {
-            a += 1, b += 1, c += 1, d += 1, e += 1, f += 1, g += 1, h += 1;
-            asm volatile("" : "+r"(a), "+r"(b), "+r"(c), "+r"(d), "+r"(e), "+r"(f), "+r"(g),
-                         "+r"(h));
-        }
-    }
-    benchmark::DoNotOptimize(a + b + c + d + e + f + g + h);
-    state.SetItemsProcessed(state.iterations() * 8000);
-}
-BENCHMARK(BM_vazao);
 
 }  // namespace

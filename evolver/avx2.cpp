@@ -6,7 +6,7 @@
 // any x86-64).
 #include "evolver/vetores.h"
 
-#ifdef OITO_VETORES
+#if defined(OITO_VETORES) && defined(__x86_64__)
 
 #include <immintrin.h>
 
