@@ -150,15 +150,13 @@ BENCHMARK(BM_evoluir_com)
     ->Unit(benchmark::kMillisecond);
 
 // The core's clock: a chain of additions, each waiting for the one before,
-// one a cycle.
+// one a cycle (four to an iteration, so that the loop's own count overlaps).
 void BM_ciclo(benchmark::State& state) {
     std::uint64_t x = 0;
-    for (auto _ : state) {
-        for (int i = 0; i < 1000; ++i) {
-            x += 1;
-            benchmark::DoNotOptimize(x);
-        }
-    }
+    for (auto _ : state)
+        for (int i = 0; i < 250; ++i)
+            asm volatile("add $1, %0\n\tadd $1, %0\n\tadd $1, %0\n\tadd $1, %0" : "+r"(x));
+    benchmark::DoNotOptimize(x);
     state.SetItemsProcessed(state.iterations() * 1000);
 }
 BENCHMARK(BM_ciclo);

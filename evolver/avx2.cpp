@@ -34,6 +34,7 @@ namespace {
 struct Avx2 {
     static constexpr int LARGURA = 32;
     typedef std::int8_t Bytes __attribute__((vector_size(32)));
+    typedef std::uint8_t Naturais __attribute__((vector_size(32)));
     typedef std::uint16_t Metade __attribute__((vector_size(32)));
 
     static Bytes tabela(Bytes t, Bytes i) {
@@ -51,7 +52,7 @@ struct Avx2 {
         return reinterpret_cast<Bytes>(_mm256_blendv_epi8(
             reinterpret_cast<__m256i>(b), reinterpret_cast<__m256i>(a), reinterpret_cast<__m256i>(m)));
     }
-    static void somar(Metade& a, Metade& b, Bytes x) {
+    static void somar(Metade& a, Metade& b, Naturais x) {
         const auto v = reinterpret_cast<__m256i>(x);
         a += reinterpret_cast<Metade>(_mm256_cvtepu8_epi16(_mm256_castsi256_si128(v)));
         b += reinterpret_cast<Metade>(_mm256_cvtepu8_epi16(_mm256_extracti128_si256(v, 1)));

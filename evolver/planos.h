@@ -15,12 +15,13 @@
 // for its instructions, with a type V that gives:
 //   V::LARGURA          lanes of a vector;
 //   V::Bytes            LARGURA signed bytes, as a GCC/Clang vector type;
+//   V::Naturais         LARGURA unsigned bytes, for counts that wrap;
 //   V::Metade           LARGURA / 2 unsigned 16-bit counts, as a vector;
 //   V::tabela(t, i)     lane w: byte i[w] of t's 16 (t repeats every 16 lanes);
 //   V::escolher(m, a, b) lane w: a's where m's is -1, b's where it is 0;
 //   V::parte(i, p)      an index for V::tabela that picks byte i[w] - 16p
 //                       where that lies in [0, 16), and gives 0 elsewhere;
-//   V::somar(a, b, x)   adds x's lanes, as unsigned bytes, to a (the first
+//   V::somar(a, b, x)   adds x's lanes to a (the first
 //                       half) and b (the second).
 // Nothing in here may come from a header that is not already included: what
 // is defined here is compiled for the region's instructions alone.
@@ -137,6 +138,7 @@ template <class V>
 void avaliar(const std::int8_t* destinos, int passos, const Percurso& inicio,
              const Pontuacao& pontuacao, Avaliacao* saida, int linhas) {
     using Bytes = typename V::Bytes;
+    using Naturais = typename V::Naturais;
     using Metade = typename V::Metade;
     constexpr int LARGURA = V::LARGURA;
 
@@ -154,7 +156,8 @@ void avaliar(const std::int8_t* destinos, int passos, const Percurso& inicio,
     std::array<Metade, CONTAS> contas_a{}, contas_b{};
 
     for (int de = 0; de < passos; de += PASSOS_POR_BYTE) {
-        std::array<Bytes, CONTAS> conta{};
+        // Counts of up to 252 in a byte: unsigned, where a sum may wrap.
+        std::array<Naturais, CONTAS> conta{};
         const int ate = std::min(passos, de + PASSOS_POR_BYTE);
         for (int t = de; t < ate; ++t) {
             Bytes destino;
@@ -178,10 +181,10 @@ void avaliar(const std::int8_t* destinos, int passos, const Percurso& inicio,
                 manhattan += V::tabela(distancia_de[k], plano[k]);
             }
             for (int k : {0, 1, 3, 4, 6, 7}) inversoes += plano[k] == plano[k + 1] + um;
-            conta[TROCADAS] += (certas + todos<V>(9)) & vivo;
-            conta[MANHATTAN] += manhattan & vivo;
-            conta[INVERSOES] -= inversoes & vivo;
-            conta[PASSOS] -= vivo;
+            conta[TROCADAS] += reinterpret_cast<Naturais>((certas + todos<V>(9)) & vivo);
+            conta[MANHATTAN] += reinterpret_cast<Naturais>(manhattan & vivo);
+            conta[INVERSOES] -= reinterpret_cast<Naturais>(inversoes & vivo);
+            conta[PASSOS] -= reinterpret_cast<Naturais>(vivo);
             // The goal scores nothing; past it a lane counts no more.
             vivo &= ~(certas == todos<V>(-9));
         }

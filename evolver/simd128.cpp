@@ -22,6 +22,7 @@ namespace {
 struct Simd128 {
     static constexpr int LARGURA = 16;
     typedef std::int8_t Bytes __attribute__((vector_size(16)));
+    typedef std::uint8_t Naturais __attribute__((vector_size(16)));
     typedef std::uint16_t Metade __attribute__((vector_size(16)));
 
     static Bytes tabela(Bytes t, Bytes i) {
@@ -34,7 +35,7 @@ struct Simd128 {
         return reinterpret_cast<Bytes>(wasm_v128_bitselect(
             reinterpret_cast<v128_t>(a), reinterpret_cast<v128_t>(b), reinterpret_cast<v128_t>(m)));
     }
-    static void somar(Metade& a, Metade& b, Bytes x) {
+    static void somar(Metade& a, Metade& b, Naturais x) {
         const auto v = reinterpret_cast<v128_t>(x);
         a += reinterpret_cast<Metade>(wasm_u16x8_extend_low_u8x16(v));
         b += reinterpret_cast<Metade>(wasm_u16x8_extend_high_u8x16(v));
