@@ -124,7 +124,8 @@ struct Conjunto {
 
 const Conjunto CONJUNTOS[] = {
     {"defaults", {.geracoes = 100}},
-    {"small population", {.populacao = 40, .geracoes = 2000, .elite = 8, .pares = 3, .mutantes = 5}},
+    {"small population",
+     {.populacao = 40, .geracoes = 2000, .elite = 8, .pares = 3, .mutantes = 5}},
     {"large population",
      {.populacao = 10000, .geracoes = 10, .elite = 1000, .pares = 100, .mutantes = 180}},
     {"short chromosomes", {.cromossomo = 12, .geracoes = 400, .corte = 5}},

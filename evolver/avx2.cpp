@@ -49,8 +49,9 @@ struct Avx2 {
                              _mm256_set1_epi8(0x70)));
     }
     static Bytes escolher(Bytes m, Bytes a, Bytes b) {
-        return reinterpret_cast<Bytes>(_mm256_blendv_epi8(
-            reinterpret_cast<__m256i>(b), reinterpret_cast<__m256i>(a), reinterpret_cast<__m256i>(m)));
+        return reinterpret_cast<Bytes>(_mm256_blendv_epi8(reinterpret_cast<__m256i>(b),
+                                                          reinterpret_cast<__m256i>(a),
+                                                          reinterpret_cast<__m256i>(m)));
     }
     static void somar(Metade& a, Metade& b, Naturais x) {
         const auto v = reinterpret_cast<__m256i>(x);
@@ -76,9 +77,8 @@ __m256i saida(Estados x) {
 // v % 12 of the low 32 bits of each 64-bit lane, the whole lane: the
 // quotient by a multiplication and a shift.
 Estados resto_por_12(__m256i v) {
-    const Estados q = reinterpret_cast<Estados>(
-                          _mm256_mul_epu32(v, _mm256_set1_epi64x(0xAAAAAAABu))) >>
-                      35;
+    const Estados q =
+        reinterpret_cast<Estados>(_mm256_mul_epu32(v, _mm256_set1_epi64x(0xAAAAAAABu))) >> 35;
     return (reinterpret_cast<Estados>(v) - (q << 3) - (q << 2)) & 0xFFu;
 }
 
@@ -117,14 +117,14 @@ void passear_vetorial(const Gerador& gerador, int genes, int casa, std::uint8_t*
             juntos |= resto_por_12(saida(estado[v])) << (8 * v);
             estado[v] = estado[v] * vezes + mais;
         }
-        const Avx2::Bytes mov = planos::passo<Avx2>(entradas, reinterpret_cast<Avx2::Bytes>(juntos));
+        const Avx2::Bytes mov =
+            planos::passo<Avx2>(entradas, reinterpret_cast<Avx2::Bytes>(juntos));
         std::memcpy(movimentos + 32 * t, &mov, 32);
         std::memcpy(destinos + 32 * t, &entradas, 32);
     }
 }
 
-void copiar_movimentos_vetorial(const std::uint8_t* movimentos, int genes, int* linha,
-                                int linhas) {
+void copiar_movimentos_vetorial(const std::uint8_t* movimentos, int genes, int* linha, int linhas) {
     static_assert(LARGURA_DOS_VETORES == 32);
     const auto comprimento = static_cast<std::size_t>(genes);
     int t = 0;

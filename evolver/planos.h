@@ -74,11 +74,13 @@ constexpr auto CELULA = bytes_por_celula<LARGURA>([](int k, int) { return k; });
 template <int LARGURA>
 constexpr auto ENTRADA = bytes_por_celula<LARGURA>([](int k, int) { return RESTOS_POR_CASA * k; });
 template <int LARGURA>
-constexpr auto DISTANCIA =
-    bytes_por_celula<LARGURA>([](int k, int g) { return g < 9 ? distancia(k, g) : 0; });
+constexpr auto DISTANCIA = bytes_por_celula<LARGURA>([](int k, int g) {
+    return g < 9 ? distancia(k, g) : 0;
+});
 
 template <class V>
-std::array<typename V::Bytes, 9> vetores(const std::array<std::array<std::int8_t, V::LARGURA>, 9>& bytes) {
+std::array<typename V::Bytes, 9> vetores(
+    const std::array<std::array<std::int8_t, V::LARGURA>, 9>& bytes) {
     std::array<typename V::Bytes, 9> v;
     std::memcpy(v.data(), bytes.data(), sizeof v);
     return v;
@@ -171,8 +173,8 @@ void avaliar(const std::int8_t* destinos, int passos, const Percurso& inicio,
                 peca = V::escolher(chega[k], plano[k], peca);
             }
             for (int k = 0; k < 9; ++k)
-                plano[k] = V::escolher(chega[k], vazio,
-                                       V::escolher(plano[k] == vazio, peca, plano[k]));
+                plano[k] =
+                    V::escolher(chega[k], vazio, V::escolher(plano[k] == vazio, peca, plano[k]));
             // The step score's three terms, each lane's own; comparisons
             // give -1 where they hold.
             Bytes certas{}, manhattan{}, inversoes{};
