@@ -18,8 +18,23 @@ bool processador_com_vetores() {
 
 const bool com_vetores = processador_com_vetores();
 
+// Under the address sanitizer the vector code runs slower than the plain
+// code, every load and store of its spilled vectors checked: there the runs
+// take the plain build unless asked for the other.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool SANITIZADO = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool SANITIZADO = true;
+#else
+constexpr bool SANITIZADO = false;
+#endif
+#else
+constexpr bool SANITIZADO = false;
+#endif
+
 // Read once per generation by every run, set by a test between runs.
-std::atomic<bool> escolha{com_vetores};
+std::atomic<bool> escolha{com_vetores && !SANITIZADO};
 
 }  // namespace
 

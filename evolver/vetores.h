@@ -9,7 +9,8 @@
 // Whether this processor and this build can run the vector code.
 bool ha_vetores();
 
-// Whether the runs use it now: by default whenever they can.
+// Whether the runs use it now: by default whenever they can, except in a
+// build with the address sanitizer, where it is the slower one.
 bool usando_vetores();
 
 // Makes every later run use the vector code or the plain code: for tests and

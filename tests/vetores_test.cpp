@@ -23,14 +23,21 @@ TEST(Vetores, RunsUseTheVectorCodeWhereverTheProcessorHasItAndTheOtherOnRequest)
 #else
     EXPECT_EQ(ha_vetores(), tem_avx2());
 #endif
-    EXPECT_EQ(usando_vetores(), ha_vetores());  // the default, before anything asks
+    // The default, before anything asks; the sanitizers' builds take the
+    // plain code, which they slow less.
+#ifdef OITO_SANITIZE
+    EXPECT_FALSE(usando_vetores());
+#else
+    EXPECT_EQ(usando_vetores(), ha_vetores());
+#endif
+    const bool antes = usando_vetores();
     usar_vetores(false);
     EXPECT_FALSE(usando_vetores());
     usar_vetores(true);
     EXPECT_EQ(usando_vetores(), ha_vetores());  // never the vector code where it cannot run
     usar_vetores(false);
     EXPECT_FALSE(usando_vetores());
-    usar_vetores(ha_vetores());
+    usar_vetores(antes);
 }
 
 }  // namespace
